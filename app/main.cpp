@@ -1,0 +1,12 @@
+#include <QApplication>
+
+#include "fm_sudoku.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("quilvane");
+  quilvane::FmSudoku window;
+  window.CentreOnScreen();
+  window.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "window_services.h"
+
+namespace quilvane {
+
+// Empties and unlocks the grid: the working list is cleared, every cell is
+// emptied, enabled and set to full size (alignment and boldness stay as they
+// are), and COMPUTER SOLUTION is withdrawn. The test list is left alone.
+void ClearGrid(WindowServices& window);
+
+}  // namespace quilvane

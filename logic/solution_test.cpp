@@ -1,0 +1,35 @@
+#include "solution_test.h"
+
+#include "grid_model.h"
+#include "placement_check.h"
+
+namespace quilvane {
+
+bool CheckSolution(WindowServices& window, const TextList& list) {
+  bool verdict = true;
+  if (list.Count() != kCellCount) {
+    window.ShowMessage("Grid not complete !", MessageIcon::Information);
+    verdict = false;
+  } else {
+    for (int index = 0; index < kCellCount; ++index) {
+      if (!CheckCell(index, list)) verdict = false;
+    }
+  }
+  if (verdict) {
+    window.ShowMessage("Bravo! The solution is correct.", MessageIcon::Exclamation);
+  } else {
+    window.ShowMessage("The solution is not correct!", MessageIcon::Critical);
+  }
+  return verdict;
+}
+
+bool RunTestCommand(WindowServices& window) {
+  TextList& test = window.lbTest();
+  test.Clear();
+  for (int index = 0; index < kCellCount; ++index) {
+    if (HoldsEntry(window, index)) test.Append(window.CellText(index));
+  }
+  return CheckSolution(window, test);
+}
+
+}  // namespace quilvane

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "text_list.h"
+#include "window_services.h"
+
+namespace quilvane {
+
+// Judges a finished grid given as a list of texts: complete (81 entries) and
+// free of repeats. Shows one or two messages; returns the verdict.
+bool CheckSolution(WindowServices& window, const TextList& list);
+
+// TEST YOUR SOLUTION: gathers the texts of the cells that hold entries, in
+// cell order, into the test list and judges it. Changes no cell.
+bool RunTestCommand(WindowServices& window);
+
+}  // namespace quilvane

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "window_services.h"
+
+namespace quilvane {
+
+enum class SearchEnd {
+  Rejected,    // a number out of 1..9 or a repeat: the user was told, nothing searched
+  Solved,      // every free cell holds the first solution in search order
+  NoSolution,  // the search stepped back before cell 0
+  Stopped,     // an event during the search asked it to stop
+};
+
+// Validates the grid again, checks every entry's range and repeats, then runs
+// a depth-first search over the cells in index order, trying 1..9 in each free
+// (enabled) cell and showing every try. The window gets a turn for its events
+// at every step, moves over givens included.
+SearchEnd SolveGrid(WindowServices& window);
+
+// COMPUTER SOLUTION: solves, then withdraws the button until the next
+// successful validation. A search stopped by another command leaves the
+// button as that command set it.
+void RunSolveCommand(WindowServices& window);
+
+}  // namespace quilvane

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "window_services.h"
+
+namespace quilvane {
+
+// Turns what the user typed into a puzzle: rebuilds the working list in cell
+// order (each entry's text, "0" for any other cell), locks every cell that
+// holds an entry and checks it at the moment it is appended. True when no
+// given repeats a number in its row, column or box.
+bool ValidateGrid(WindowServices& window);
+
+// VALIDATE THE GRID: on success COMPUTER SOLUTION becomes available; on a
+// repeat the user is told and the button is left as it was.
+void RunValidateCommand(WindowServices& window);
+
+}  // namespace quilvane

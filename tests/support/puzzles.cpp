@@ -1,0 +1,37 @@
+#include "puzzles.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace quilvane {
+
+std::vector<Puzzle> LoadPuzzles() {
+  std::ifstream in(QUILVANE_PUZZLES_TSV);
+  if (!in) throw std::runtime_error("cannot open " QUILVANE_PUZZLES_TSV);
+  std::vector<Puzzle> puzzles;
+  std::string line;
+  std::getline(in, line);  // column names
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    Puzzle puzzle;
+    std::string steps;
+    std::getline(fields, puzzle.name, '\t');
+    std::getline(fields, puzzle.givens, '\t');
+    std::getline(fields, steps, '\t');
+    std::getline(fields, puzzle.result, '\t');
+    if (puzzle.name.empty()) continue;
+    puzzle.steps = std::stoll(steps);
+    puzzles.push_back(puzzle);
+  }
+  return puzzles;
+}
+
+Puzzle PuzzleNamed(const std::string& name) {
+  for (Puzzle& puzzle : LoadPuzzles()) {
+    if (puzzle.name == name) return puzzle;
+  }
+  throw std::runtime_error("no puzzle named " + name);
+}
+
+}  // namespace quilvane

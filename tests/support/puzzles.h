@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace quilvane {
+
+// One row of the public puzzle table: the givens ('.' for empty), the number
+// of steps the search takes, and its first solution ("NONE" when it has none).
+struct Puzzle {
+  std::string name;
+  std::string givens;
+  std::int64_t steps = 0;
+  std::string result;
+};
+
+inline void PrintTo(const Puzzle& puzzle, std::ostream* out) { *out << puzzle.name; }
+
+std::vector<Puzzle> LoadPuzzles();
+Puzzle PuzzleNamed(const std::string& name);
+
+}  // namespace quilvane

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "grid_model.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace quilvane {
+
+class CellBox;
+class GridMirror;
+class QtWindowServices;
+
+// The one window: 81 cells, five command buttons and the information text.
+// It routes events to the puzzle logic and mirrors the grid; the rules live
+// in the logic.
+class FmSudoku : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit FmSudoku(QWidget* parent = nullptr);
+  ~FmSudoku() override;
+
+  // Puts the window in the centre of the screen it will show on.
+  void CentreOnScreen();
+
+  std::array<CellBox*, kCellCount> V{};
+  QLabel* lbInfo = nullptr;
+  QFrame* Frame1 = nullptr;
+  QPushButton* cdReset = nullptr;
+  QPushButton* cdValidate = nullptr;
+  QPushButton* CdTest = nullptr;
+  QPushButton* cdSolve = nullptr;
+  QPushButton* cdQuit = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateControls();
+  void SetTabOrder();
+  void ConnectEvents();
+  void Load();
+
+  void ValidateClicked();
+  void SolveClicked();
+  void TestClicked();
+  void ResetClicked();
+  void CellCharacterTyped(int index, char32_t code);
+  void CellDoubleClicked(int index);
+  void ResetGrid();
+
+  std::unique_ptr<GridMirror> grid_;
+  std::unique_ptr<QtWindowServices> services_;
+  bool OptSmall = false;  // the look the last double click applied: small when true
+};
+
+}  // namespace quilvane
