@@ -42,6 +42,7 @@ void QtWindowServices::ShowMessage(std::string_view prompt, MessageIcon icon, st
   grid_.Flush();  // the box judges what the user can see behind it
   QMessageBox box(ToQtIcon(icon), ToQString(title), ToQString(prompt), QMessageBox::Ok, window_);
   box.exec();
+  window_->activateWindow();  // not every platform hands activation back by itself
 }
 
 void QtWindowServices::SetCdSolveEnabled(bool enabled) { cdSolve_->setEnabled(enabled); }

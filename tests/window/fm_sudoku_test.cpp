@@ -1,0 +1,216 @@
+#include <QFrame>
+#include <QLabel>
+#include <QtTest>
+
+#include "puzzles.h"
+#include "window_test_support.h"
+
+using namespace quilvane;
+using namespace quilvane::testing;
+
+class FmSudokuTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    window = std::make_unique<FmSudoku>();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  }
+  void cleanup() { window.reset(); }
+
+  void controlsSitWhereTheyBelong_data();
+  void controlsSitWhereTheyBelong();
+  void cellsAreShadedByBox();
+  void fontsAndColours();
+  void buttonColourShows();
+  void startsWithTheInformationTextAndFocusInCellZero();
+  void tabOrderRunsThroughCellsThenButtons();
+  void accessibleNames();
+  void validateAndSolveThroughClicks();
+  void validateReportsARepeat();
+  void solveRejectsAnOutOfRangeGiven_data();
+  void solveRejectsAnOutOfRangeGiven();
+  void solveKeepsTheLookOfATemporaryNumberButItsSize();
+
+ private:
+  std::unique_ptr<FmSudoku> window;
+};
+
+void FmSudokuTest::controlsSitWhereTheyBelong_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("pixels");
+  QTest::addColumn<QString>("caption");
+  QTest::newRow("lbInfo") << "lbInfo" << QRect(8, 0, 545, 73) << QString();
+  QTest::newRow("Frame1") << "Frame1" << QRect(64, 72, 465, 393) << QString();
+  QTest::newRow("V(0)") << "V(0)" << QRect(16, 16, 49, 41) << QString();
+  QTest::newRow("V(8)") << "V(8)" << QRect(16 + 8 * 48, 16, 49, 41) << QString();
+  QTest::newRow("V(40)") << "V(40)" << QRect(16 + 4 * 48, 16 + 4 * 40, 49, 41) << QString();
+  QTest::newRow("V(80)") << "V(80)" << QRect(16 + 8 * 48, 16 + 8 * 40, 49, 41) << QString();
+  QTest::newRow("cdReset") << "cdReset" << QRect(64, 464, 225, 31) << "RESET";
+  QTest::newRow("cdValidate") << "cdValidate" << QRect(288, 464, 241, 31) << "VALIDATE THE GRID";
+  QTest::newRow("CdTest") << "CdTest" << QRect(64, 496, 225, 31) << "TEST YOUR SOLUTION";
+  QTest::newRow("cdSolve") << "cdSolve" << QRect(288, 496, 241, 31) << "COMPUTER SOLUTION";
+  QTest::newRow("cdQuit") << "cdQuit" << QRect(440, 528, 89, 31) << "QUIT";
+}
+
+void FmSudokuTest::controlsSitWhereTheyBelong() {
+  QFETCH(QString, name);
+  QFETCH(QRect, pixels);
+  QFETCH(QString, caption);
+  auto* control = window->findChild<QWidget*>(name);
+  QVERIFY(control);
+  QCOMPARE(control->geometry(), pixels);
+  QVERIFY(control->isVisible());
+  if (auto* button = qobject_cast<QPushButton*>(control)) QCOMPARE(button->text(), caption);
+  QCOMPARE(window->windowTitle(), QString("SUDOKU"));
+  QCOMPARE(window->size(), QSize(594, 566));
+}
+
+void FmSudokuTest::cellsAreShadedByBox() {
+  const QColor shaded(255, 255, 192);
+  const QColor plain = QPalette().color(QPalette::Base);
+  for (int index = 0; index < 81; ++index) {
+    const int boxRow = index / 9 / 3, boxColumn = index % 9 / 3;
+    const QColor expected = (boxRow + boxColumn) % 2 == 0 ? shaded : plain;
+    QCOMPARE(window->V[index]->palette().color(QPalette::Base), expected);
+  }
+  QCOMPARE(window->V[0]->palette().color(QPalette::Base), shaded);
+  QCOMPARE(window->V[40]->palette().color(QPalette::Base), shaded);
+  QCOMPARE(window->V[3]->palette().color(QPalette::Base), plain);
+}
+
+void FmSudokuTest::fontsAndColours() {
+  const QColor background(192, 255, 255);
+  QCOMPARE(window->palette().color(QPalette::Window), background);
+  QCOMPARE(window->Frame1->palette().color(QPalette::Window), background);
+  QCOMPARE(window->lbInfo->palette().color(QPalette::Window), background);
+  for (const CellBox* cell : window->V) {
+    QCOMPARE(cell->font().pointSize(), 24);
+    QVERIFY(cell->font().bold());
+    QCOMPARE(cell->alignment(), Qt::AlignCenter);
+    QVERIFY(cell->text().isEmpty());
+    QVERIFY(cell->isEnabled());
+  }
+  QCOMPARE(window->cdReset->font().pointSize(), 12);
+  QVERIFY(window->cdReset->font().bold());
+  QCOMPARE(window->lbInfo->font().pointSizeF(), 9.75);
+  QVERIFY(!window->lbInfo->font().bold());
+  QVERIFY(window->lbInfo->wordWrap());
+}
+
+void FmSudokuTest::buttonColourShows() {
+  for (QPushButton* button : {window->cdReset, window->cdValidate, window->CdTest, window->cdQuit}) {
+    const QImage image = button->grab().toImage();
+    QCOMPARE(QColor(image.pixel(6, image.height() / 2)), QColor(128, 255, 255));
+  }
+}
+
+void FmSudokuTest::startsWithTheInformationTextAndFocusInCellZero() {
+  QCOMPARE(window->lbInfo->text(),
+           QString("Enter the numbers of a new puzzle and validate the grid. If you do not find the "
+                   "solution by yourself, validate and let the computer do the rest. It is possible "
+                   "to put in temporary numbers by double clicking on the corresponding cell."));
+  QVERIFY(window->lbInfo->isVisible());
+  QCOMPARE(QApplication::focusWidget(), window->V[0]);
+  QVERIFY(!window->cdSolve->isEnabled());
+}
+
+void FmSudokuTest::tabOrderRunsThroughCellsThenButtons() {
+  for (int index = 1; index < 81; ++index) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->V[index]);
+  }
+  auto tabTo = [](QWidget* expected) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), expected);
+  };
+  // COMPUTER SOLUTION is skipped while disabled.
+  tabTo(window->cdReset);
+  tabTo(window->cdQuit);
+  tabTo(window->cdValidate);
+  tabTo(window->CdTest);
+  tabTo(window->V[0]);
+
+  Click(window->cdValidate);
+  window->V[80]->setFocus();
+  tabTo(window->cdSolve);
+  tabTo(window->cdReset);
+}
+
+void FmSudokuTest::accessibleNames() {
+  QCOMPARE(window->V[0]->accessibleName(), QString("Row 1, column 1"));
+  QCOMPARE(window->V[17]->accessibleName(), QString("Row 2, column 9"));
+  QCOMPARE(window->V[80]->accessibleName(), QString("Row 9, column 9"));
+  QCOMPARE(window->cdSolve->accessibleName(), QString("COMPUTER SOLUTION"));
+}
+
+void FmSudokuTest::validateAndSolveThroughClicks() {
+  const Puzzle puzzle = PuzzleNamed("euler96_grid01");
+  TypePuzzle(*window, QString::fromStdString(puzzle.givens));
+  MessageCatcher catcher;
+  Click(window->cdValidate);
+  QVERIFY(catcher.seen.isEmpty());
+  QVERIFY(window->cdSolve->isEnabled());
+  for (int index = 0; index < 81; ++index) {
+    QCOMPARE(window->V[index]->isEnabled(), puzzle.givens[index] == '.');
+  }
+  Click(window->cdSolve);
+  QVERIFY(catcher.seen.isEmpty());
+  QCOMPARE(ShownGrid(*window), QString::fromStdString(puzzle.result));
+  QVERIFY(!window->cdSolve->isEnabled());
+  QVERIFY(window->V[0]->isEnabled());  // filled by the search, still editable
+  QCOMPARE(window->V[0]->font().pointSize(), 24);
+}
+
+void FmSudokuTest::validateReportsARepeat() {
+  QTest::keyClicks(window->V[0], "7");
+  QTest::keyClicks(window->V[10], "7");
+  MessageCatcher catcher;
+  Click(window->cdValidate);
+  QCOMPARE(catcher.seen, QList{Message("Quilvane", "Input Error!", QMessageBox::Critical)});
+  QVERIFY(!window->V[0]->isEnabled());
+  QVERIFY(!window->V[10]->isEnabled());
+  QVERIFY(!window->cdSolve->isEnabled());
+}
+
+void FmSudokuTest::solveRejectsAnOutOfRangeGiven_data() {
+  QTest::addColumn<QString>("given");
+  QTest::addColumn<QString>("title");
+  QTest::newRow("ten") << "10" << "ERROR";
+  QTest::newRow("minus one") << "-1" << "ERROR";
+}
+
+void FmSudokuTest::solveRejectsAnOutOfRangeGiven() {
+  QFETCH(QString, given);
+  QFETCH(QString, title);
+  {
+    MessageCatcher typingWarnings;  // "0" and "-" are warned about as they are typed
+    QTest::keyClicks(window->V[5], given);
+  }
+  MessageCatcher catcher;
+  Click(window->cdValidate);
+  QVERIFY(catcher.seen.isEmpty());
+  Click(window->cdSolve);
+  QCOMPARE(catcher.seen, QList{Message(title.toUtf8(), "Check Input", QMessageBox::Critical)});
+  QTRY_COMPARE(QApplication::focusWidget(), window->cdReset);
+  QCOMPARE(window->V[0]->text(), QString());
+  QVERIFY(!window->cdSolve->isEnabled());
+}
+
+void FmSudokuTest::solveKeepsTheLookOfATemporaryNumberButItsSize() {
+  QTest::keyClicks(window->V[0], "9");
+  QTest::mouseDClick(window->V[0], Qt::LeftButton);
+  QCOMPARE(window->V[0]->font().pointSize(), 8);
+  Click(window->cdValidate);
+  QVERIFY(window->V[0]->isEnabled());
+  Click(window->cdSolve);
+  QCOMPARE(window->V[0]->text(), QString("1"));
+  QCOMPARE(window->V[0]->font().pointSize(), 24);
+  QVERIFY(window->V[0]->font().bold());
+  QCOMPARE(window->V[0]->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+QTEST_MAIN(FmSudokuTest)
+#include "fm_sudoku_test.moc"
