@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QList>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -46,7 +47,7 @@ class MessageCatcher : public QObject {
   }
 
   QTimer poll_;
-  QMessageBox* handling_ = nullptr;
+  QPointer<QMessageBox> handling_;  // boxes live on the stack: the next may reuse the address
   std::function<void()> whileShown_;
 };
 
