@@ -1,0 +1,158 @@
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include "puzzles.h"
+#include "window_test_support.h"
+
+using namespace quilvane;
+using namespace quilvane::testing;
+
+// Commands fired while a long search runs (platinum_blonde: about twelve
+// million steps), each from a timer that the search's event turns deliver.
+class SearchDuringCommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup() { window.reset(); }
+
+  void resetStopsTheSearch();
+  void validateRunsThenTheSearchStops();
+  void solveAgainLeavesOneSearch();
+  void testJudgesTheGridAsItStandsAndTheSearchGoesOn();
+  void typingAndDoubleClicksDoNotDisturbTheSearch();
+  void quitStopsTheSearch();
+  void closingTheWindowStopsTheSearch();
+
+ private:
+  // Starts the search and runs during() from inside it once it is under way.
+  void solveWhile(std::function<void()> during);
+  bool searchIsUnderWay() const;
+
+  std::unique_ptr<FmSudoku> window;
+  Puzzle puzzle;
+};
+
+void SearchDuringCommandsTest::init() {
+  puzzle = PuzzleNamed("platinum_blonde");
+  window = std::make_unique<FmSudoku>();
+  window->show();
+  window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  TypePuzzle(*window, QString::fromStdString(puzzle.givens));
+  Click(window->cdValidate);
+  QVERIFY(window->cdSolve->isEnabled());
+}
+
+bool SearchDuringCommandsTest::searchIsUnderWay() const {
+  // Free cells at the start of the grid hold tries.
+  return !window->V[0]->text().isEmpty() && window->V[0]->isEnabled();
+}
+
+void SearchDuringCommandsTest::solveWhile(std::function<void()> during) {
+  bool ran = false;
+  QTimer::singleShot(50, window.get(), [&] {
+    QVERIFY(searchIsUnderWay());
+    during();
+    ran = true;
+  });
+  Click(window->cdSolve);
+  QVERIFY(ran);
+}
+
+void SearchDuringCommandsTest::resetStopsTheSearch() {
+  solveWhile([&] { Click(window->cdReset); });
+  QCOMPARE(ShownGrid(*window), QString(81, '.'));
+  for (const CellBox* cell : window->V) QVERIFY(cell->isEnabled());
+  QVERIFY(!window->cdSolve->isEnabled());
+}
+
+void SearchDuringCommandsTest::validateRunsThenTheSearchStops() {
+  MessageCatcher catcher;  // the validation may find the try in hand repeating a peer
+  QString afterValidate;
+  solveWhile([&] {
+    Click(window->cdValidate);
+    afterValidate = ShownGrid(*window);
+  });
+  QCOMPARE(ShownGrid(*window), afterValidate);
+  for (const CellBox* cell : window->V) QCOMPARE(cell->isEnabled(), cell->text().isEmpty());
+  // The stopped search leaves the button as the validation left it: enabled,
+  // by this validation or, after a repeat, by the one before the search.
+  QVERIFY(window->cdSolve->isEnabled());
+  for (const SeenMessage& seen : catcher.seen) QCOMPARE(seen.text, QString("Input Error!"));
+}
+
+void SearchDuringCommandsTest::solveAgainLeavesOneSearch() {
+  MessageCatcher catcher;
+  QString afterSecondSearch;
+  QList<int> fullAtClick;
+  solveWhile([&] {
+    for (int index = 0; index < 81; ++index) {
+      if (!window->V[index]->text().isEmpty()) fullAtClick << index;
+    }
+    Click(window->cdSolve);  // validates what is shown, then searches or refuses
+    afterSecondSearch = ShownGrid(*window);
+  });
+  QCOMPARE(ShownGrid(*window), afterSecondSearch);
+  for (int index : fullAtClick) QVERIFY(!window->V[index]->isEnabled());
+  QVERIFY(!window->cdSolve->isEnabled());
+}
+
+void SearchDuringCommandsTest::testJudgesTheGridAsItStandsAndTheSearchGoesOn() {
+  QStringList gridsWhileShown;
+  MessageCatcher catcher([&] {
+    gridsWhileShown << ShownGrid(*window);
+    QTest::qWait(30);  // the search must not move while a message is up
+    gridsWhileShown << ShownGrid(*window);
+  });
+  QString atClick;
+  solveWhile([&] {
+    atClick = ShownGrid(*window);
+    Click(window->CdTest);
+  });
+  QCOMPARE(catcher.seen.size(), 2);
+  QCOMPARE(catcher.seen[0].text, QString("Grid not complete !"));
+  QCOMPARE(catcher.seen[1].text, QString("The solution is not correct!"));
+  for (const QString& grid : gridsWhileShown) QCOMPARE(grid, atClick);
+  QCOMPARE(ShownGrid(*window), QString::fromStdString(puzzle.result));
+  QVERIFY(!window->cdSolve->isEnabled());
+}
+
+void SearchDuringCommandsTest::typingAndDoubleClicksDoNotDisturbTheSearch() {
+  MessageCatcher catcher;
+  solveWhile([&] {
+    QTest::mouseDClick(window->V[80], Qt::LeftButton);
+    QTest::keyClick(window->V[80], Qt::Key_0);
+  });
+  QCOMPARE(catcher.seen, QList{Message("Input Error", "Ceck Input !", QMessageBox::Critical)});
+  QCOMPARE(ShownGrid(*window), QString::fromStdString(puzzle.result));
+  // The search wrote the last cell after the double click: full size again.
+  QCOMPARE(window->V[80]->font().pointSize(), 24);
+}
+
+void SearchDuringCommandsTest::quitStopsTheSearch() {
+  QString atQuit;
+  solveWhile([&] {
+    Click(window->cdQuit);
+    atQuit = ShownGrid(*window);
+  });
+  QVERIFY(!window->isVisible());
+  QCOMPARE(ShownGrid(*window), atQuit);
+  QVERIFY(ShownGrid(*window) != QString::fromStdString(puzzle.result));
+}
+
+void SearchDuringCommandsTest::closingTheWindowStopsTheSearch() {
+  QString atClose;
+  QElapsedTimer sinceClose;
+  solveWhile([&] {
+    window->close();
+    atClose = ShownGrid(*window);
+    sinceClose.start();
+  });
+  QVERIFY(sinceClose.elapsed() < 500);
+  QVERIFY(!window->isVisible());
+  QCOMPARE(ShownGrid(*window), atClose);
+}
+
+QTEST_MAIN(SearchDuringCommandsTest)
+#include "search_during_commands_test.moc"
