@@ -21,7 +21,27 @@ constexpr int IndexOf(int row, int column) { return 9 * row + column; }
 
 // The 20 distinct cells that share a row, column or box with a cell.
 using PeerList = std::array<int, 20>;
-const PeerList& PeersOf(int index);
+
+namespace detail {
+constexpr bool ArePeers(int a, int b) {
+  return a != b && (RowOf(a) == RowOf(b) || ColumnOf(a) == ColumnOf(b) ||
+                    (BoxRowStart(a) == BoxRowStart(b) && BoxColumnStart(a) == BoxColumnStart(b)));
+}
+constexpr std::array<PeerList, kCellCount> BuildPeerTable() {
+  std::array<PeerList, kCellCount> table{};
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    int found = 0;
+    for (int other = 0; other < kCellCount; ++other) {
+      if (ArePeers(cell, other)) table[cell][found++] = other;
+    }
+  }
+  return table;
+}
+inline constexpr std::array<PeerList, kCellCount> kPeerTable = BuildPeerTable();
+}  // namespace detail
+
+// Inline: the solver asks for a cell's peers at every try. index: 0..80.
+inline const PeerList& PeersOf(int index) { return detail::kPeerTable[index]; }
 
 // A cell holds an entry only at full size; a temporary number never counts.
 constexpr bool HoldsEntry(std::string_view text, int fontSize) {

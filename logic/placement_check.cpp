@@ -1,14 +1,11 @@
 #include "placement_check.h"
 
-#include "grid_model.h"
-
 namespace quilvane {
 
-bool CheckCell(int index, const TextList& list) {
+bool CheckCellInShortList(int index, const TextList& list) {
   const std::int16_t* values = list.Values();
   const int count = list.Count();
   auto read = [&](int k) -> std::int16_t { return k < count ? values[k] : 0; };
-
   const std::int16_t own = read(index);
   for (int peer : PeersOf(index)) {
     if (read(peer) == own) return false;

@@ -1,6 +1,5 @@
 #include "solver.h"
 
-#include <charconv>
 #include <cstdint>
 
 #include "grid_model.h"
@@ -32,18 +31,15 @@ bool PassesPreCheck(WindowServices& window) {
   return true;
 }
 
-void WriteTry(WindowServices& window, TextList& working, int cell, int value) {
-  char digits[8];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  const std::string_view text(digits, static_cast<std::size_t>(end - digits));
-  working.Replace(cell, text);
-  window.SetCellText(cell, text);
+void WriteTry(WindowServices& window, TextList& working, int cell, std::int16_t value) {
+  working.ReplaceWithNumber(cell, value);
+  window.SetCellText(cell, working.Text(cell));
   window.SetCellBold(cell, true);
   window.SetCellFontSize(cell, kFullSizePoints);
 }
 
 void ClearTry(WindowServices& window, TextList& working, int cell) {
-  working.Replace(cell, "0");
+  working.ReplaceWithNumber(cell, 0);
   window.SetCellText(cell, "0");
 }
 
@@ -57,7 +53,8 @@ SearchEnd Search(WindowServices& window) {
       position += forward ? 1 : -1;
       continue;
     }
-    const int value = working.Value(position) + 1;
+    // Free cells read 0..9 here; the wrap keeps any other reading defined.
+    const auto value = static_cast<std::int16_t>(working.Value(position) + 1);
     WriteTry(window, working, position, value);
     if (value > 9) {  // out of numbers: step back
       ClearTry(window, working, position);

@@ -1,5 +1,7 @@
 #include "text_list.h"
 
+#include <charconv>
+
 #include "numeric_reading.h"
 
 namespace quilvane {
@@ -16,13 +18,20 @@ void TextList::Append(std::string_view text) {
 
 void TextList::Replace(int index, std::string_view text) {
   if (!Contains(index)) return;
-  texts_[index].assign(text);
+  AssignText(texts_[index], text);
   values_[index] = ReadNumber(text);
 }
 
-const std::string& TextList::Text(int index) const {
+void TextList::ReplaceWithLongNumber(int index, std::int16_t value) {
+  char digits[8];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  AssignText(texts_[index], std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  values_[index] = value;
+}
+
+const std::string& TextList::EmptyText() {
   static const std::string kEmpty;
-  return Contains(index) ? texts_[index] : kEmpty;
+  return kEmpty;
 }
 
 }  // namespace quilvane

@@ -87,11 +87,12 @@ void FmSudoku::CreateControls() {
     cell->setFont(look::CellFont());
     cell->setAlignment(Qt::AlignCenter);
     cell->setAccessibleName(QStringLiteral("Row %1, column %2").arg(row + 1).arg(column + 1));
-    if (look::IsShadedBox(row, column)) {
-      QPalette palette = cell->palette();
-      palette.setColor(QPalette::Base, look::kShadedBoxColour);
-      cell->setPalette(palette);
-    }
+    // A locked cell keeps its background; only its text greys out.
+    QPalette palette = cell->palette();
+    const QColor base =
+        look::IsShadedBox(row, column) ? look::kShadedBoxColour : palette.color(QPalette::Active, QPalette::Base);
+    palette.setColor(QPalette::Base, base);
+    cell->setPalette(palette);
     V[index] = cell;
   }
 

@@ -18,7 +18,7 @@ class QtWindowServices : public WindowServices {
   QtWindowServices(GridMirror& grid, QWidget* window, QPushButton* cdSolve, QPushButton* cdReset);
 
   std::string_view CellText(int index) const override { return grid_.Cell(index).text; }
-  void SetCellText(int index, std::string_view text) override { grid_.Edit(index).text.assign(text); }
+  void SetCellText(int index, std::string_view text) override { AssignText(grid_.Edit(index).text, text); }
   bool CellEnabled(int index) const override { return grid_.Cell(index).enabled; }
   void SetCellEnabled(int index, bool enabled) override { grid_.Edit(index).enabled = enabled; }
   int CellFontSize(int index) const override { return grid_.Cell(index).points; }

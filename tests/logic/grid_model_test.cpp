@@ -158,6 +158,22 @@ TEST(TextList, ReplacePastTheEndChangesNothing) {
   EXPECT_EQ(list.Text(0), "1");
 }
 
+TEST(TextList, ReplaceWithNumberWritesDecimalText) {
+  TextList list;
+  list.Append(std::string(1000, '7'));
+  list.Append("x");
+  list.ReplaceWithNumber(0, 10);
+  list.ReplaceWithNumber(1, 3);
+  EXPECT_EQ(list.Text(0), "10");
+  EXPECT_EQ(list.Value(0), 10);
+  EXPECT_EQ(list.Text(1), "3");
+  list.ReplaceWithNumber(1, 0);
+  EXPECT_EQ(list.Text(1), "0");
+  EXPECT_EQ(list.Value(1), 0);
+  list.ReplaceWithNumber(2, 5);
+  EXPECT_EQ(list.Count(), 2);
+}
+
 TEST(TextList, KeepsAppendOrder) {
   TextList list;
   for (const char* text : {"9", "1", "5"}) list.Append(text);

@@ -35,7 +35,7 @@ class MemoryWindow : public WindowServices {
   static MemoryWindow FromPuzzle(std::string_view puzzle81);
 
   std::string_view CellText(int index) const override { return cells[index].text; }
-  void SetCellText(int index, std::string_view text) override { cells[index].text.assign(text); }
+  void SetCellText(int index, std::string_view text) override { AssignText(cells[index].text, text); }
   bool CellEnabled(int index) const override { return cells[index].enabled; }
   void SetCellEnabled(int index, bool enabled) override { cells[index].enabled = enabled; }
   int CellFontSize(int index) const override { return cells[index].fontSize; }

@@ -75,6 +75,7 @@ void FmSudokuTest::cellsAreShadedByBox() {
     const int boxRow = index / 9 / 3, boxColumn = index % 9 / 3;
     const QColor expected = (boxRow + boxColumn) % 2 == 0 ? shaded : plain;
     QCOMPARE(window->V[index]->palette().color(QPalette::Base), expected);
+    QCOMPARE(window->V[index]->palette().color(QPalette::Disabled, QPalette::Base), expected);
   }
   QCOMPARE(window->V[0]->palette().color(QPalette::Base), shaded);
   QCOMPARE(window->V[40]->palette().color(QPalette::Base), shaded);
