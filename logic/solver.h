@@ -5,7 +5,7 @@
 namespace quilvane {
 
 enum class SearchEnd {
-  Rejected,    // a number out of 1..9 or a repeat: the user was told, nothing searched
+  Rejected,    // a number out of 0..9 or a repeat: the user was told, nothing searched
   Solved,      // every free cell holds the first solution in search order
   NoSolution,  // the search stepped back before cell 0
   Stopped,     // an event during the search asked it to stop

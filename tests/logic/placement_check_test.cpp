@@ -25,6 +25,8 @@ struct Clash {
   int other;
 };
 
+void PrintTo(const Clash& clash, std::ostream* out) { *out << clash.name; }
+
 class CheckCellClash : public testing::TestWithParam<Clash> {};
 
 TEST_P(CheckCellClash, SameNumberInAPeerFailsBothWays) {

@@ -120,6 +120,8 @@ struct Rejection {
   const char* title;
 };
 
+void PrintTo(const Rejection& rejection, std::ostream* out) { *out << rejection.name; }
+
 class SolveRejects : public testing::TestWithParam<Rejection> {};
 
 TEST_P(SolveRejects, ShowsCheckInputAndSearchesNothing) {
@@ -171,6 +173,17 @@ TEST(SolveGrid, RepeatTypedIntoAFreeCellAfterValidationIsLockedAndRejected) {
             (std::vector<RecordedMessage>{{"Check Input", MessageIcon::Critical, "INPUT ERROR"}}));
   EXPECT_EQ(window.resetFocusMoves, 1);
   EXPECT_EQ(window.eventCalls, 0);
+}
+
+TEST(SolveGrid, AnEntryReadingZeroIsPassedOverAsAGiven) {
+  // Only readings outside 0..9 and repeats of 1..9 are refused; "x" reads 0.
+  MemoryWindow window;
+  window.Type(0, "x");
+  EXPECT_EQ(SolveGrid(window), SearchEnd::Solved);
+  EXPECT_TRUE(window.messages.empty());
+  EXPECT_EQ(window.cells[0].text, "x");
+  EXPECT_FALSE(window.cells[0].enabled);
+  EXPECT_EQ(window.Texts().substr(0, 9), "x12345678");
 }
 
 TEST(SolveGrid, TemporaryNumberIsOverwrittenAtFullSizeInBold) {

@@ -41,6 +41,8 @@ struct RepeatCase {
   int second;
 };
 
+void PrintTo(const RepeatCase& repeat, std::ostream* out) { *out << repeat.name; }
+
 class ValidateRepeat : public testing::TestWithParam<RepeatCase> {};
 
 TEST_P(ValidateRepeat, ReportsInputErrorAndLocksBothCells) {

@@ -1,0 +1,378 @@
+// The commands as the window issues them, in arbitrary order on arbitrary
+// cells, through the in-memory window; after each one the grid, the lists,
+// the button and the messages are checked against what that command promises.
+//
+// Input, read byte by byte (a spent input reads 0, so the last command is
+// still whole); at most kMaxCommands commands per input:
+//   op = byte % 8
+//   0 type     c = byte, cell = c % 81, length = byte % 8, then that many bytes
+//              of text; typed at full size, as the keyboard does
+//   1 font     c = byte, cell = c % 81, then s = byte: s % 3 == 0 gives 24
+//              points, 1 gives 8, 2 gives s itself
+//   2 validate RunValidateCommand
+//   3 solve    RunSolveCommand; b = byte, the window asks the search to stop at
+//              its (80 * b + 1)-th event turn, so up to 20401 steps
+//   4 test     RunTestCommand
+//   5 reset    ClearGrid
+//   6 write    like type, but the cell keeps its font size (a cell showing a
+//              temporary number stays small)
+//   7 load     81 bytes, one a cell: '1'..'9' types that digit, '.' empties
+//              the cell at full size, any other byte leaves the cell alone
+// Edits (0, 1, 6, 7) skip locked cells, which take no input in the window,
+// except that 0, 1 and 6 with c >= 162 reach them too, as a program driving
+// the window could: only then can a locked cell lose its entry.
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "grid_model.h"
+#include "grid_reset.h"
+#include "memory_window.h"
+#include "numeric_reading.h"
+#include "solution_test.h"
+#include "solver.h"
+#include "validation.h"
+
+namespace {
+
+using quilvane::MemoryWindow;
+using quilvane::MessageIcon;
+using quilvane::RecordedMessage;
+
+constexpr int kCells = 81;
+constexpr int kMaxCommands = 48;
+
+class ByteReader {
+ public:
+  ByteReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  bool Spent() const { return pos_ >= size_; }
+  std::uint8_t Next() { return pos_ < size_ ? data_[pos_++] : 0; }
+  std::string Text(std::size_t length) {
+    std::string text;
+    for (std::size_t k = 0; k < length; ++k) text += static_cast<char>(Next());
+    return text;
+  }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t pos_ = 0;
+};
+
+void Require(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "broken: %s\n", what);
+  std::abort();
+}
+
+bool SameCells(const std::array<MemoryWindow::Cell, kCells>& a,
+               const std::array<MemoryWindow::Cell, kCells>& b) {
+  for (int i = 0; i < kCells; ++i) {
+    if (a[i].text != b[i].text || a[i].enabled != b[i].enabled || a[i].fontSize != b[i].fontSize ||
+        a[i].bold != b[i].bold) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool SameTexts(const std::array<MemoryWindow::Cell, kCells>& a,
+               const std::array<MemoryWindow::Cell, kCells>& b) {
+  for (int i = 0; i < kCells; ++i) {
+    if (a[i].text != b[i].text) return false;
+  }
+  return true;
+}
+
+std::vector<std::string> ListTexts(const quilvane::TextList& list) {
+  std::vector<std::string> texts;
+  for (int k = 0; k < list.Count(); ++k) texts.push_back(list.Text(k));
+  return texts;
+}
+
+// Written out here rather than taken from the peer table under test.
+bool ArePeers(int a, int b) {
+  if (a == b) return false;
+  const int ra = a / 9, ca = a % 9, rb = b / 9, cb = b % 9;
+  return ra == rb || ca == cb || (ra / 3 == rb / 3 && ca / 3 == cb / 3);
+}
+
+bool IsDigitText(const std::string& text) { return text.size() == 1 && text[0] >= '1' && text[0] <= '9'; }
+
+class Session {
+ public:
+  void Run(ByteReader& in) {
+    for (int done = 0; done < kMaxCommands && !in.Spent(); ++done) {
+      switch (in.Next() % 8) {
+        case 0: Edit(in, true); break;
+        case 1: Font(in); break;
+        case 2: Validate(); break;
+        case 3: Solve(in); break;
+        case 4: Test(); break;
+        case 5: Reset(); break;
+        case 6: Edit(in, false); break;
+        case 7: Load(in); break;
+      }
+      for (int i = 0; i < kCells; ++i) {
+        Require(window_.cells[i].enabled == unlocked_[i], "locks differ from the expected ones");
+      }
+    }
+  }
+
+ private:
+  bool Holds(int i) const { return quilvane::HoldsEntry(window_, i); }
+  int Reading(int i) const { return Holds(i) ? quilvane::ReadNumber(window_.cells[i].text) : 0; }
+
+  static bool PastLocks(std::uint8_t c) { return c >= 2 * kCells; }
+
+  void Edit(ByteReader& in, bool fullSize) {
+    const std::uint8_t c = in.Next();
+    const int cell = c % kCells;
+    const std::string text = in.Text(in.Next() % 8);
+    if (!window_.cells[cell].enabled && !PastLocks(c)) return;
+    if (fullSize) {
+      window_.Type(cell, text);
+    } else {
+      window_.SetCellText(cell, text);
+    }
+  }
+
+  void Font(ByteReader& in) {
+    const std::uint8_t c = in.Next();
+    const int cell = c % kCells;
+    const std::uint8_t s = in.Next();
+    const int points = s % 3 == 0 ? quilvane::kFullSizePoints : s % 3 == 1 ? quilvane::kSmallPoints : s;
+    if (window_.cells[cell].enabled || PastLocks(c)) window_.SetCellFontSize(cell, points);
+  }
+
+  void Load(ByteReader& in) {
+    for (int cell = 0; cell < kCells; ++cell) {
+      const char c = static_cast<char>(in.Next());
+      if (!window_.cells[cell].enabled) continue;
+      if (c >= '1' && c <= '9') window_.Type(cell, std::string(1, c));
+      if (c == '.') window_.Type(cell, "");
+    }
+  }
+
+  // A validation locks what holds an entry and unlocks nothing.
+  void ExpectValidationLocks() {
+    for (int i = 0; i < kCells; ++i) {
+      if (Holds(i)) unlocked_[i] = false;
+    }
+  }
+
+  void Validate() {
+    // Each entry meets only the earlier cells: later ones are not listed yet
+    // and read 0.
+    bool expectedVerdict = true;
+    for (int i = 0; i < kCells; ++i) {
+      if (!Holds(i)) continue;
+      for (int j = 0; j < kCells; ++j) {
+        if (ArePeers(i, j) && (j < i ? Reading(j) : 0) == Reading(i)) expectedVerdict = false;
+      }
+    }
+    std::vector<std::string> expectedList;
+    for (int i = 0; i < kCells; ++i) expectedList.push_back(Holds(i) ? window_.cells[i].text : "0");
+    const auto cellsBefore = window_.cells;
+    const bool buttonBefore = window_.cdSolveEnabled;
+    const std::size_t messagesBefore = window_.messages.size();
+    ExpectValidationLocks();
+
+    quilvane::RunValidateCommand(window_);
+
+    Require(window_.working.Count() == kCells, "validation left the working list without 81 entries");
+    Require(ListTexts(window_.working) == expectedList, "validation listed other texts than the cells'");
+    Require(SameTexts(window_.cells, cellsBefore), "validation changed a cell's text");
+    if (expectedVerdict) {
+      Require(window_.cdSolveEnabled, "a clean validation left COMPUTER SOLUTION off");
+      Require(window_.messages.size() == messagesBefore, "a clean validation showed a message");
+    } else {
+      Require(window_.cdSolveEnabled == buttonBefore, "a failed validation touched COMPUTER SOLUTION");
+      Require(window_.messages.size() == messagesBefore + 1 &&
+                  window_.messages.back() == RecordedMessage{"Input Error!", MessageIcon::Critical,
+                                                             std::string(quilvane::kApplicationTitle)},
+              "a failed validation did not say Input Error! once");
+    }
+  }
+
+  void Solve(ByteReader& in) {
+    const std::int64_t stopTurn = 80 * static_cast<std::int64_t>(in.Next()) + 1;
+
+    // The rejection to expect, worked out from the cells: the first entry
+    // reading outside 0..9, or reading 1..9 like another entry among its
+    // peers, decides, range before repeats. A cell without an entry is listed
+    // as 0 and never fails; nor does an entry that reads 0 (such as "x"),
+    // which the search then passes over as a given.
+    std::string rejection;
+    for (int i = 0; i < kCells && rejection.empty(); ++i) {
+      if (!Holds(i)) continue;
+      const int value = Reading(i);
+      if (value == 0) continue;
+      if (value < 0 || value > 9) {
+        rejection = "ERROR";
+        break;
+      }
+      for (int j = 0; j < kCells; ++j) {
+        if (ArePeers(i, j) && Holds(j) && Reading(j) == value) rejection = "INPUT ERROR";
+      }
+    }
+    const auto cellsBefore = window_.cells;
+    const bool buttonBefore = window_.cdSolveEnabled;
+    const std::size_t messagesBefore = window_.messages.size();
+    const int focusBefore = window_.resetFocusMoves;
+    const std::int64_t callsBefore = window_.eventCalls;
+    ExpectValidationLocks();
+
+    std::int64_t turns = 0;
+    bool stopped = false;
+    std::array<MemoryWindow::Cell, kCells> cellsAtStop{};
+    std::vector<std::string> workingAtStop;
+    window_.onEvents = [&] {
+      if (++turns == 1) {  // the search's first step: its validation is done
+        for (int i = 0; i < kCells; ++i) {
+          Require(window_.cells[i].enabled == unlocked_[i], "the search started with other locks than expected");
+        }
+      }
+      if (turns < stopTurn) return true;
+      stopped = true;
+      cellsAtStop = window_.cells;
+      workingAtStop = ListTexts(window_.working);
+      return false;
+    };
+    quilvane::RunSolveCommand(window_);
+    window_.onEvents = nullptr;
+    const std::int64_t calls = window_.eventCalls - callsBefore;
+
+    Require(window_.working.Count() == kCells, "a solve left the working list without 81 entries");
+    for (int i = 0; i < kCells; ++i) {
+      if (window_.cells[i].enabled) continue;
+      Require(window_.cells[i].text == cellsBefore[i].text &&
+                  window_.cells[i].fontSize == cellsBefore[i].fontSize,
+              "the search wrote into a locked cell");
+    }
+
+    if (!rejection.empty()) {
+      Require(calls == 0, "a solve went searching though an entry reads outside 0..9 or repeats a peer");
+      Require(SameTexts(window_.cells, cellsBefore), "a rejected solve changed a cell's text");
+      Require(window_.messages.size() == messagesBefore + 1 &&
+                  window_.messages.back() == RecordedMessage{"Check Input", MessageIcon::Critical, rejection},
+              "a rejected solve did not say Check Input once, under the expected title");
+      Require(window_.resetFocusMoves == focusBefore + 1, "a rejected solve did not move focus to RESET");
+      Require(!window_.cdSolveEnabled, "a rejected solve left COMPUTER SOLUTION on");
+      return;
+    }
+
+    Require(calls >= 1, "an accepted solve never gave the window a turn");
+    Require(window_.messages.size() == messagesBefore, "an accepted solve showed a message");
+    Require(window_.resetFocusMoves == focusBefore, "an accepted solve moved the focus");
+    if (stopped) {
+      Require(calls == stopTurn, "the search went on asking for events after it was told to stop");
+      Require(SameCells(window_.cells, cellsAtStop), "the search changed a cell after it was told to stop");
+      Require(ListTexts(window_.working) == workingAtStop,
+              "the search changed the working list after it was told to stop");
+      Require(window_.cdSolveEnabled == buttonBefore, "a stopped solve touched COMPUTER SOLUTION");
+      return;
+    }
+
+    Require(!window_.cdSolveEnabled, "a finished solve left COMPUTER SOLUTION on");
+    // Finished: solved when every free cell holds a digit, entered in the
+    // working list too.
+    bool solved = true;
+    for (int i = 0; i < kCells; ++i) {
+      if (!window_.cells[i].enabled) continue;
+      solved = solved && IsDigitText(window_.cells[i].text) &&
+               window_.cells[i].fontSize == quilvane::kFullSizePoints &&
+               window_.working.Text(i) == window_.cells[i].text;
+    }
+    if (solved) {
+      // The search passes over locked cells, so a locked cell that lost its
+      // entry leaves the grid incomplete; otherwise the grid must pass.
+      bool lockedHold = true;
+      bool lockedReadsZero = false;
+      for (int i = 0; i < kCells; ++i) {
+        if (window_.cells[i].enabled) continue;
+        lockedHold = lockedHold && Holds(i);
+        lockedReadsZero = lockedReadsZero || (Holds(i) && Reading(i) == 0);
+      }
+      // Givens reading 0 clash only when they are peers: the test may go either way.
+      if (lockedReadsZero) return;
+      MemoryWindow judged = window_;  // judge a copy: testing is not part of the sequence
+      Require(quilvane::RunTestCommand(judged) == lockedHold,
+              lockedHold ? "a solved grid fails TEST YOUR SOLUTION"
+                         : "a grid with an empty locked cell passes TEST YOUR SOLUTION");
+      return;
+    }
+    // Otherwise the search ran out of numbers in the first free cell: every
+    // free cell it reached was given back as 0, the rest it never touched.
+    int firstFree = -1;
+    for (int i = 0; i < kCells; ++i) {
+      if (!window_.cells[i].enabled) continue;
+      if (firstFree < 0) firstFree = i;
+      const std::string& text = window_.cells[i].text;
+      Require(window_.working.Text(i) == "0", "an exhausted search left a free cell listed other than 0");
+      Require(text == "0" || (text == cellsBefore[i].text && window_.cells[i].fontSize == cellsBefore[i].fontSize),
+              "an exhausted search left a free cell other than 0 or untouched");
+    }
+    Require(firstFree >= 0 && window_.cells[firstFree].text == "0",
+            "a finished search neither solved the grid nor cleared its first free cell");
+  }
+
+  void Test() {
+    std::vector<int> readings;
+    for (int i = 0; i < kCells; ++i) {
+      if (Holds(i)) readings.push_back(Reading(i));
+    }
+    // With all 81 cells listed, list position and cell index coincide.
+    bool expectedVerdict = readings.size() == kCells;
+    for (int i = 0; expectedVerdict && i < kCells; ++i) {
+      for (int j = 0; j < kCells; ++j) {
+        if (ArePeers(i, j) && readings[i] == readings[j]) expectedVerdict = false;
+      }
+    }
+    const auto cellsBefore = window_.cells;
+    const std::size_t messagesBefore = window_.messages.size();
+
+    const bool verdict = quilvane::RunTestCommand(window_);
+
+    Require(verdict == expectedVerdict, "TEST YOUR SOLUTION gave the wrong verdict");
+    Require(SameCells(window_.cells, cellsBefore), "TEST YOUR SOLUTION changed a cell");
+    Require(window_.test.Count() == static_cast<int>(readings.size()),
+            "the test list does not hold exactly the entries");
+    const std::size_t shown = readings.size() == kCells ? 1 : 2;
+    Require(window_.messages.size() == messagesBefore + shown, "TEST YOUR SOLUTION showed the wrong number of messages");
+    Require(window_.messages.back().icon == (verdict ? MessageIcon::Exclamation : MessageIcon::Critical),
+            "the last message does not match the verdict");
+  }
+
+  void Reset() {
+    quilvane::ClearGrid(window_);
+    unlocked_.fill(true);
+    for (const MemoryWindow::Cell& cell : window_.cells) {
+      Require(cell.text.empty() && cell.enabled && cell.fontSize == quilvane::kFullSizePoints,
+              "RESET left a cell filled, locked or small");
+    }
+    Require(window_.working.Count() == 0, "RESET left entries in the working list");
+    Require(!window_.cdSolveEnabled, "RESET left COMPUTER SOLUTION on");
+  }
+
+  MemoryWindow window_;
+  std::array<bool, kCells> unlocked_ = [] {
+    std::array<bool, kCells> all{};
+    all.fill(true);
+    return all;
+  }();
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  ByteReader in(data, size);
+  Session session;
+  session.Run(in);
+  return 0;
+}
