@@ -1,6 +1,7 @@
 #include "cell_box.h"
 
 #include <QKeyEvent>
+#include <limits>
 
 namespace quilvane {
 namespace {
@@ -20,7 +21,9 @@ bool MakesCharacter(const QKeyEvent& event) {
 
 }  // namespace
 
-CellBox::CellBox(int index, QWidget* parent) : QLineEdit(parent), index_(index) {}
+CellBox::CellBox(int index, QWidget* parent) : QLineEdit(parent), index_(index) {
+  setMaxLength(std::numeric_limits<int>::max());  // a cell takes text of any length
+}
 
 void CellBox::keyPressEvent(QKeyEvent* event) {
   if (MakesCharacter(*event)) {
