@@ -7,16 +7,13 @@
 using namespace quilvane;
 using namespace quilvane::testing;
 
-
 class CellEditingTest : public QObject {
   Q_OBJECT
 
  private slots:
   void init() {
     window = std::make_unique<FmSudoku>();
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(ShowActive(*window));
   }
   void cleanup() { window.reset(); }
 
@@ -58,6 +55,8 @@ void CellEditingTest::typedKeys_data() {
                                    << 0 << "56";
   QTest::newRow("home then digit") << keys({Qt::Key_Home, Qt::Key_9}) << 0 << "956";
   QTest::newRow("function key") << keys({Qt::Key_F2}) << 0 << "56";
+  QTest::newRow("shift alone") << keys({Qt::Key_Shift}) << 0 << "56";
+  QTest::newRow("tab moves on") << keys({Qt::Key_Tab}) << 0 << "56";
 }
 
 void CellEditingTest::typedKeys() {

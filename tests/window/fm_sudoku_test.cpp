@@ -14,9 +14,7 @@ class FmSudokuTest : public QObject {
  private slots:
   void init() {
     window = std::make_unique<FmSudoku>();
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(ShowActive(*window));
   }
   void cleanup() { window.reset(); }
 

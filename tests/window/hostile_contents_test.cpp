@@ -15,9 +15,7 @@ class HostileContentsTest : public QObject {
  private slots:
   void init() {
     window = std::make_unique<FmSudoku>();
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(ShowActive(*window));
   }
   void cleanup() { window.reset(); }
 

@@ -36,9 +36,7 @@ class SearchDuringCommandsTest : public QObject {
 void SearchDuringCommandsTest::init() {
   puzzle = PuzzleNamed("platinum_blonde");
   window = std::make_unique<FmSudoku>();
-  window->show();
-  window->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  QVERIFY(ShowActive(*window));
   TypePuzzle(*window, QString::fromStdString(puzzle.givens));
   Click(window->cdValidate);
   QVERIFY(window->cdSolve->isEnabled());

@@ -67,6 +67,13 @@ inline QString ShownGrid(const FmSudoku& window) {
   return shown;
 }
 
+// Shows the window and waits until it is the active one, as a desktop would make it.
+inline bool ShowActive(FmSudoku& window) {
+  window.show();
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
+}
+
 inline void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 inline SeenMessage Message(const char* title, const char* text, QMessageBox::Icon icon) {
