@@ -1,5 +1,6 @@
 #include <QFrame>
 #include <QLabel>
+#include <QScreen>
 #include <QtTest>
 
 #include "puzzles.h"
@@ -25,6 +26,7 @@ class FmSudokuTest : public QObject {
   void buttonColourShows();
   void startsWithTheInformationTextAndFocusInCellZero();
   void tabOrderRunsThroughCellsThenButtons();
+  void centresOnTheScreen();
   void accessibleNames();
   void validateAndSolveThroughClicks();
   void validateReportsARepeat();
@@ -136,6 +138,12 @@ void FmSudokuTest::tabOrderRunsThroughCellsThenButtons() {
   window->V[80]->setFocus();
   tabTo(window->cdSolve);
   tabTo(window->cdReset);
+}
+
+void FmSudokuTest::centresOnTheScreen() {
+  window->CentreOnScreen();
+  const QPoint offset = window->frameGeometry().center() - window->screen()->availableGeometry().center();
+  QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())));
 }
 
 void FmSudokuTest::accessibleNames() {
