@@ -1,0 +1,14 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "cell_index.h"
+
+namespace quilvane {
+
+// A puzzle or a solution as plain digits, cell by cell in index order:
+// 0 for an empty cell, 1..9 for a number.
+using DigitGrid = std::array<std::uint8_t, kCellCount>;
+
+}  // namespace quilvane
