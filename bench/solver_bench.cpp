@@ -1,12 +1,13 @@
 // How fast the solver's search runs headless, against a plain search over an
 // int array that takes exactly the same steps.
 //
-//   headless/<puzzle>   SolveGrid on a MemoryWindow built from the givens
+//   headless/<puzzle>   SolveGrid on a grid built from the givens, no window
 //   reference/<puzzle>  the same depth-first search over int grid[81]
 //
 // Both report steps/s (one step = one ProcessEvents call in the real search)
-// and both check their step count against the puzzle table on every
-// iteration, so a changed search order shows up as an error, not as a speedup.
+// and both check their step count and end grid against the puzzle table on
+// every iteration, so a changed search order shows up as an error, not as a
+// speedup.
 // The last line printed is the headless/reference rate ratio on
 // platinum_blonde, the longest puzzle of the default run.
 //
@@ -24,15 +25,12 @@
 #include <string>
 #include <vector>
 
-#include "memory_window.h"
+#include "headless_search.h"
 #include "puzzles.h"
-#include "solver.h"
 
 namespace {
 
-using quilvane::MemoryWindow;
 using quilvane::Puzzle;
-using quilvane::SearchEnd;
 
 constexpr std::int64_t kLongSteps = 100'000'000;
 constexpr const char* kRatioPuzzle = "platinum_blonde";
@@ -132,40 +130,24 @@ void SetStepRate(benchmark::State& state, const Puzzle& puzzle) {
 }
 
 void BM_Headless(benchmark::State& state, const Puzzle& puzzle) {
-  // The window is rebuilt from the givens before every solve, off the clock;
-  // the solve itself (validation, pre-check and search) is timed.
-  std::unique_ptr<MemoryWindow> window;
-  SearchEnd end = SearchEnd::Rejected;
   for (auto _ : state) {
-    state.PauseTiming();
-    window = std::make_unique<MemoryWindow>(MemoryWindow::FromPuzzle(puzzle.givens));
-    state.ResumeTiming();
-
-    end = quilvane::SolveGrid(*window);
-
-    if (window->eventCalls != puzzle.steps) {
-      state.SkipWithError(("headless search took " + std::to_string(window->eventCalls) +
-                           " steps, the table says " + std::to_string(puzzle.steps))
-                              .c_str());
+    const quilvane::HeadlessRun run = quilvane::RunHeadless(puzzle);
+    if (!run.failure.empty()) {
+      state.SkipWithError(run.failure.c_str());
       return;
     }
-  }
-  // Every solve starts from the same givens, so checking the last one is enough.
-  if (window && !OutcomeMatches(puzzle, end == SearchEnd::Solved, window->Texts())) {
-    state.SkipWithError("headless search ended on a different grid than the table's result");
-    return;
+    // Processor time, as the reference's rate is: the two stay comparable on a busy machine.
+    state.SetIterationTime(run.cpuSeconds);
   }
   SetStepRate(state, puzzle);
 }
 
 void BM_Reference(benchmark::State& state, const Puzzle& puzzle) {
   const ReferenceGrid start = ReferenceFromPuzzle(puzzle.givens);
-  ReferenceGrid grid = start;
-  ReferenceOutcome outcome{};
   for (auto _ : state) {
-    grid = start;  // 405 bytes: negligible beside a 1000-step search
+    ReferenceGrid grid = start;  // 405 bytes: negligible beside a 1000-step search
     benchmark::DoNotOptimize(grid);
-    outcome = ReferenceSearch(grid);
+    const ReferenceOutcome outcome = ReferenceSearch(grid);
     benchmark::DoNotOptimize(outcome);
     if (outcome.steps != puzzle.steps) {
       state.SkipWithError(("reference search took " + std::to_string(outcome.steps) +
@@ -173,10 +155,10 @@ void BM_Reference(benchmark::State& state, const Puzzle& puzzle) {
                               .c_str());
       return;
     }
-  }
-  if (!OutcomeMatches(puzzle, outcome.solved, ReferenceTexts(grid))) {
-    state.SkipWithError("reference search ended on a different grid than the table's result");
-    return;
+    if (!OutcomeMatches(puzzle, outcome.solved, ReferenceTexts(grid))) {
+      state.SkipWithError("reference search ended on a different grid than the table's result");
+      return;
+    }
   }
   SetStepRate(state, puzzle);
 }
@@ -223,27 +205,18 @@ class RateRecorder : public benchmark::BenchmarkReporter {
   bool failed_ = false;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-
-  std::vector<Puzzle> puzzles;
-  try {
-    puzzles = quilvane::LoadPuzzles();
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "%s\n", error.what());
-    return 1;
-  }
-
+// Both searches for every puzzle of the table; the longest only when the
+// filter names them.
+void RegisterBenchmarks(const std::vector<Puzzle>& puzzles) {
   const std::string filter = benchmark::GetBenchmarkFilter();
   for (const Puzzle& puzzle : puzzles) {
     if (puzzle.steps > kLongSteps && filter.find(puzzle.name) == std::string::npos) continue;
     const benchmark::TimeUnit unit =
         puzzle.steps < 1'000'000 ? benchmark::kMicrosecond : benchmark::kMillisecond;
     for (auto* bench : {
-             benchmark::RegisterBenchmark(("headless/" + puzzle.name).c_str(), BM_Headless, puzzle),
+             // The headless solve is timed by itself, without the building of its grid.
+             benchmark::RegisterBenchmark(("headless/" + puzzle.name).c_str(), BM_Headless, puzzle)
+                 ->UseManualTime(),
              benchmark::RegisterBenchmark(("reference/" + puzzle.name).c_str(), BM_Reference, puzzle),
          }) {
       bench->Unit(unit);
@@ -252,11 +225,9 @@ int main(int argc, char** argv) {
       if (puzzle.name == kRatioPuzzle) bench->Repetitions(3)->DisplayAggregatesOnly(true);
     }
   }
+}
 
-  RateRecorder recorder(benchmark::CreateDefaultDisplayReporter());
-  const std::size_t matched = benchmark::RunSpecifiedBenchmarks(&recorder);
-  benchmark::Shutdown();
-
+void PrintRatio(const RateRecorder& recorder) {
   const double headless = recorder.Rate(std::string("headless/") + kRatioPuzzle);
   const double reference = recorder.Rate(std::string("reference/") + kRatioPuzzle);
   std::fflush(stdout);
@@ -265,5 +236,22 @@ int main(int argc, char** argv) {
   } else {
     std::printf("headless/reference: n/a\n");  // platinum_blonde filtered out or failed
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  try {
+    RegisterBenchmarks(quilvane::LoadPuzzles());
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  }
+  RateRecorder recorder(benchmark::CreateDefaultDisplayReporter());
+  const std::size_t matched = benchmark::RunSpecifiedBenchmarks(&recorder);
+  benchmark::Shutdown();
+  PrintRatio(recorder);
   return recorder.failed() || matched == 0 ? 1 : 0;
 }

@@ -1,5 +1,5 @@
 // The commands as the window issues them, in arbitrary order on arbitrary
-// cells, through the in-memory window; after each one the grid, the lists,
+// cells, through the recording window; after each one the grid, the lists,
 // the button and the messages are checked against what that command promises.
 //
 // Input, read byte by byte (a spent input reads 0, so the last command is
@@ -32,17 +32,20 @@
 
 #include "grid_model.h"
 #include "grid_reset.h"
-#include "memory_window.h"
+#include "grid_setup.h"
 #include "numeric_reading.h"
-#include "solution_test.h"
+#include "recording_window.h"
+#include "solution_check.h"
 #include "solver.h"
 #include "validation.h"
 
 namespace {
 
-using quilvane::MemoryWindow;
+using quilvane::Cell;
+using quilvane::Grid;
 using quilvane::MessageIcon;
 using quilvane::RecordedMessage;
+using quilvane::RecordingWindow;
 
 constexpr int kCells = 81;
 constexpr int kMaxCommands = 48;
@@ -70,19 +73,19 @@ void Require(bool holds, const char* what) {
   std::abort();
 }
 
-bool SameCells(const std::array<MemoryWindow::Cell, kCells>& a,
-               const std::array<MemoryWindow::Cell, kCells>& b) {
+bool SameCell(const Cell& a, const Cell& b) {
+  return a.text == b.text && a.enabled == b.enabled && a.points == b.points && a.bold == b.bold &&
+         a.centred == b.centred;
+}
+
+bool SameCells(const Grid& a, const Grid& b) {
   for (int i = 0; i < kCells; ++i) {
-    if (a[i].text != b[i].text || a[i].enabled != b[i].enabled || a[i].fontSize != b[i].fontSize ||
-        a[i].bold != b[i].bold) {
-      return false;
-    }
+    if (!SameCell(a[i], b[i])) return false;
   }
   return true;
 }
 
-bool SameTexts(const std::array<MemoryWindow::Cell, kCells>& a,
-               const std::array<MemoryWindow::Cell, kCells>& b) {
+bool SameTexts(const Grid& a, const Grid& b) {
   for (int i = 0; i < kCells; ++i) {
     if (a[i].text != b[i].text) return false;
   }
@@ -104,6 +107,15 @@ bool ArePeers(int a, int b) {
 
 bool IsDigitText(const std::string& text) { return text.size() == 1 && text[0] >= '1' && text[0] <= '9'; }
 
+// What the grid and the window looked like when a command began.
+struct Before {
+  Grid grid;
+  bool button;
+  std::size_t messages;
+  int focusMoves;
+  std::int64_t eventCalls;
+};
+
 class Session {
  public:
   void Run(ByteReader& in) {
@@ -118,15 +130,19 @@ class Session {
         case 6: Edit(in, false); break;
         case 7: Load(in); break;
       }
-      for (int i = 0; i < kCells; ++i) {
-        Require(window_.cells[i].enabled == unlocked_[i], "locks differ from the expected ones");
-      }
+      RequireExpectedLocks("locks differ from the expected ones");
     }
   }
 
  private:
-  bool Holds(int i) const { return quilvane::HoldsEntry(window_, i); }
-  int Reading(int i) const { return Holds(i) ? quilvane::ReadNumber(window_.cells[i].text) : 0; }
+  bool Holds(int i) const { return quilvane::HoldsEntry(grid_[i]); }
+  int Reading(int i) const { return Holds(i) ? quilvane::ReadNumber(grid_[i].text) : 0; }
+  Before Snapshot() const {
+    return {grid_, window_.cdSolveEnabled, window_.messages.size(), window_.resetFocusMoves, window_.eventCalls};
+  }
+  void RequireExpectedLocks(const char* what) const {
+    for (int i = 0; i < kCells; ++i) Require(grid_[i].enabled == unlocked_[i], what);
+  }
 
   static bool PastLocks(std::uint8_t c) { return c >= 2 * kCells; }
 
@@ -134,11 +150,11 @@ class Session {
     const std::uint8_t c = in.Next();
     const int cell = c % kCells;
     const std::string text = in.Text(in.Next() % 8);
-    if (!window_.cells[cell].enabled && !PastLocks(c)) return;
+    if (!grid_[cell].enabled && !PastLocks(c)) return;
     if (fullSize) {
-      window_.Type(cell, text);
+      quilvane::Type(grid_, cell, text);
     } else {
-      window_.SetCellText(cell, text);
+      grid_.Edit(cell).text = text;
     }
   }
 
@@ -147,15 +163,15 @@ class Session {
     const int cell = c % kCells;
     const std::uint8_t s = in.Next();
     const int points = s % 3 == 0 ? quilvane::kFullSizePoints : s % 3 == 1 ? quilvane::kSmallPoints : s;
-    if (window_.cells[cell].enabled || PastLocks(c)) window_.SetCellFontSize(cell, points);
+    if (grid_[cell].enabled || PastLocks(c)) grid_.Edit(cell).points = points;
   }
 
   void Load(ByteReader& in) {
     for (int cell = 0; cell < kCells; ++cell) {
       const char c = static_cast<char>(in.Next());
-      if (!window_.cells[cell].enabled) continue;
-      if (c >= '1' && c <= '9') window_.Type(cell, std::string(1, c));
-      if (c == '.') window_.Type(cell, "");
+      if (!grid_[cell].enabled) continue;
+      if (c >= '1' && c <= '9') quilvane::Type(grid_, cell, std::string(1, c));
+      if (c == '.') quilvane::Type(grid_, cell, "");
     }
   }
 
@@ -166,159 +182,166 @@ class Session {
     }
   }
 
-  void Validate() {
-    // Each entry meets only the earlier cells: later ones are not listed yet
-    // and read 0.
-    bool expectedVerdict = true;
+  // Each entry meets only the earlier cells: later ones are not listed yet
+  // and read 0.
+  bool ExpectedValidationVerdict() const {
     for (int i = 0; i < kCells; ++i) {
       if (!Holds(i)) continue;
       for (int j = 0; j < kCells; ++j) {
-        if (ArePeers(i, j) && (j < i ? Reading(j) : 0) == Reading(i)) expectedVerdict = false;
+        if (ArePeers(i, j) && (j < i ? Reading(j) : 0) == Reading(i)) return false;
       }
     }
+    return true;
+  }
+
+  void Validate() {
+    const bool expectedVerdict = ExpectedValidationVerdict();
     std::vector<std::string> expectedList;
-    for (int i = 0; i < kCells; ++i) expectedList.push_back(Holds(i) ? window_.cells[i].text : "0");
-    const auto cellsBefore = window_.cells;
-    const bool buttonBefore = window_.cdSolveEnabled;
-    const std::size_t messagesBefore = window_.messages.size();
+    for (int i = 0; i < kCells; ++i) expectedList.push_back(Holds(i) ? grid_[i].text : "0");
+    const Before before = Snapshot();
     ExpectValidationLocks();
 
-    quilvane::RunValidateCommand(window_);
+    quilvane::RunValidateCommand(grid_, window_);
 
-    Require(window_.working.Count() == kCells, "validation left the working list without 81 entries");
-    Require(ListTexts(window_.working) == expectedList, "validation listed other texts than the cells'");
-    Require(SameTexts(window_.cells, cellsBefore), "validation changed a cell's text");
+    Require(grid_.lstBin.Count() == kCells, "validation left the working list without 81 entries");
+    Require(ListTexts(grid_.lstBin) == expectedList, "validation listed other texts than the cells'");
+    Require(SameTexts(grid_, before.grid), "validation changed a cell's text");
     if (expectedVerdict) {
       Require(window_.cdSolveEnabled, "a clean validation left COMPUTER SOLUTION off");
-      Require(window_.messages.size() == messagesBefore, "a clean validation showed a message");
-    } else {
-      Require(window_.cdSolveEnabled == buttonBefore, "a failed validation touched COMPUTER SOLUTION");
-      Require(window_.messages.size() == messagesBefore + 1 &&
-                  window_.messages.back() == RecordedMessage{"Input Error!", MessageIcon::Critical,
-                                                             std::string(quilvane::kApplicationTitle)},
-              "a failed validation did not say Input Error! once");
+      Require(window_.messages.size() == before.messages, "a clean validation showed a message");
+      return;
     }
+    Require(window_.cdSolveEnabled == before.button, "a failed validation touched COMPUTER SOLUTION");
+    Require(window_.messages.size() == before.messages + 1 &&
+                window_.messages.back() == RecordedMessage{"Input Error!", MessageIcon::Critical,
+                                                           std::string(quilvane::kApplicationTitle)},
+            "a failed validation did not say Input Error! once");
+  }
+
+  // The rejection to expect, worked out from the cells: the first entry
+  // reading outside 0..9, or reading 1..9 like another entry among its peers,
+  // decides, range before repeats. A cell without an entry is listed as 0 and
+  // never fails; nor does an entry that reads 0 (such as "x"), which the
+  // search then passes over as a given.
+  std::string ExpectedRejection() const {
+    for (int i = 0; i < kCells; ++i) {
+      const int value = Reading(i);
+      if (!Holds(i) || value == 0) continue;
+      if (value < 0 || value > 9) return "ERROR";
+      for (int j = 0; j < kCells; ++j) {
+        if (ArePeers(i, j) && Holds(j) && Reading(j) == value) return "INPUT ERROR";
+      }
+    }
+    return "";
+  }
+
+  // The search as the window would run it, told to stop at its stopTurn-th turn.
+  struct StopRecord {
+    bool stopped = false;
+    Grid grid;
+    std::vector<std::string> working;
+  };
+  StopRecord SolveStoppingAt(std::int64_t stopTurn) {
+    std::int64_t turns = 0;
+    StopRecord stop;
+    window_.onEvents = [&] {
+      // The search's first step: its validation is done.
+      if (++turns == 1) RequireExpectedLocks("the search started with other locks than expected");
+      if (turns < stopTurn) return true;
+      stop = {true, grid_, ListTexts(grid_.lstBin)};
+      return false;
+    };
+    quilvane::RunSolveCommand(grid_, window_);
+    window_.onEvents = nullptr;
+    return stop;
   }
 
   void Solve(ByteReader& in) {
+    // Up to 80 * 255 + 1 steps.
     const std::int64_t stopTurn = 80 * static_cast<std::int64_t>(in.Next()) + 1;
-
-    // The rejection to expect, worked out from the cells: the first entry
-    // reading outside 0..9, or reading 1..9 like another entry among its
-    // peers, decides, range before repeats. A cell without an entry is listed
-    // as 0 and never fails; nor does an entry that reads 0 (such as "x"),
-    // which the search then passes over as a given.
-    std::string rejection;
-    for (int i = 0; i < kCells && rejection.empty(); ++i) {
-      if (!Holds(i)) continue;
-      const int value = Reading(i);
-      if (value == 0) continue;
-      if (value < 0 || value > 9) {
-        rejection = "ERROR";
-        break;
-      }
-      for (int j = 0; j < kCells; ++j) {
-        if (ArePeers(i, j) && Holds(j) && Reading(j) == value) rejection = "INPUT ERROR";
-      }
-    }
-    const auto cellsBefore = window_.cells;
-    const bool buttonBefore = window_.cdSolveEnabled;
-    const std::size_t messagesBefore = window_.messages.size();
-    const int focusBefore = window_.resetFocusMoves;
-    const std::int64_t callsBefore = window_.eventCalls;
+    const std::string rejection = ExpectedRejection();
+    const Before before = Snapshot();
     ExpectValidationLocks();
 
-    std::int64_t turns = 0;
-    bool stopped = false;
-    std::array<MemoryWindow::Cell, kCells> cellsAtStop{};
-    std::vector<std::string> workingAtStop;
-    window_.onEvents = [&] {
-      if (++turns == 1) {  // the search's first step: its validation is done
-        for (int i = 0; i < kCells; ++i) {
-          Require(window_.cells[i].enabled == unlocked_[i], "the search started with other locks than expected");
-        }
-      }
-      if (turns < stopTurn) return true;
-      stopped = true;
-      cellsAtStop = window_.cells;
-      workingAtStop = ListTexts(window_.working);
-      return false;
-    };
-    quilvane::RunSolveCommand(window_);
-    window_.onEvents = nullptr;
-    const std::int64_t calls = window_.eventCalls - callsBefore;
+    const StopRecord stop = SolveStoppingAt(stopTurn);
 
-    Require(window_.working.Count() == kCells, "a solve left the working list without 81 entries");
+    Require(grid_.lstBin.Count() == kCells, "a solve left the working list without 81 entries");
     for (int i = 0; i < kCells; ++i) {
-      if (window_.cells[i].enabled) continue;
-      Require(window_.cells[i].text == cellsBefore[i].text &&
-                  window_.cells[i].fontSize == cellsBefore[i].fontSize,
+      if (grid_[i].enabled) continue;
+      Require(grid_[i].text == before.grid[i].text && grid_[i].points == before.grid[i].points,
               "the search wrote into a locked cell");
     }
-
-    if (!rejection.empty()) {
-      Require(calls == 0, "a solve went searching though an entry reads outside 0..9 or repeats a peer");
-      Require(SameTexts(window_.cells, cellsBefore), "a rejected solve changed a cell's text");
-      Require(window_.messages.size() == messagesBefore + 1 &&
-                  window_.messages.back() == RecordedMessage{"Check Input", MessageIcon::Critical, rejection},
-              "a rejected solve did not say Check Input once, under the expected title");
-      Require(window_.resetFocusMoves == focusBefore + 1, "a rejected solve did not move focus to RESET");
-      Require(!window_.cdSolveEnabled, "a rejected solve left COMPUTER SOLUTION on");
-      return;
-    }
-
+    if (!rejection.empty()) return RequireRejected(before, rejection);
+    const std::int64_t calls = window_.eventCalls - before.eventCalls;
     Require(calls >= 1, "an accepted solve never gave the window a turn");
-    Require(window_.messages.size() == messagesBefore, "an accepted solve showed a message");
-    Require(window_.resetFocusMoves == focusBefore, "an accepted solve moved the focus");
-    if (stopped) {
-      Require(calls == stopTurn, "the search went on asking for events after it was told to stop");
-      Require(SameCells(window_.cells, cellsAtStop), "the search changed a cell after it was told to stop");
-      Require(ListTexts(window_.working) == workingAtStop,
-              "the search changed the working list after it was told to stop");
-      Require(window_.cdSolveEnabled == buttonBefore, "a stopped solve touched COMPUTER SOLUTION");
-      return;
-    }
-
+    Require(window_.messages.size() == before.messages, "an accepted solve showed a message");
+    Require(window_.resetFocusMoves == before.focusMoves, "an accepted solve moved the focus");
+    if (stop.stopped) return RequireStopped(before, stop, calls == stopTurn);
     Require(!window_.cdSolveEnabled, "a finished solve left COMPUTER SOLUTION on");
-    // Finished: solved when every free cell holds a digit, entered in the
-    // working list too.
-    bool solved = true;
+    if (FreeCellsSolved()) return RequireSolvedGridPasses();
+    RequireExhausted(before);
+  }
+
+  void RequireRejected(const Before& before, const std::string& rejection) {
+    Require(window_.eventCalls == before.eventCalls,
+            "a solve went searching though an entry reads outside 0..9 or repeats a peer");
+    Require(SameTexts(grid_, before.grid), "a rejected solve changed a cell's text");
+    Require(window_.messages.size() == before.messages + 1 &&
+                window_.messages.back() == RecordedMessage{"Check Input", MessageIcon::Critical, rejection},
+            "a rejected solve did not say Check Input once, under the expected title");
+    Require(window_.resetFocusMoves == before.focusMoves + 1, "a rejected solve did not move focus to RESET");
+    Require(!window_.cdSolveEnabled, "a rejected solve left COMPUTER SOLUTION on");
+  }
+
+  void RequireStopped(const Before& before, const StopRecord& stop, bool stoppedOnTime) {
+    Require(stoppedOnTime, "the search went on asking for events after it was told to stop");
+    Require(SameCells(grid_, stop.grid), "the search changed a cell after it was told to stop");
+    Require(ListTexts(grid_.lstBin) == stop.working, "the search changed the working list after it was told to stop");
+    Require(window_.cdSolveEnabled == before.button, "a stopped solve touched COMPUTER SOLUTION");
+  }
+
+  // Solved when every free cell holds a digit, entered in the working list too.
+  bool FreeCellsSolved() const {
     for (int i = 0; i < kCells; ++i) {
-      if (!window_.cells[i].enabled) continue;
-      solved = solved && IsDigitText(window_.cells[i].text) &&
-               window_.cells[i].fontSize == quilvane::kFullSizePoints &&
-               window_.working.Text(i) == window_.cells[i].text;
-    }
-    if (solved) {
-      // The search passes over locked cells, so a locked cell that lost its
-      // entry leaves the grid incomplete; otherwise the grid must pass.
-      bool lockedHold = true;
-      bool lockedReadsZero = false;
-      for (int i = 0; i < kCells; ++i) {
-        if (window_.cells[i].enabled) continue;
-        lockedHold = lockedHold && Holds(i);
-        lockedReadsZero = lockedReadsZero || (Holds(i) && Reading(i) == 0);
+      if (!grid_[i].enabled) continue;
+      if (!IsDigitText(grid_[i].text) || grid_[i].points != quilvane::kFullSizePoints ||
+          grid_.lstBin.Text(i) != grid_[i].text) {
+        return false;
       }
-      // Givens reading 0 clash only when they are peers: the test may go either way.
-      if (lockedReadsZero) return;
-      MemoryWindow judged = window_;  // judge a copy: testing is not part of the sequence
-      Require(quilvane::RunTestCommand(judged) == lockedHold,
-              lockedHold ? "a solved grid fails TEST YOUR SOLUTION"
-                         : "a grid with an empty locked cell passes TEST YOUR SOLUTION");
-      return;
     }
-    // Otherwise the search ran out of numbers in the first free cell: every
-    // free cell it reached was given back as 0, the rest it never touched.
+    return true;
+  }
+
+  // The search passes over locked cells, so a locked cell that lost its entry
+  // leaves the grid incomplete; otherwise the grid must pass.
+  void RequireSolvedGridPasses() const {
+    bool lockedHold = true;
+    for (int i = 0; i < kCells; ++i) {
+      if (grid_[i].enabled) continue;
+      lockedHold = lockedHold && Holds(i);
+      // Givens reading 0 clash only when they are peers: the test may go either way.
+      if (Holds(i) && Reading(i) == 0) return;
+    }
+    Grid judged = grid_;  // judge a copy: testing is not part of the sequence
+    RecordingWindow judge;
+    Require(quilvane::RunTestCommand(judged, judge) == lockedHold,
+            lockedHold ? "a solved grid fails TEST YOUR SOLUTION"
+                       : "a grid with an empty locked cell passes TEST YOUR SOLUTION");
+  }
+
+  // The search ran out of numbers in the first free cell: every free cell it
+  // reached was given back as 0, the rest it never touched.
+  void RequireExhausted(const Before& before) const {
     int firstFree = -1;
     for (int i = 0; i < kCells; ++i) {
-      if (!window_.cells[i].enabled) continue;
+      if (!grid_[i].enabled) continue;
       if (firstFree < 0) firstFree = i;
-      const std::string& text = window_.cells[i].text;
-      Require(window_.working.Text(i) == "0", "an exhausted search left a free cell listed other than 0");
-      Require(text == "0" || (text == cellsBefore[i].text && window_.cells[i].fontSize == cellsBefore[i].fontSize),
+      const std::string& text = grid_[i].text;
+      Require(grid_.lstBin.Text(i) == "0", "an exhausted search left a free cell listed other than 0");
+      Require(text == "0" || (text == before.grid[i].text && grid_[i].points == before.grid[i].points),
               "an exhausted search left a free cell other than 0 or untouched");
     }
-    Require(firstFree >= 0 && window_.cells[firstFree].text == "0",
+    Require(firstFree >= 0 && grid_[firstFree].text == "0",
             "a finished search neither solved the grid nor cleared its first free cell");
   }
 
@@ -334,33 +357,34 @@ class Session {
         if (ArePeers(i, j) && readings[i] == readings[j]) expectedVerdict = false;
       }
     }
-    const auto cellsBefore = window_.cells;
-    const std::size_t messagesBefore = window_.messages.size();
+    const Before before = Snapshot();
 
-    const bool verdict = quilvane::RunTestCommand(window_);
+    const bool verdict = quilvane::RunTestCommand(grid_, window_);
 
     Require(verdict == expectedVerdict, "TEST YOUR SOLUTION gave the wrong verdict");
-    Require(SameCells(window_.cells, cellsBefore), "TEST YOUR SOLUTION changed a cell");
-    Require(window_.test.Count() == static_cast<int>(readings.size()),
+    Require(SameCells(grid_, before.grid), "TEST YOUR SOLUTION changed a cell");
+    Require(grid_.lbTest.Count() == static_cast<int>(readings.size()),
             "the test list does not hold exactly the entries");
     const std::size_t shown = readings.size() == kCells ? 1 : 2;
-    Require(window_.messages.size() == messagesBefore + shown, "TEST YOUR SOLUTION showed the wrong number of messages");
+    Require(window_.messages.size() == before.messages + shown, "TEST YOUR SOLUTION showed the wrong number of messages");
     Require(window_.messages.back().icon == (verdict ? MessageIcon::Exclamation : MessageIcon::Critical),
             "the last message does not match the verdict");
   }
 
   void Reset() {
-    quilvane::ClearGrid(window_);
+    quilvane::ClearGrid(grid_, window_);
     unlocked_.fill(true);
-    for (const MemoryWindow::Cell& cell : window_.cells) {
-      Require(cell.text.empty() && cell.enabled && cell.fontSize == quilvane::kFullSizePoints,
+    for (int i = 0; i < kCells; ++i) {
+      const Cell& cell = grid_[i];
+      Require(cell.text.empty() && cell.enabled && cell.points == quilvane::kFullSizePoints,
               "RESET left a cell filled, locked or small");
     }
-    Require(window_.working.Count() == 0, "RESET left entries in the working list");
+    Require(grid_.lstBin.Count() == 0, "RESET left entries in the working list");
     Require(!window_.cdSolveEnabled, "RESET left COMPUTER SOLUTION on");
   }
 
-  MemoryWindow window_;
+  Grid grid_;
+  RecordingWindow window_;
   std::array<bool, kCells> unlocked_ = [] {
     std::array<bool, kCells> all{};
     all.fill(true);

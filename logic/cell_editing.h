@@ -11,21 +11,9 @@ namespace quilvane {
 constexpr bool IsWarnedCharacter(char32_t code) { return code < U'1' || code > U'9'; }
 void WarnAboutTypedCharacter(WindowServices& window, char32_t code);
 
-// The two looks a double click alternates between. A cell in the small look
-// shows a temporary number, which holds no entry.
-struct CellStyle {
-  int points;
-  bool bold;
-  bool centred;
-};
-inline constexpr CellStyle kSmallStyle{kSmallPoints, false, false};
-inline constexpr CellStyle kLargeStyle{kFullSizePoints, true, true};
-
-// The window-wide toggle: each double click flips it and applies the new
-// look, whatever the look of the cell it hits.
-constexpr CellStyle ToggleTemporaryNumber(bool& optSmall) {
-  optSmall = !optSmall;
-  return optSmall ? kSmallStyle : kLargeStyle;
-}
+// A double click: flips the window-wide toggle and gives the cell the look it
+// now names (small: a temporary number; large: a full-size number), whatever
+// the cell looked like. The text stays.
+void ToggleTemporaryNumber(Grid& grid, int index);
 
 }  // namespace quilvane

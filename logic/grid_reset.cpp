@@ -1,15 +1,14 @@
 #include "grid_reset.h"
 
-#include "grid_model.h"
-
 namespace quilvane {
 
-void ClearGrid(WindowServices& window) {
-  window.lstBin().Clear();
+void ClearGrid(Grid& grid, WindowServices& window) {
+  grid.lstBin.Clear();
   for (int index = 0; index < kCellCount; ++index) {
-    window.SetCellText(index, "");
-    window.SetCellEnabled(index, true);
-    window.SetCellFontSize(index, kFullSizePoints);
+    Cell& cell = grid.Edit(index);
+    cell.text.clear();
+    cell.enabled = true;
+    cell.points = kFullSizePoints;
   }
   window.SetCdSolveEnabled(false);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "grid_model.h"
 #include "window_services.h"
 
 namespace quilvane {
 
 // Empties and unlocks the grid: the working list is cleared, every cell is
 // emptied, enabled and set to full size (alignment and boldness stay as they
-// are), and COMPUTER SOLUTION is withdrawn. The test list is left alone.
-void ClearGrid(WindowServices& window);
+// are), and COMPUTER SOLUTION is withdrawn. The test list and the
+// temporary-number toggle are left alone.
+void ClearGrid(Grid& grid, WindowServices& window);
 
 }  // namespace quilvane

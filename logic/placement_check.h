@@ -1,21 +1,17 @@
 #pragma once
 
-#include "grid_model.h"
+#include "cell_index.h"
 #include "text_list.h"
 
 namespace quilvane {
-
-// For a list that is still being built: entries past its end read 0.
-bool CheckCellInShortList(int index, const TextList& list);
 
 // True when no peer of the cell (its row, column and box) reads the same
 // number as the cell's own entry in the list. Values come from the list only,
 // never from the cells; entries past the list's end read 0, and a cell reading
 // 0 clashes with every peer reading 0. index must lie in 0..80.
 // Inline because the solver checks every try.
-inline bool CheckCell(int index, const TextList& list) {
-  if (list.Count() < kCellCount) return CheckCellInShortList(index, list);
-  const std::int16_t* values = list.Values();
+[[gnu::always_inline]] inline bool CheckCell(int index, const TextList& list) {
+  const std::int16_t* values = list.Values();  // zeros past the end
   const std::int16_t own = values[index];
   for (int peer : PeersOf(index)) {
     if (values[peer] == own) return false;

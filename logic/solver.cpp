@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "grid_model.h"
 #include "placement_check.h"
 #include "validation.h"
 
@@ -15,8 +14,7 @@ void RejectInput(WindowServices& window, std::string_view title) {
 }
 
 // The first failing cell decides; for each cell its range comes before its repeats.
-bool PassesPreCheck(WindowServices& window) {
-  const TextList& working = window.lstBin();
+bool PassesPreCheck(const TextList& working, WindowServices& window) {
   for (int index = 0; index < kCellCount; ++index) {
     const int value = working.Value(index);
     if (value < 0 || value > 9) {
@@ -31,38 +29,38 @@ bool PassesPreCheck(WindowServices& window) {
   return true;
 }
 
-void WriteTry(WindowServices& window, TextList& working, int cell, std::int16_t value) {
-  working.ReplaceWithNumber(cell, value);
-  window.SetCellText(cell, working.Text(cell));
-  window.SetCellBold(cell, true);
-  window.SetCellFontSize(cell, kFullSizePoints);
+// A try goes into the working list and the cell alike, at full size and in
+// bold; the cell keeps its alignment.
+[[gnu::always_inline]] inline void WriteTry(Grid& grid, int position, std::int16_t value) {
+  grid.lstBin.ReplaceWithDigit(position, value);
+  Cell& cell = grid.Edit(position);
+  WriteDigit(cell.text, value);
+  cell.bold = true;
+  cell.points = kFullSizePoints;
 }
 
-void ClearTry(WindowServices& window, TextList& working, int cell) {
-  working.ReplaceWithNumber(cell, 0);
-  window.SetCellText(cell, "0");
-}
-
-SearchEnd Search(WindowServices& window) {
-  TextList& working = window.lstBin();
+SearchEnd Search(Grid& grid, WindowServices& window) {
+  const TextList& working = grid.lstBin;
   std::int16_t position = 0;
   bool forward = true;
   while (position >= 0 && position < kCellCount) {
     if (!window.ProcessEvents()) return SearchEnd::Stopped;
-    if (!window.CellEnabled(position)) {  // a given: move on over it
+    if (!grid[position].enabled) {  // a given: move on over it
       position += forward ? 1 : -1;
       continue;
     }
     // Free cells read 0..9 here; the wrap keeps any other reading defined.
-    const auto value = static_cast<std::int16_t>(working.Value(position) + 1);
-    WriteTry(window, working, position, value);
-    if (value > 9) {  // out of numbers: step back
-      ClearTry(window, working, position);
+    const auto value = static_cast<std::int16_t>(working.Values()[position] + 1);
+    if (value > 9) {  // out of numbers: "0", and step back. The 10 itself
+      WriteTry(grid, position, 0);  // would be overwritten before anyone saw it.
       --position;
       forward = false;
-    } else if (CheckCell(position, working)) {
-      ++position;
-      forward = true;
+    } else {
+      WriteTry(grid, position, value);
+      if (CheckCell(position, working)) {
+        ++position;
+        forward = true;
+      }
     }
   }
   return position < 0 ? SearchEnd::NoSolution : SearchEnd::Solved;
@@ -70,14 +68,16 @@ SearchEnd Search(WindowServices& window) {
 
 }  // namespace
 
-SearchEnd SolveGrid(WindowServices& window) {
-  ValidateGrid(window);  // its verdict is not used: the pre-check decides
-  if (!PassesPreCheck(window)) return SearchEnd::Rejected;
-  return Search(window);
+SearchEnd SolveGrid(Grid& grid, WindowServices& window) {
+  ValidateGrid(grid);  // its verdict is not used: the pre-check decides
+  if (!PassesPreCheck(grid.lstBin, window)) return SearchEnd::Rejected;
+  return Search(grid, window);
 }
 
-void RunSolveCommand(WindowServices& window) {
-  if (SolveGrid(window) != SearchEnd::Stopped) window.SetCdSolveEnabled(false);
+SearchEnd RunSolveCommand(Grid& grid, WindowServices& window) {
+  const SearchEnd end = SolveGrid(grid, window);
+  if (end != SearchEnd::Stopped) window.SetCdSolveEnabled(false);
+  return end;
 }
 
 }  // namespace quilvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid_model.h"
 #include "window_services.h"
 
 namespace quilvane {
@@ -15,11 +16,11 @@ enum class SearchEnd {
 // a depth-first search over the cells in index order, trying 1..9 in each free
 // (enabled) cell and showing every try. The window gets a turn for its events
 // at every step, moves over givens included.
-SearchEnd SolveGrid(WindowServices& window);
+SearchEnd SolveGrid(Grid& grid, WindowServices& window);
 
 // COMPUTER SOLUTION: solves, then withdraws the button until the next
 // successful validation. A search stopped by another command leaves the
 // button as that command set it.
-void RunSolveCommand(WindowServices& window);
+SearchEnd RunSolveCommand(Grid& grid, WindowServices& window);
 
 }  // namespace quilvane

@@ -1,32 +1,28 @@
 #include "text_list.h"
 
-#include <charconv>
-
 #include "numeric_reading.h"
 
 namespace quilvane {
 
 void TextList::Clear() {
   texts_.clear();
-  values_.clear();
+  values_.assign(kPaddedReadings, 0);
 }
 
 void TextList::Append(std::string_view text) {
+  const std::size_t at = texts_.size();
   texts_.emplace_back(text);
-  values_.push_back(ReadNumber(text));
+  if (at < values_.size()) {
+    values_[at] = ReadNumber(text);
+  } else {
+    values_.push_back(ReadNumber(text));
+  }
 }
 
 void TextList::Replace(int index, std::string_view text) {
   if (!Contains(index)) return;
-  AssignText(texts_[index], text);
+  texts_[index].assign(text);
   values_[index] = ReadNumber(text);
-}
-
-void TextList::ReplaceWithLongNumber(int index, std::int16_t value) {
-  char digits[8];
-  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  AssignText(texts_[index], std::string_view(digits, static_cast<std::size_t>(end - digits)));
-  values_[index] = value;
 }
 
 const std::string& TextList::EmptyText() {

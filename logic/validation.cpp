@@ -1,21 +1,20 @@
 #include "validation.h"
 
-#include "grid_model.h"
 #include "placement_check.h"
 
 namespace quilvane {
 
-bool ValidateGrid(WindowServices& window) {
+bool ValidateGrid(Grid& grid) {
   bool verdict = true;
-  TextList& working = window.lstBin();
+  TextList& working = grid.lstBin;
   working.Clear();
   for (int index = 0; index < kCellCount; ++index) {
-    if (!HoldsEntry(window, index)) {
+    if (!HoldsEntry(grid[index])) {
       working.Append("0");
       continue;
     }
-    working.Append(window.CellText(index));
-    window.SetCellEnabled(index, false);
+    working.Append(grid[index].text);
+    grid.Edit(index).enabled = false;
     // Later cells are not in the list yet and read 0, so each repeat is found
     // at the later of its two givens.
     if (!CheckCell(index, working)) verdict = false;
@@ -23,8 +22,8 @@ bool ValidateGrid(WindowServices& window) {
   return verdict;
 }
 
-void RunValidateCommand(WindowServices& window) {
-  if (ValidateGrid(window)) {
+void RunValidateCommand(Grid& grid, WindowServices& window) {
+  if (ValidateGrid(grid)) {
     window.SetCdSolveEnabled(true);
   } else {
     window.ShowMessage("Input Error!", MessageIcon::Critical);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid_model.h"
 #include "window_services.h"
 
 namespace quilvane {
@@ -8,10 +9,10 @@ namespace quilvane {
 // order (each entry's text, "0" for any other cell), locks every cell that
 // holds an entry and checks it at the moment it is appended. True when no
 // given repeats a number in its row, column or box.
-bool ValidateGrid(WindowServices& window);
+bool ValidateGrid(Grid& grid);
 
 // VALIDATE THE GRID: on success COMPUTER SOLUTION becomes available; on a
 // repeat the user is told and the button is left as it was.
-void RunValidateCommand(WindowServices& window);
+void RunValidateCommand(Grid& grid, WindowServices& window);
 
 }  // namespace quilvane

@@ -10,10 +10,10 @@
 
 #include "cell_box.h"
 #include "cell_editing.h"
-#include "grid_mirror.h"
 #include "grid_reset.h"
+#include "grid_view.h"
 #include "qt_window_services.h"
-#include "solution_test.h"
+#include "solution_check.h"
 #include "solver.h"
 #include "validation.h"
 #include "window_look.h"
@@ -50,8 +50,8 @@ QPushButton* MakeButton(const QString& name, const QString& caption, const QRect
 
 FmSudoku::FmSudoku(QWidget* parent) : QWidget(parent) {
   CreateControls();
-  grid_ = std::make_unique<GridMirror>(V);
-  services_ = std::make_unique<QtWindowServices>(*grid_, this, cdSolve, cdReset);
+  view_ = std::make_unique<GridView>(grid_, V);
+  services_ = std::make_unique<QtWindowServices>(*view_, this, cdSolve, cdReset);
   SetTabOrder();
   ConnectEvents();
   Load();
@@ -64,7 +64,12 @@ void FmSudoku::CreateControls() {
   setWindowTitle("SUDOKU");
   setFixedSize(look::kClientArea.size());
   Paint(this, QPalette::Window, look::kWindowColour);
+  CreateInfoAndFrame();
+  CreateCells();
+  CreateButtons();
+}
 
+void FmSudoku::CreateInfoAndFrame() {
   lbInfo = new QLabel(this);
   lbInfo->setObjectName("lbInfo");
   lbInfo->setGeometry(look::kInfoRect);
@@ -78,7 +83,9 @@ void FmSudoku::CreateControls() {
   Frame1->setGeometry(look::kFrameRect);
   Frame1->setFrameStyle(QFrame::Box | QFrame::Plain);
   Paint(Frame1, QPalette::Window, look::kWindowColour);
+}
 
+void FmSudoku::CreateCells() {
   for (int index = 0; index < kCellCount; ++index) {
     const int row = RowOf(index), column = ColumnOf(index);
     auto* cell = new CellBox(index, Frame1);
@@ -95,7 +102,9 @@ void FmSudoku::CreateControls() {
     cell->setPalette(palette);
     V[index] = cell;
   }
+}
 
+void FmSudoku::CreateButtons() {
   cdReset = MakeButton("cdReset", "RESET", look::kResetRect, this);
   cdValidate = MakeButton("cdValidate", "VALIDATE THE GRID", look::kValidateRect, this);
   CdTest = MakeButton("CdTest", "TEST YOUR SOLUTION", look::kTestRect, this);
@@ -144,19 +153,19 @@ void FmSudoku::CentreOnScreen() {
 
 void FmSudoku::ValidateClicked() {
   services_->StopRunningSearch();
-  RunValidateCommand(*services_);
-  grid_->Flush();
+  RunValidateCommand(grid_, *services_);
+  view_->Refresh();
 }
 
 void FmSudoku::SolveClicked() {
   services_->StopRunningSearch();
-  RunSolveCommand(*services_);
-  grid_->Flush();
+  RunSolveCommand(grid_, *services_);
+  view_->Refresh();
 }
 
 void FmSudoku::TestClicked() {
-  RunTestCommand(*services_);
-  grid_->Flush();
+  RunTestCommand(grid_, *services_);
+  view_->Refresh();
 }
 
 void FmSudoku::ResetClicked() {
@@ -166,20 +175,16 @@ void FmSudoku::ResetClicked() {
 }
 
 void FmSudoku::ResetGrid() {
-  ClearGrid(*services_);
+  ClearGrid(grid_, *services_);
   lbInfo->hide();
-  grid_->Flush();
+  view_->Refresh();
 }
 
 void FmSudoku::CellCharacterTyped(int, char32_t code) { WarnAboutTypedCharacter(*services_, code); }
 
 void FmSudoku::CellDoubleClicked(int index) {
-  const CellStyle style = ToggleTemporaryNumber(OptSmall);
-  CellState& cell = grid_->Edit(index);
-  cell.points = style.points;
-  cell.bold = style.bold;
-  cell.centred = style.centred;
-  grid_->Flush();
+  ToggleTemporaryNumber(grid_, index);
+  view_->Refresh();
 }
 
 void FmSudoku::closeEvent(QCloseEvent* event) {

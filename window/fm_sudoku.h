@@ -13,12 +13,13 @@ class QPushButton;
 namespace quilvane {
 
 class CellBox;
-class GridMirror;
+class GridView;
 class QtWindowServices;
 
 // The one window: 81 cells, five command buttons and the information text.
-// It routes events to the puzzle logic and mirrors the grid; the rules live
-// in the logic.
+// It routes events to the puzzle logic, which owns the grid, and draws the
+// grid; the rules live in the logic. Its controls carry their names as
+// object names ("V(0)".."V(80)", "cdSolve", "lbInfo", ...).
 class FmSudoku : public QWidget {
   Q_OBJECT
 
@@ -29,20 +30,14 @@ class FmSudoku : public QWidget {
   // Puts the window in the centre of the screen it will show on.
   void CentreOnScreen();
 
-  std::array<CellBox*, kCellCount> V{};
-  QLabel* lbInfo = nullptr;
-  QFrame* Frame1 = nullptr;
-  QPushButton* cdReset = nullptr;
-  QPushButton* cdValidate = nullptr;
-  QPushButton* CdTest = nullptr;
-  QPushButton* cdSolve = nullptr;
-  QPushButton* cdQuit = nullptr;
-
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void CreateControls();
+  void CreateInfoAndFrame();
+  void CreateCells();
+  void CreateButtons();
   void SetTabOrder();
   void ConnectEvents();
   void Load();
@@ -55,9 +50,18 @@ class FmSudoku : public QWidget {
   void CellDoubleClicked(int index);
   void ResetGrid();
 
-  std::unique_ptr<GridMirror> grid_;
+  std::array<CellBox*, kCellCount> V{};
+  QLabel* lbInfo = nullptr;
+  QFrame* Frame1 = nullptr;
+  QPushButton* cdReset = nullptr;
+  QPushButton* cdValidate = nullptr;
+  QPushButton* CdTest = nullptr;
+  QPushButton* cdSolve = nullptr;
+  QPushButton* cdQuit = nullptr;
+
+  Grid grid_;
+  std::unique_ptr<GridView> view_;
   std::unique_ptr<QtWindowServices> services_;
-  bool OptSmall = false;  // the look the last double click applied: small when true
 };
 
 }  // namespace quilvane

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "grid_view.h"
+
 namespace quilvane {
 namespace {
 
@@ -32,14 +34,14 @@ QString ToQString(std::string_view text) {
 
 }  // namespace
 
-QtWindowServices::QtWindowServices(GridMirror& grid, QWidget* window, QPushButton* cdSolve,
+QtWindowServices::QtWindowServices(GridView& view, QWidget* window, QPushButton* cdSolve,
                                    QPushButton* cdReset)
-    : grid_(grid), window_(window), cdSolve_(cdSolve), cdReset_(cdReset) {
+    : view_(view), window_(window), cdSolve_(cdSolve), cdReset_(cdReset) {
   sinceLastTurn_.start();
 }
 
 void QtWindowServices::ShowMessage(std::string_view prompt, MessageIcon icon, std::string_view title) {
-  grid_.Flush();  // the box judges what the user can see behind it
+  view_.Refresh();  // the box judges what the user can see behind it
   QMessageBox box(ToQtIcon(icon), ToQString(title), ToQString(prompt), QMessageBox::Ok, window_);
   box.exec();
   window_->activateWindow();  // not every platform hands activation back by itself
@@ -59,7 +61,7 @@ bool QtWindowServices::ProcessEvents() {
 }
 
 void QtWindowServices::GiveEventLoopATurn() {
-  grid_.Flush();
+  view_.Refresh();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   sinceLastTurn_.restart();
 }

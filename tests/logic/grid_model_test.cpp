@@ -4,7 +4,9 @@
 #include <set>
 #include <string>
 
+#include "cell_editing.h"
 #include "grid_model.h"
+#include "numeric_reading.h"
 
 namespace quilvane {
 namespace {
@@ -149,6 +151,16 @@ TEST(TextList, ReadingAtOrPastTheEndGivesTheEmptyText) {
   EXPECT_EQ(list.Value(-1), 0);
 }
 
+TEST(TextList, ReadingsPastTheEndStayZeroOverTheWholeGrid) {
+  TextList list;
+  for (int k = 0; k < kCellCount + 5; ++k) list.Append("7");
+  list.Clear();
+  list.Append("5");
+  const std::int16_t* values = list.Values();
+  EXPECT_EQ(values[0], 5);
+  for (int k = 1; k < kCellCount; ++k) EXPECT_EQ(values[k], 0) << k;
+}
+
 TEST(TextList, ReplacePastTheEndChangesNothing) {
   TextList list;
   list.Append("1");
@@ -158,19 +170,18 @@ TEST(TextList, ReplacePastTheEndChangesNothing) {
   EXPECT_EQ(list.Text(0), "1");
 }
 
-TEST(TextList, ReplaceWithNumberWritesDecimalText) {
+TEST(TextList, ReplaceWithDigitWritesItsTextAndReading) {
   TextList list;
   list.Append(std::string(1000, '7'));
   list.Append("x");
-  list.ReplaceWithNumber(0, 10);
-  list.ReplaceWithNumber(1, 3);
-  EXPECT_EQ(list.Text(0), "10");
-  EXPECT_EQ(list.Value(0), 10);
-  EXPECT_EQ(list.Text(1), "3");
-  list.ReplaceWithNumber(1, 0);
+  list.ReplaceWithDigit(0, 3);
+  list.ReplaceWithDigit(1, 9);
+  EXPECT_EQ(list.Text(0), "3");
+  EXPECT_EQ(list.Value(0), 3);
+  EXPECT_EQ(list.Text(1), "9");
+  list.ReplaceWithDigit(1, 0);
   EXPECT_EQ(list.Text(1), "0");
   EXPECT_EQ(list.Value(1), 0);
-  list.ReplaceWithNumber(2, 5);
   EXPECT_EQ(list.Count(), 2);
 }
 
@@ -180,6 +191,49 @@ TEST(TextList, KeepsAppendOrder) {
   EXPECT_EQ(list.Text(0), "9");
   EXPECT_EQ(list.Text(1), "1");
   EXPECT_EQ(list.Text(2), "5");
+}
+
+TEST(Grid, StartsEmptyUnlockedLargeAndAllToBeDrawn) {
+  Grid grid;
+  for (int index = 0; index < kCellCount; ++index) {
+    const Cell& cell = grid[index];
+    EXPECT_TRUE(cell.text.empty() && cell.enabled && cell.bold && cell.centred) << index;
+    EXPECT_EQ(cell.points, kFullSizePoints) << index;
+  }
+  EXPECT_TRUE(grid.TakeChanges().all());
+  EXPECT_TRUE(grid.TakeChanges().none());
+  EXPECT_FALSE(grid.OptSmall);
+  EXPECT_EQ(grid.lstBin.Count(), 0);
+}
+
+TEST(Grid, EditsAreReportedOnceAndTypingIsNot) {
+  Grid grid;
+  grid.TakeChanges();
+  grid.Edit(3).text = "4";
+  grid.Edit(80).enabled = false;
+  grid.TakeTypedText(40, "7");  // the cell box shows it already
+  const std::bitset<kCellCount> changed = grid.TakeChanges();
+  EXPECT_EQ(changed.count(), 2u);
+  EXPECT_TRUE(changed.test(3) && changed.test(80));
+  EXPECT_EQ(grid[40].text, "7");
+  EXPECT_TRUE(grid.TakeChanges().none());
+}
+
+TEST(TemporaryNumberToggle, AlternatesWhateverCellItHitsAndKeepsTheText) {
+  Grid grid;
+  grid.Edit(0).text = "4";
+  ToggleTemporaryNumber(grid, 0);
+  EXPECT_TRUE(grid.OptSmall);
+  EXPECT_EQ(grid[0].points, kSmallPoints);
+  EXPECT_FALSE(grid[0].bold || grid[0].centred);
+  EXPECT_EQ(grid[0].text, "4");
+  ToggleTemporaryNumber(grid, 1);  // large again, on a cell that was large already
+  EXPECT_FALSE(grid.OptSmall);
+  EXPECT_EQ(grid[1].points, kFullSizePoints);
+  EXPECT_TRUE(grid[1].bold && grid[1].centred);
+  EXPECT_EQ(grid[0].points, kSmallPoints);
+  ToggleTemporaryNumber(grid, 1);
+  EXPECT_EQ(grid[1].points, kSmallPoints);
 }
 
 }  // namespace

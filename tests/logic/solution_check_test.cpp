@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "memory_window.h"
+#include <functional>
+
+#include "grid_setup.h"
 #include "puzzles.h"
-#include "solution_test.h"
+#include "recording_window.h"
+#include "solution_check.h"
 #include "solver.h"
 
 namespace quilvane {
@@ -14,81 +17,101 @@ const RecordedMessage kIncomplete{"Grid not complete !", MessageIcon::Informatio
 
 std::string Solution() { return PuzzleNamed("wikipedia_example").result; }
 
-TEST(TestCommand, CorrectTypedSolutionGetsBravoOnly) {
-  MemoryWindow window = MemoryWindow::FromPuzzle(Solution());
-  EXPECT_TRUE(RunTestCommand(window));
-  EXPECT_EQ(window.messages, std::vector{kBravo});
-  EXPECT_EQ(window.test.Count(), 81);
+Grid SolutionWith(const std::function<void(Grid&)>& change) {
+  Grid grid = GridFromPuzzle(Solution());
+  change(grid);
+  return grid;
 }
 
-TEST(TestCommand, GridFilledByTheSolverPasses) {
-  MemoryWindow window = MemoryWindow::FromPuzzle(PuzzleNamed("euler96_grid01").givens);
-  ASSERT_EQ(SolveGrid(window), SearchEnd::Solved);
-  EXPECT_TRUE(RunTestCommand(window));
-  EXPECT_EQ(window.messages, std::vector{kBravo});
+// Distinct numbers 100..180 everywhere, with "0" in the cells named.
+Grid DistinctWithZerosAt(int first, int second) {
+  Grid grid;
+  for (int index = 0; index < kCellCount; ++index) Type(grid, index, std::to_string(100 + index));
+  Type(grid, first, "0");
+  Type(grid, second, "0");
+  return grid;
 }
 
-TEST(TestCommand, IncompleteGridGivesTwoMessages) {
-  MemoryWindow empty = MemoryWindow::FromPuzzle(Solution());
-  empty.cells[40].text.clear();
-  MemoryWindow temporary = MemoryWindow::FromPuzzle(Solution());
-  temporary.cells[40].fontSize = kSmallPoints;
-  for (MemoryWindow* window : {&empty, &temporary}) {
-    EXPECT_FALSE(RunTestCommand(*window));
-    EXPECT_EQ(window->messages, (std::vector{kIncomplete, kNotCorrect}));
-    EXPECT_EQ(window->test.Count(), 80);
-  }
+struct Judgement {
+  const char* name;
+  std::function<Grid()> grid;
+  int listed;  // entries gathered into the test list
+  std::vector<RecordedMessage> messages;
+};
+
+void PrintTo(const Judgement& judgement, std::ostream* out) { *out << judgement.name; }
+
+class TestCommand : public testing::TestWithParam<Judgement> {};
+
+// Judges the grid, and changes neither it nor the working list.
+TEST_P(TestCommand, JudgesTheGridAsItStands) {
+  Grid grid = GetParam().grid();
+  grid.lstBin.Clear();
+  grid.lstBin.Append("kept");
+  const std::string textsBefore = Texts(grid);
+  std::vector<bool> locksBefore;
+  for (int index = 0; index < kCellCount; ++index) locksBefore.push_back(grid[index].enabled);
+  RecordingWindow window;
+
+  const bool verdict = RunTestCommand(grid, window);
+
+  EXPECT_EQ(window.messages, GetParam().messages);
+  EXPECT_EQ(verdict, GetParam().messages == std::vector{kBravo});
+  EXPECT_EQ(grid.lbTest.Count(), GetParam().listed);
+  EXPECT_EQ(Texts(grid), textsBefore);
+  for (int index = 0; index < kCellCount; ++index) EXPECT_EQ(grid[index].enabled, locksBefore[index]);
+  ASSERT_EQ(grid.lstBin.Count(), 1);
+  EXPECT_EQ(grid.lstBin.Text(0), "kept");
 }
 
-TEST(TestCommand, OneRepeatInABoxFails) {
-  MemoryWindow window = MemoryWindow::FromPuzzle(Solution());
-  window.cells[10].text = window.cells[0].text;  // cells 0 and 10 share only their box
-  EXPECT_FALSE(RunTestCommand(window));
-  EXPECT_EQ(window.messages, std::vector{kNotCorrect});
+Grid FilledByTheSolver() {
+  Grid grid = GridFromPuzzle(PuzzleNamed("euler96_grid01").givens);
+  RecordingWindow window;
+  EXPECT_EQ(SolveGrid(grid, window), SearchEnd::Solved);
+  return grid;
 }
 
-TEST(TestCommand, OnlyRepeatsCountNotTheRange) {
-  // Add 10 to every digit: no repeats anywhere, readings 11..19.
-  std::string grid = Solution();
-  MemoryWindow window;
-  for (int index = 0; index < kCellCount; ++index) {
-    window.Type(index, "1" + std::string(1, grid[index]));
-  }
-  EXPECT_TRUE(RunTestCommand(window));
-  EXPECT_EQ(window.messages, std::vector{kBravo});
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TestCommand,
+    testing::Values(
+        Judgement{"CorrectTypedSolution", [] { return GridFromPuzzle(Solution()); }, 81, {kBravo}},
+        Judgement{"FilledByTheSolver", FilledByTheSolver, 81, {kBravo}},
+        Judgement{"LockedAndFreeCellsAlike",
+                  [] {
+                    return SolutionWith([](Grid& grid) {
+                      for (int index = 0; index < kCellCount; index += 2) grid.Edit(index).enabled = false;
+                    });
+                  },
+                  81, {kBravo}},
+        Judgement{"OneEmptyCell", [] { return SolutionWith([](Grid& grid) { Type(grid, 40, ""); }); }, 80,
+                  {kIncomplete, kNotCorrect}},
+        Judgement{"OneTemporaryNumber",
+                  [] { return SolutionWith([](Grid& grid) { MakeTemporary(grid, 40, grid[40].text); }); }, 80,
+                  {kIncomplete, kNotCorrect}},
+        Judgement{"OneRepeatInABox",  // cells 0 and 10 share only their box
+                  [] { return SolutionWith([](Grid& grid) { Type(grid, 10, grid[0].text); }); }, 81,
+                  {kNotCorrect}},
+        Judgement{"OnlyRepeatsCountNotTheRange",  // 11..19: no repeats anywhere
+                  [] {
+                    return SolutionWith([](Grid& grid) {
+                      for (int index = 0; index < kCellCount; ++index) Type(grid, index, "1" + grid[index].text);
+                    });
+                  },
+                  81, {kBravo}},
+        Judgement{"ZerosThatAreNotPeers", [] { return DistinctWithZerosAt(0, 40); }, 81, {kBravo}},
+        Judgement{"ZerosInOneRow", [] { return DistinctWithZerosAt(0, 1); }, 81, {kNotCorrect}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TestCommand, TwoZerosFailOnlyWhenTheyArePeers) {
-  // Cells 0 and 40 share no row, column or box; cells 0 and 1 do.
-  for (auto [other, passes] : {std::pair{40, true}, std::pair{1, false}}) {
-    MemoryWindow window;
-    for (int index = 0; index < kCellCount; ++index) window.Type(index, std::to_string(100 + index));
-    window.Type(0, "0");
-    window.Type(other, "0");
-    EXPECT_EQ(RunTestCommand(window), passes) << other;
-  }
-}
-
-TEST(TestCommand, LockedAndFreeCellsCountAlikeAndNothingChanges) {
-  MemoryWindow window = MemoryWindow::FromPuzzle(Solution());
-  for (int index = 0; index < kCellCount; index += 2) window.cells[index].enabled = false;
-  window.working.Append("kept");
-  const std::string before = window.Texts();
-  EXPECT_TRUE(RunTestCommand(window));
-  EXPECT_EQ(window.Texts(), before);
-  EXPECT_EQ(window.working.Count(), 1);
-  EXPECT_EQ(window.working.Text(0), "kept");
-}
-
-TEST(TestCommand, TestListTakesEntriesInCellOrderAndSkipsTheRest) {
-  MemoryWindow window;
-  window.Type(3, "4");
-  window.Type(70, "x");
-  window.cells[5] = {"6", true, kSmallPoints, false};
-  RunTestCommand(window);
-  ASSERT_EQ(window.test.Count(), 2);
-  EXPECT_EQ(window.test.Text(0), "4");
-  EXPECT_EQ(window.test.Text(1), "x");
+TEST(TestList, TakesEntriesInCellOrderAndSkipsTheRest) {
+  Grid grid;
+  Type(grid, 3, "4");
+  Type(grid, 70, "x");
+  MakeTemporary(grid, 5, "6");
+  RecordingWindow window;
+  RunTestCommand(grid, window);
+  ASSERT_EQ(grid.lbTest.Count(), 2);
+  EXPECT_EQ(grid.lbTest.Text(0), "4");
+  EXPECT_EQ(grid.lbTest.Text(1), "x");
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 #include <set>
 #include <string>
 
-#include "memory_window.h"
+#include "grid_setup.h"
 #include "puzzles.h"
+#include "recording_window.h"
 #include "solver.h"
 #include "validation.h"
 
@@ -38,9 +39,9 @@ class KnownPuzzle : public testing::TestWithParam<Puzzle> {};
 
 TEST_P(KnownPuzzle, FirstSolutionAndStepCountAreExact) {
   const Puzzle& puzzle = GetParam();
-  MemoryWindow window = MemoryWindow::FromPuzzle(puzzle.givens);
-  window.cdSolveEnabled = true;
-  const SearchEnd end = SolveGrid(window);
+  Grid grid = GridFromPuzzle(puzzle.givens);
+  RecordingWindow window;
+  const SearchEnd end = SolveGrid(grid, window);
   EXPECT_EQ(window.eventCalls, puzzle.steps);
   EXPECT_TRUE(window.messages.empty());
   if (puzzle.result == "NONE") {
@@ -48,11 +49,11 @@ TEST_P(KnownPuzzle, FirstSolutionAndStepCountAreExact) {
     return;
   }
   EXPECT_EQ(end, SearchEnd::Solved);
-  EXPECT_EQ(window.Texts(), puzzle.result);
-  EXPECT_TRUE(IsSudokuSolution(window.Texts()));
-  EXPECT_TRUE(KeepsGivens(puzzle.givens, window.Texts()));
+  EXPECT_EQ(Texts(grid), puzzle.result);
+  EXPECT_TRUE(IsSudokuSolution(Texts(grid)));
+  EXPECT_TRUE(KeepsGivens(puzzle.givens, Texts(grid)));
   for (int index = 0; index < kCellCount; ++index) {
-    EXPECT_EQ(window.working.Text(index), window.cells[index].text) << index;
+    EXPECT_EQ(grid.lstBin.Text(index), grid[index].text) << index;
   }
 }
 
@@ -68,44 +69,46 @@ INSTANTIATE_TEST_SUITE_P(Table, KnownPuzzle, testing::ValuesIn(UnitTestPuzzles()
                          [](const auto& info) { return info.param.name; });
 
 TEST(SolveGrid, EmptyGridGetsTheFirstGridInSearchOrder) {
-  MemoryWindow window;
-  EXPECT_EQ(SolveGrid(window), SearchEnd::Solved);
+  Grid grid;
+  RecordingWindow window;
+  EXPECT_EQ(SolveGrid(grid, window), SearchEnd::Solved);
   const char* rows[9] = {"123456789", "456789123", "789123456", "214365897", "365897214",
                          "897214365", "531642978", "642978531", "978531642"};
   for (int row = 0; row < 9; ++row) {
-    EXPECT_EQ(window.Texts().substr(9 * row, 9), rows[row]) << "row " << row;
+    EXPECT_EQ(Texts(grid).substr(9 * row, 9), rows[row]) << "row " << row;
   }
-  for (const auto& cell : window.cells) {
-    EXPECT_TRUE(cell.enabled);
-    EXPECT_TRUE(cell.bold);
-    EXPECT_EQ(cell.fontSize, kFullSizePoints);
+  for (int index = 0; index < kCellCount; ++index) {
+    EXPECT_TRUE(grid[index].enabled);
+    EXPECT_TRUE(grid[index].bold);
+    EXPECT_EQ(grid[index].points, kFullSizePoints);
   }
 }
 
 TEST(SolveGrid, AllGivensAreWalkedOverUnchanged) {
   const Puzzle puzzle = PuzzleNamed("wikipedia_example");
-  MemoryWindow window = MemoryWindow::FromPuzzle(puzzle.result);
-  EXPECT_EQ(SolveGrid(window), SearchEnd::Solved);
+  Grid grid = GridFromPuzzle(puzzle.result);
+  RecordingWindow window;
+  EXPECT_EQ(SolveGrid(grid, window), SearchEnd::Solved);
   EXPECT_EQ(window.eventCalls, 81);
-  EXPECT_EQ(window.Texts(), puzzle.result);
+  EXPECT_EQ(Texts(grid), puzzle.result);
 }
 
 TEST(SolveGrid, DeadEndInCellEightBacksOutSilently) {
-  MemoryWindow window;
-  for (int column = 0; column < 8; ++column) window.Type(column, std::to_string(column + 1));
-  window.Type(IndexOf(5, 8), "9");
-  window.cells[50].text = "7";  // a temporary number the search never reaches
-  window.cells[50].fontSize = kSmallPoints;
+  Grid grid;
+  for (int column = 0; column < 8; ++column) Type(grid, column, std::to_string(column + 1));
+  Type(grid, IndexOf(5, 8), "9");
+  MakeTemporary(grid, 50, "7");  // a temporary number the search never reaches
+  RecordingWindow window;
   std::vector<std::string> triesInCellEight;
   window.onEvents = [&] {
-    triesInCellEight.push_back(window.cells[8].text);
+    triesInCellEight.push_back(grid[8].text);
     return true;
   };
-  RunSolveCommand(window);
-  EXPECT_EQ(window.cells[8].text, "0");
-  EXPECT_EQ(window.working.Text(8), "0");
-  EXPECT_EQ(window.cells[9].text, "");
-  EXPECT_EQ(window.cells[50].text, "7");
+  RunSolveCommand(grid, window);
+  EXPECT_EQ(grid[8].text, "0");
+  EXPECT_EQ(grid.lstBin.Text(8), "0");
+  EXPECT_EQ(grid[9].text, "");
+  EXPECT_EQ(grid[50].text, "7");
   EXPECT_TRUE(window.messages.empty());
   EXPECT_FALSE(window.cdSolveEnabled);
   // 8 givens forward, tries 1..10 in cell 8, 8 givens back.
@@ -125,16 +128,17 @@ void PrintTo(const Rejection& rejection, std::ostream* out) { *out << rejection.
 class SolveRejects : public testing::TestWithParam<Rejection> {};
 
 TEST_P(SolveRejects, ShowsCheckInputAndSearchesNothing) {
-  MemoryWindow window;
-  window.Type(30, "5");
-  window.Type(31, GetParam().text);
-  RunValidateCommand(window);
-  RunSolveCommand(window);
+  Grid grid;
+  Type(grid, 30, "5");
+  Type(grid, 31, GetParam().text);
+  RecordingWindow window;
+  RunValidateCommand(grid, window);
+  RunSolveCommand(grid, window);
   EXPECT_EQ(window.messages.back(),
             (RecordedMessage{"Check Input", MessageIcon::Critical, GetParam().title}));
   EXPECT_EQ(window.resetFocusMoves, 1);
   EXPECT_EQ(window.eventCalls, 0);
-  EXPECT_EQ(window.cells[0].text, "");
+  EXPECT_EQ(grid[0].text, "");
   EXPECT_FALSE(window.cdSolveEnabled);
 }
 
@@ -147,28 +151,31 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SolveGrid, RangeComesBeforeRepeatAndTheFirstCellDecides) {
-  MemoryWindow window;
-  window.Type(0, "3");
-  window.Type(1, "3");   // first failing cell in index order: a repeat
-  window.Type(2, "12");  // later: out of range
-  SolveGrid(window);
+  Grid grid;
+  Type(grid, 0, "3");
+  Type(grid, 1, "3");   // first failing cell in index order: a repeat
+  Type(grid, 2, "12");  // later: out of range
+  RecordingWindow window;
+  SolveGrid(grid, window);
   ASSERT_EQ(window.messages.size(), 1u);
   EXPECT_EQ(window.messages[0].title, "INPUT ERROR");
 
-  MemoryWindow sameCell;
-  sameCell.Type(0, "10");
-  sameCell.Type(1, "10");  // a repeat too, but its range fails first
-  SolveGrid(sameCell);
-  EXPECT_EQ(sameCell.messages.back().title, "ERROR");
+  Grid sameCell;
+  Type(sameCell, 0, "10");
+  Type(sameCell, 1, "10");  // a repeat too, but its range fails first
+  RecordingWindow sameCellWindow;
+  SolveGrid(sameCell, sameCellWindow);
+  EXPECT_EQ(sameCellWindow.messages.back().title, "ERROR");
 }
 
 TEST(SolveGrid, RepeatTypedIntoAFreeCellAfterValidationIsLockedAndRejected) {
-  MemoryWindow window = MemoryWindow::FromPuzzle(PuzzleNamed("euler96_grid01").givens);
-  RunValidateCommand(window);
+  Grid grid = GridFromPuzzle(PuzzleNamed("euler96_grid01").givens);
+  RecordingWindow window;
+  RunValidateCommand(grid, window);
   ASSERT_TRUE(window.cdSolveEnabled);
-  window.Type(1, "3");  // cell 2 holds the given 3 in the same box
-  RunSolveCommand(window);
-  EXPECT_FALSE(window.cells[1].enabled);
+  Type(grid, 1, "3");  // cell 2 holds the given 3 in the same box
+  RunSolveCommand(grid, window);
+  EXPECT_FALSE(grid[1].enabled);
   EXPECT_EQ(window.messages,
             (std::vector<RecordedMessage>{{"Check Input", MessageIcon::Critical, "INPUT ERROR"}}));
   EXPECT_EQ(window.resetFocusMoves, 1);
@@ -177,66 +184,72 @@ TEST(SolveGrid, RepeatTypedIntoAFreeCellAfterValidationIsLockedAndRejected) {
 
 TEST(SolveGrid, AnEntryReadingZeroIsPassedOverAsAGiven) {
   // Only readings outside 0..9 and repeats of 1..9 are refused; "x" reads 0.
-  MemoryWindow window;
-  window.Type(0, "x");
-  EXPECT_EQ(SolveGrid(window), SearchEnd::Solved);
+  Grid grid;
+  Type(grid, 0, "x");
+  RecordingWindow window;
+  EXPECT_EQ(SolveGrid(grid, window), SearchEnd::Solved);
   EXPECT_TRUE(window.messages.empty());
-  EXPECT_EQ(window.cells[0].text, "x");
-  EXPECT_FALSE(window.cells[0].enabled);
-  EXPECT_EQ(window.Texts().substr(0, 9), "x12345678");
+  EXPECT_EQ(grid[0].text, "x");
+  EXPECT_FALSE(grid[0].enabled);
+  EXPECT_EQ(Texts(grid).substr(0, 9), "x12345678");
 }
 
 TEST(SolveGrid, TemporaryNumberIsOverwrittenAtFullSizeInBold) {
-  MemoryWindow window;
-  window.cells[0] = {"9", true, kSmallPoints, false};
-  SolveGrid(window);
-  EXPECT_EQ(window.cells[0].text, "1");
-  EXPECT_EQ(window.cells[0].fontSize, kFullSizePoints);
-  EXPECT_TRUE(window.cells[0].bold);
-  EXPECT_TRUE(window.cells[0].enabled);
+  Grid grid;
+  MakeTemporary(grid, 0, "9");
+  RecordingWindow window;
+  SolveGrid(grid, window);
+  EXPECT_EQ(grid[0].text, "1");
+  EXPECT_EQ(grid[0].points, kFullSizePoints);
+  EXPECT_TRUE(grid[0].bold);
+  EXPECT_TRUE(grid[0].enabled);
+  EXPECT_FALSE(grid[0].centred);  // the look of a temporary number stays
 }
 
 TEST(SolveGrid, EveryStepGivesTheWindowOneTurnFirst) {
   // Each turn sees the grid as the previous step left it: one change at most.
-  MemoryWindow window = MemoryWindow::FromPuzzle(PuzzleNamed("euler96_grid01").givens);
-  std::string before = window.Texts();
+  Grid grid = GridFromPuzzle(PuzzleNamed("euler96_grid01").givens);
+  RecordingWindow window;
+  std::string before = Texts(grid);
   int turnsWithMoreThanOneChange = 0;
   window.onEvents = [&] {
-    const std::string now = window.Texts();
+    const std::string now = Texts(grid);
     int changed = 0;
     for (int index = 0; index < kCellCount; ++index) changed += now[index] != before[index];
     turnsWithMoreThanOneChange += changed > 1;
     before = now;
     return true;
   };
-  EXPECT_EQ(SolveGrid(window), SearchEnd::Solved);
+  EXPECT_EQ(SolveGrid(grid, window), SearchEnd::Solved);
   EXPECT_EQ(turnsWithMoreThanOneChange, 0);
   EXPECT_EQ(window.eventCalls, PuzzleNamed("euler96_grid01").steps);
 }
 
 TEST(SolveGrid, StoppedSearchWritesNothingMoreAndLeavesTheButton) {
-  MemoryWindow window = MemoryWindow::FromPuzzle(PuzzleNamed("ai_escargot").givens);
+  Grid grid = GridFromPuzzle(PuzzleNamed("ai_escargot").givens);
+  RecordingWindow window;
   window.cdSolveEnabled = true;
   std::string atStop;
   std::vector<std::string> workingAtStop;
   window.onEvents = [&] {
     if (window.eventCalls < 5000) return true;
-    atStop = window.Texts();
-    for (int k = 0; k < kCellCount; ++k) workingAtStop.push_back(window.working.Text(k));
+    atStop = Texts(grid);
+    for (int k = 0; k < kCellCount; ++k) workingAtStop.push_back(grid.lstBin.Text(k));
     return false;
   };
-  RunSolveCommand(window);
+  EXPECT_EQ(RunSolveCommand(grid, window), SearchEnd::Stopped);
   EXPECT_EQ(window.eventCalls, 5000);
-  EXPECT_EQ(window.Texts(), atStop);
-  for (int k = 0; k < kCellCount; ++k) EXPECT_EQ(window.working.Text(k), workingAtStop[k]);
+  EXPECT_EQ(Texts(grid), atStop);
+  for (int k = 0; k < kCellCount; ++k) EXPECT_EQ(grid.lstBin.Text(k), workingAtStop[k]);
   EXPECT_TRUE(window.cdSolveEnabled);
 }
 
 TEST(SolveGrid, CommandWithdrawsTheButtonWhateverTheOutcome) {
   for (const char* givens : {"", "1", "11"}) {
-    MemoryWindow window = MemoryWindow::FromPuzzle(givens);
+    Grid grid = GridFromPuzzle(givens);
+    RecordingWindow window;
     window.cdSolveEnabled = true;
-    RunSolveCommand(window);
+    RunSolveCommand(grid, window);
     EXPECT_FALSE(window.cdSolveEnabled) << givens;
   }
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "memory_window.h"
+#include <map>
+
+#include "grid_setup.h"
+#include "recording_window.h"
 #include "validation.h"
 
 namespace quilvane {
@@ -8,127 +11,93 @@ namespace {
 
 const RecordedMessage kInputError{"Input Error!", MessageIcon::Critical, "Quilvane"};
 
-TEST(ValidateGrid, EmptyGridValidatesAndEnablesComputerSolution) {
-  MemoryWindow window;
-  RunValidateCommand(window);
-  EXPECT_TRUE(window.messages.empty());
-  EXPECT_TRUE(window.cdSolveEnabled);
-  ASSERT_EQ(window.working.Count(), 81);
-  for (int index = 0; index < kCellCount; ++index) {
-    EXPECT_EQ(window.working.Text(index), "0");
-    EXPECT_TRUE(window.cells[index].enabled);
-  }
+using Texts81 = std::map<int, std::string>;
+
+// Every peer of cell 80 holds a distinct number, so none reads 0, and 80 holds "0".
+Texts81 ZeroAmidDistinctPeers() {
+  Texts81 typed;
+  for (int index : PeersOf(80)) typed[index] = std::to_string(100 + index);
+  typed[80] = "0";
+  return typed;
 }
 
-TEST(ValidateGrid, LocksGivensAndListsTheirTextsAsTyped) {
-  MemoryWindow window;
-  window.Type(0, "5");
-  window.Type(40, " 7");
-  window.Type(80, "9");
-  EXPECT_TRUE(ValidateGrid(window));
-  EXPECT_EQ(window.working.Text(0), "5");
-  EXPECT_EQ(window.working.Text(40), " 7");
-  EXPECT_EQ(window.working.Text(1), "0");
-  for (int index = 0; index < kCellCount; ++index) {
-    const bool given = index == 0 || index == 40 || index == 80;
-    EXPECT_EQ(window.cells[index].enabled, !given) << index;
-  }
+Texts81 ZeroAfterAnEmptyPeer() {
+  Texts81 typed = ZeroAmidDistinctPeers();
+  typed.erase(79);  // its placeholder reads 0
+  return typed;
 }
 
-struct RepeatCase {
+struct ValidationCase {
   const char* name;
-  int first;
-  int second;
+  Texts81 typed;      // full-size entries
+  Texts81 temporary;  // small numbers
+  bool verdict;
 };
 
-void PrintTo(const RepeatCase& repeat, std::ostream* out) { *out << repeat.name; }
+void PrintTo(const ValidationCase& validation, std::ostream* out) { *out << validation.name; }
 
-class ValidateRepeat : public testing::TestWithParam<RepeatCase> {};
+class ValidateCommand : public testing::TestWithParam<ValidationCase> {};
 
-TEST_P(ValidateRepeat, ReportsInputErrorAndLocksBothCells) {
-  MemoryWindow window;
-  window.Type(GetParam().first, "4");
-  window.Type(GetParam().second, "4");
-  RunValidateCommand(window);
-  EXPECT_EQ(window.messages, std::vector{kInputError});
-  EXPECT_FALSE(window.cells[GetParam().first].enabled);
-  EXPECT_FALSE(window.cells[GetParam().second].enabled);
-  EXPECT_FALSE(window.cdSolveEnabled);
-  EXPECT_EQ(window.working.Count(), 81);
+// Whatever the verdict: entries are locked and listed as typed, every other
+// cell stays as it was and is listed as "0".
+TEST_P(ValidateCommand, LocksAndListsEntriesThenJudges) {
+  const ValidationCase& validation = GetParam();
+  Grid grid;
+  for (const auto& [index, text] : validation.typed) Type(grid, index, text);
+  for (const auto& [index, text] : validation.temporary) MakeTemporary(grid, index, text);
+  RecordingWindow window;
+
+  RunValidateCommand(grid, window);
+
+  ASSERT_EQ(grid.lstBin.Count(), 81);
+  for (int index = 0; index < kCellCount; ++index) {
+    const auto typed = validation.typed.find(index);
+    const bool given = typed != validation.typed.end();
+    EXPECT_EQ(grid[index].enabled, !given) << index;
+    EXPECT_EQ(grid.lstBin.Text(index), given ? typed->second : "0") << index;
+  }
+  for (const auto& [index, text] : validation.temporary) EXPECT_EQ(grid[index].text, text);
+  EXPECT_EQ(window.cdSolveEnabled, validation.verdict);
+  EXPECT_EQ(window.messages, validation.verdict ? std::vector<RecordedMessage>{} : std::vector{kInputError});
 }
 
-INSTANTIATE_TEST_SUITE_P(Peers, ValidateRepeat,
-                         testing::Values(RepeatCase{"Row", 9, 17}, RepeatCase{"Column", 2, 74},
-                                         RepeatCase{"Box", 60, 80}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ValidateCommand,
+    testing::Values(ValidationCase{"EmptyGrid", {}, {}, true},
+                    ValidationCase{"GivensListedAsTyped", {{0, "5"}, {40, " 7"}, {80, "9"}}, {}, true},
+                    ValidationCase{"RepeatInARow", {{9, "4"}, {17, "4"}}, {}, false},
+                    ValidationCase{"RepeatInAColumn", {{2, "4"}, {74, "4"}}, {}, false},
+                    ValidationCase{"RepeatInABox", {{60, "4"}, {80, "4"}}, {}, false},
+                    ValidationCase{"TemporaryNumberIsNeitherGivenNorChecked", {{0, "3"}}, {{1, "3"}}, true},
+                    ValidationCase{"GivenZeroInCellZeroAlwaysFails", {{0, "0"}}, {}, false},
+                    ValidationCase{"TextWithoutANumberReadsZero", {{0, "abc"}}, {}, false},
+                    ValidationCase{"OutOfRangeNumbersAreNotLookedAt",
+                                   {{0, "10"}, {1, "-1"}, {2, "99999999999"}}, {}, true},
+                    ValidationCase{"GivenZeroAmidDistinctPeers", ZeroAmidDistinctPeers(), {}, true},
+                    ValidationCase{"GivenZeroAfterAnEmptyPeer", ZeroAfterAnEmptyPeer(), {}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ValidateGrid, FailureLeavesAnEnabledComputerSolutionEnabled) {
-  MemoryWindow window;
-  RunValidateCommand(window);
+  Grid grid;
+  RecordingWindow window;
+  RunValidateCommand(grid, window);
   ASSERT_TRUE(window.cdSolveEnabled);
-  window.Type(0, "1");
-  window.Type(1, "1");
-  RunValidateCommand(window);
+  Type(grid, 0, "1");
+  Type(grid, 1, "1");
+  RunValidateCommand(grid, window);
   EXPECT_EQ(window.messages, std::vector{kInputError});
-  EXPECT_TRUE(window.cdSolveEnabled);
-}
-
-TEST(ValidateGrid, TemporaryNumberIsNeitherGivenNorChecked) {
-  MemoryWindow window;
-  window.Type(0, "3");
-  window.cells[1].text = "3";
-  window.cells[1].fontSize = kSmallPoints;
-  EXPECT_TRUE(ValidateGrid(window));
-  EXPECT_TRUE(window.cells[1].enabled);
-  EXPECT_EQ(window.working.Text(1), "0");
-  EXPECT_EQ(window.cells[1].text, "3");
-}
-
-TEST(ValidateGrid, GivenZeroInCellZeroAlwaysFails) {
-  MemoryWindow window;
-  window.Type(0, "0");
-  EXPECT_FALSE(ValidateGrid(window));
-  EXPECT_FALSE(window.cells[0].enabled);
-}
-
-TEST(ValidateGrid, GivenZeroClashesOnlyWithPeersThatReadZero) {
-  // Every peer of cell 80 holds a distinct number, so nothing reads 0 beside it.
-  MemoryWindow window;
-  for (int index : PeersOf(80)) window.Type(index, std::to_string(100 + index));
-  window.Type(80, "0");
-  EXPECT_TRUE(ValidateGrid(window));
-
-  window.Type(79, "");  // an empty peer before it: its placeholder reads 0
-  EXPECT_FALSE(ValidateGrid(window));
-}
-
-TEST(ValidateGrid, TextWithoutANumberIsAGivenReadingZero) {
-  MemoryWindow window;
-  window.Type(0, "abc");  // the placeholders after it read 0 too
-  EXPECT_FALSE(ValidateGrid(window));
-  EXPECT_FALSE(window.cells[0].enabled);
-  EXPECT_EQ(window.working.Text(0), "abc");
-}
-
-TEST(ValidateGrid, OutOfRangeNumbersAreNotLookedAt) {
-  MemoryWindow window;
-  window.Type(0, "10");
-  window.Type(1, "-1");
-  window.Type(2, "99999999999");
-  RunValidateCommand(window);
-  EXPECT_TRUE(window.messages.empty());
   EXPECT_TRUE(window.cdSolveEnabled);
 }
 
 TEST(ValidateGrid, AgainTakesEntriesTypedSinceAsGivens) {
-  MemoryWindow window;
-  window.Type(0, "1");
-  ASSERT_TRUE(ValidateGrid(window));
-  window.Type(50, "2");
-  EXPECT_TRUE(ValidateGrid(window));
-  EXPECT_FALSE(window.cells[50].enabled);
-  EXPECT_EQ(window.working.Text(50), "2");
-  EXPECT_EQ(window.working.Count(), 81);
+  Grid grid;
+  Type(grid, 0, "1");
+  ASSERT_TRUE(ValidateGrid(grid));
+  Type(grid, 50, "2");
+  EXPECT_TRUE(ValidateGrid(grid));
+  EXPECT_FALSE(grid[50].enabled);
+  EXPECT_EQ(grid.lstBin.Text(50), "2");
+  EXPECT_EQ(grid.lstBin.Count(), 81);
 }
 
 }  // namespace

@@ -13,9 +13,13 @@ class CellEditingTest : public QObject {
  private slots:
   void init() {
     window = std::make_unique<FmSudoku>();
+    ui = std::make_unique<WindowControls>(*window);
     QVERIFY(ShowActive(*window));
   }
-  void cleanup() { window.reset(); }
+  void cleanup() {
+    ui.reset();
+    window.reset();
+  }
 
   void typedKeys_data();
   void typedKeys();
@@ -31,6 +35,7 @@ class CellEditingTest : public QObject {
  private:
   void typeGrid(const QString& grid);
   std::unique_ptr<FmSudoku> window;
+  std::unique_ptr<WindowControls> ui;
 };
 
 void CellEditingTest::typedKeys_data() {
@@ -63,7 +68,7 @@ void CellEditingTest::typedKeys() {
   QFETCH(QTestEventList, keys);
   QFETCH(int, warnings);
   QFETCH(QString, shown);
-  CellBox* cell = window->V[12];
+  CellBox* cell = ui->V[12];
   cell->setFocus();
   QTest::keyClicks(cell, "56");
   MessageCatcher catcher;
@@ -77,75 +82,75 @@ void CellEditingTest::typedKeys() {
 
 void CellEditingTest::pasteIsNotWarnedAbout() {
   MessageCatcher catcher;
-  window->V[3]->setFocus();
-  window->V[3]->insert("0x");  // as a paste or a drop would
-  QCOMPARE(window->V[3]->text(), QString("0x"));
+  ui->V[3]->setFocus();
+  ui->V[3]->insert("0x");  // as a paste or a drop would
+  QCOMPARE(ui->V[3]->text(), QString("0x"));
   QVERIFY(catcher.seen.isEmpty());
-  Click(window->cdValidate);  // and the grid sees what arrived
+  Click(ui->cdValidate);  // and the grid sees what arrived
   QCOMPARE(catcher.seen, QList{Message("Quilvane", "Input Error!", QMessageBox::Critical)});
 }
 
 void CellEditingTest::doubleClicksAlternateWhateverCellTheyHit() {
   auto isSmall = [this](int index) {
-    const CellBox* cell = window->V[index];
+    const CellBox* cell = ui->V[index];
     return cell->font().pointSize() == 8 && !cell->font().bold() &&
            cell->alignment() == (Qt::AlignLeft | Qt::AlignVCenter);
   };
   auto isLarge = [this](int index) {
-    const CellBox* cell = window->V[index];
+    const CellBox* cell = ui->V[index];
     return cell->font().pointSize() == 24 && cell->font().bold() && cell->alignment() == Qt::AlignCenter;
   };
-  QTest::keyClicks(window->V[0], "4");
-  QTest::mouseDClick(window->V[0], Qt::LeftButton);
+  QTest::keyClicks(ui->V[0], "4");
+  QTest::mouseDClick(ui->V[0], Qt::LeftButton);
   QVERIFY(isSmall(0));
-  QCOMPARE(window->V[0]->text(), QString("4"));
-  QTest::mouseDClick(window->V[1], Qt::LeftButton);
+  QCOMPARE(ui->V[0]->text(), QString("4"));
+  QTest::mouseDClick(ui->V[1], Qt::LeftButton);
   QVERIFY(isLarge(1));
   QVERIFY(isSmall(0));
-  QTest::mouseDClick(window->V[1], Qt::LeftButton);
+  QTest::mouseDClick(ui->V[1], Qt::LeftButton);
   QVERIFY(isSmall(1));
-  QTest::mouseDClick(window->V[0], Qt::LeftButton);
+  QTest::mouseDClick(ui->V[0], Qt::LeftButton);
   QVERIFY(isLarge(0));
-  QCOMPARE(window->V[0]->text(), QString("4"));
+  QCOMPARE(ui->V[0]->text(), QString("4"));
 }
 
 void CellEditingTest::resetAfterValidationUnlocksAndHidesTheInformation() {
-  QTest::keyClicks(window->V[0], "1");
-  QTest::keyClicks(window->V[40], "2");
-  Click(window->cdValidate);
-  QVERIFY(!window->V[0]->isEnabled());
-  QVERIFY(window->cdSolve->isEnabled());
-  Click(window->cdReset);
-  for (const CellBox* cell : window->V) {
+  QTest::keyClicks(ui->V[0], "1");
+  QTest::keyClicks(ui->V[40], "2");
+  Click(ui->cdValidate);
+  QVERIFY(!ui->V[0]->isEnabled());
+  QVERIFY(ui->cdSolve->isEnabled());
+  Click(ui->cdReset);
+  for (const CellBox* cell : ui->V) {
     QVERIFY(cell->text().isEmpty());
     QVERIFY(cell->isEnabled());
     QCOMPARE(cell->font().pointSize(), 24);
   }
-  QVERIFY(!window->cdSolve->isEnabled());
-  QVERIFY(!window->lbInfo->isVisible());
-  QCOMPARE(QApplication::focusWidget(), window->V[0]);
-  QTest::keyClicks(window->V[0], "3");
-  Click(window->cdValidate);
-  QVERIFY(!window->lbInfo->isVisible());
+  QVERIFY(!ui->cdSolve->isEnabled());
+  QVERIFY(!ui->lbInfo->isVisible());
+  QCOMPARE(QApplication::focusWidget(), ui->V[0]);
+  QTest::keyClicks(ui->V[0], "3");
+  Click(ui->cdValidate);
+  QVERIFY(!ui->lbInfo->isVisible());
 }
 
 void CellEditingTest::resetKeepsTheLookOfASmallCell() {
-  QTest::keyClicks(window->V[7], "5");
-  QTest::mouseDClick(window->V[7], Qt::LeftButton);
-  Click(window->cdReset);
-  const CellBox* cell = window->V[7];
+  QTest::keyClicks(ui->V[7], "5");
+  QTest::mouseDClick(ui->V[7], Qt::LeftButton);
+  Click(ui->cdReset);
+  const CellBox* cell = ui->V[7];
   QVERIFY(cell->text().isEmpty());
   QCOMPARE(cell->font().pointSize(), 24);
   QVERIFY(!cell->font().bold());
   QCOMPARE(cell->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
   // The next double click still follows the window-wide toggle: large.
-  QTest::mouseDClick(window->V[8], Qt::LeftButton);
-  QCOMPARE(window->V[8]->font().pointSize(), 24);
+  QTest::mouseDClick(ui->V[8], Qt::LeftButton);
+  QCOMPARE(ui->V[8]->font().pointSize(), 24);
   // A number typed into the reset cell counts as an entry again.
-  QTest::keyClicks(window->V[7], "5");
-  QTest::keyClicks(window->V[6], "5");
+  QTest::keyClicks(ui->V[7], "5");
+  QTest::keyClicks(ui->V[6], "5");
   MessageCatcher catcher;
-  Click(window->cdValidate);
+  Click(ui->cdValidate);
   QCOMPARE(catcher.seen.size(), 1);
 }
 
@@ -153,7 +158,7 @@ void CellEditingTest::typeGrid(const QString& grid) {
   MessageCatcher typingWarnings;  // zeros and signs are warned about as they are typed
   for (int index = 0; index < 81; ++index) {
     const QString text = grid.section(' ', index, index);
-    if (text != ".") QTest::keyClicks(window->V[index], text);
+    if (text != ".") QTest::keyClicks(ui->V[index], text);
   }
 }
 
@@ -200,10 +205,10 @@ void CellEditingTest::testCommand() {
   QFETCH(QList<int>, doubleClicked);
   QFETCH(QStringList, messages);
   typeGrid(grid);
-  for (int index : doubleClicked) QTest::mouseDClick(window->V[index], Qt::LeftButton);
-  const QString before = ShownGrid(*window);
+  for (int index : doubleClicked) QTest::mouseDClick(ui->V[index], Qt::LeftButton);
+  const QString before = ShownGrid(*ui);
   MessageCatcher catcher;
-  Click(window->CdTest);
+  Click(ui->CdTest);
   QStringList texts;
   for (const SeenMessage& seen : catcher.seen) {
     texts << seen.text;
@@ -214,20 +219,20 @@ void CellEditingTest::testCommand() {
     QCOMPARE(seen.icon, icon);
   }
   QCOMPARE(texts, messages);
-  QCOMPARE(ShownGrid(*window), before);
+  QCOMPARE(ShownGrid(*ui), before);
 }
 
 void CellEditingTest::testCommandOnAGridFilledByTheSolver() {
   typeGrid(Spaced(PuzzleNamed("wikipedia_example").givens));
-  Click(window->cdValidate);
-  Click(window->cdSolve);
+  Click(ui->cdValidate);
+  Click(ui->cdSolve);
   MessageCatcher catcher;
-  Click(window->CdTest);
+  Click(ui->CdTest);
   QCOMPARE(catcher.seen, QList{Message("Quilvane", "Bravo! The solution is correct.", QMessageBox::Warning)});
 }
 
 void CellEditingTest::quitClosesTheWindow() {
-  Click(window->cdQuit);
+  Click(ui->cdQuit);
   QVERIFY(!window->isVisible());
 }
 

@@ -15,9 +15,13 @@ class FmSudokuTest : public QObject {
  private slots:
   void init() {
     window = std::make_unique<FmSudoku>();
+    ui = std::make_unique<WindowControls>(*window);
     QVERIFY(ShowActive(*window));
   }
-  void cleanup() { window.reset(); }
+  void cleanup() {
+    ui.reset();
+    window.reset();
+  }
 
   void controlsSitWhereTheyBelong_data();
   void controlsSitWhereTheyBelong();
@@ -36,6 +40,7 @@ class FmSudokuTest : public QObject {
 
  private:
   std::unique_ptr<FmSudoku> window;
+  std::unique_ptr<WindowControls> ui;
 };
 
 void FmSudokuTest::controlsSitWhereTheyBelong_data() {
@@ -74,70 +79,70 @@ void FmSudokuTest::cellsAreShadedByBox() {
   for (int index = 0; index < 81; ++index) {
     const int boxRow = index / 9 / 3, boxColumn = index % 9 / 3;
     const QColor expected = (boxRow + boxColumn) % 2 == 0 ? shaded : plain;
-    QCOMPARE(window->V[index]->palette().color(QPalette::Base), expected);
-    QCOMPARE(window->V[index]->palette().color(QPalette::Disabled, QPalette::Base), expected);
+    QCOMPARE(ui->V[index]->palette().color(QPalette::Base), expected);
+    QCOMPARE(ui->V[index]->palette().color(QPalette::Disabled, QPalette::Base), expected);
   }
-  QCOMPARE(window->V[0]->palette().color(QPalette::Base), shaded);
-  QCOMPARE(window->V[40]->palette().color(QPalette::Base), shaded);
-  QCOMPARE(window->V[3]->palette().color(QPalette::Base), plain);
+  QCOMPARE(ui->V[0]->palette().color(QPalette::Base), shaded);
+  QCOMPARE(ui->V[40]->palette().color(QPalette::Base), shaded);
+  QCOMPARE(ui->V[3]->palette().color(QPalette::Base), plain);
 }
 
 void FmSudokuTest::fontsAndColours() {
   const QColor background(192, 255, 255);
   QCOMPARE(window->palette().color(QPalette::Window), background);
-  QCOMPARE(window->Frame1->palette().color(QPalette::Window), background);
-  QCOMPARE(window->lbInfo->palette().color(QPalette::Window), background);
-  for (const CellBox* cell : window->V) {
+  QCOMPARE(ui->Frame1->palette().color(QPalette::Window), background);
+  QCOMPARE(ui->lbInfo->palette().color(QPalette::Window), background);
+  for (const CellBox* cell : ui->V) {
     QCOMPARE(cell->font().pointSize(), 24);
     QVERIFY(cell->font().bold());
     QCOMPARE(cell->alignment(), Qt::AlignCenter);
     QVERIFY(cell->text().isEmpty());
     QVERIFY(cell->isEnabled());
   }
-  QCOMPARE(window->cdReset->font().pointSize(), 12);
-  QVERIFY(window->cdReset->font().bold());
-  QCOMPARE(window->lbInfo->font().pointSizeF(), 9.75);
-  QVERIFY(!window->lbInfo->font().bold());
-  QVERIFY(window->lbInfo->wordWrap());
+  QCOMPARE(ui->cdReset->font().pointSize(), 12);
+  QVERIFY(ui->cdReset->font().bold());
+  QCOMPARE(ui->lbInfo->font().pointSizeF(), 9.75);
+  QVERIFY(!ui->lbInfo->font().bold());
+  QVERIFY(ui->lbInfo->wordWrap());
 }
 
 void FmSudokuTest::buttonColourShows() {
-  for (QPushButton* button : {window->cdReset, window->cdValidate, window->CdTest, window->cdQuit}) {
+  for (QPushButton* button : {ui->cdReset, ui->cdValidate, ui->CdTest, ui->cdQuit}) {
     const QImage image = button->grab().toImage();
     QCOMPARE(QColor(image.pixel(6, image.height() / 2)), QColor(128, 255, 255));
   }
 }
 
 void FmSudokuTest::startsWithTheInformationTextAndFocusInCellZero() {
-  QCOMPARE(window->lbInfo->text(),
+  QCOMPARE(ui->lbInfo->text(),
            QString("Enter the numbers of a new puzzle and validate the grid. If you do not find the "
                    "solution by yourself, validate and let the computer do the rest. It is possible "
                    "to put in temporary numbers by double clicking on the corresponding cell."));
-  QVERIFY(window->lbInfo->isVisible());
-  QCOMPARE(QApplication::focusWidget(), window->V[0]);
-  QVERIFY(!window->cdSolve->isEnabled());
+  QVERIFY(ui->lbInfo->isVisible());
+  QCOMPARE(QApplication::focusWidget(), ui->V[0]);
+  QVERIFY(!ui->cdSolve->isEnabled());
 }
 
 void FmSudokuTest::tabOrderRunsThroughCellsThenButtons() {
   for (int index = 1; index < 81; ++index) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), window->V[index]);
+    QCOMPARE(QApplication::focusWidget(), ui->V[index]);
   }
   auto tabTo = [](QWidget* expected) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), expected);
   };
   // COMPUTER SOLUTION is skipped while disabled.
-  tabTo(window->cdReset);
-  tabTo(window->cdQuit);
-  tabTo(window->cdValidate);
-  tabTo(window->CdTest);
-  tabTo(window->V[0]);
+  tabTo(ui->cdReset);
+  tabTo(ui->cdQuit);
+  tabTo(ui->cdValidate);
+  tabTo(ui->CdTest);
+  tabTo(ui->V[0]);
 
-  Click(window->cdValidate);
-  window->V[80]->setFocus();
-  tabTo(window->cdSolve);
-  tabTo(window->cdReset);
+  Click(ui->cdValidate);
+  ui->V[80]->setFocus();
+  tabTo(ui->cdSolve);
+  tabTo(ui->cdReset);
 }
 
 void FmSudokuTest::centresOnTheScreen() {
@@ -147,39 +152,39 @@ void FmSudokuTest::centresOnTheScreen() {
 }
 
 void FmSudokuTest::accessibleNames() {
-  QCOMPARE(window->V[0]->accessibleName(), QString("Row 1, column 1"));
-  QCOMPARE(window->V[17]->accessibleName(), QString("Row 2, column 9"));
-  QCOMPARE(window->V[80]->accessibleName(), QString("Row 9, column 9"));
-  QCOMPARE(window->cdSolve->accessibleName(), QString("COMPUTER SOLUTION"));
+  QCOMPARE(ui->V[0]->accessibleName(), QString("Row 1, column 1"));
+  QCOMPARE(ui->V[17]->accessibleName(), QString("Row 2, column 9"));
+  QCOMPARE(ui->V[80]->accessibleName(), QString("Row 9, column 9"));
+  QCOMPARE(ui->cdSolve->accessibleName(), QString("COMPUTER SOLUTION"));
 }
 
 void FmSudokuTest::validateAndSolveThroughClicks() {
   const Puzzle puzzle = PuzzleNamed("euler96_grid01");
-  TypePuzzle(*window, QString::fromStdString(puzzle.givens));
+  TypePuzzle(*ui, QString::fromStdString(puzzle.givens));
   MessageCatcher catcher;
-  Click(window->cdValidate);
+  Click(ui->cdValidate);
   QVERIFY(catcher.seen.isEmpty());
-  QVERIFY(window->cdSolve->isEnabled());
+  QVERIFY(ui->cdSolve->isEnabled());
   for (int index = 0; index < 81; ++index) {
-    QCOMPARE(window->V[index]->isEnabled(), puzzle.givens[index] == '.');
+    QCOMPARE(ui->V[index]->isEnabled(), puzzle.givens[index] == '.');
   }
-  Click(window->cdSolve);
+  Click(ui->cdSolve);
   QVERIFY(catcher.seen.isEmpty());
-  QCOMPARE(ShownGrid(*window), QString::fromStdString(puzzle.result));
-  QVERIFY(!window->cdSolve->isEnabled());
-  QVERIFY(window->V[0]->isEnabled());  // filled by the search, still editable
-  QCOMPARE(window->V[0]->font().pointSize(), 24);
+  QCOMPARE(ShownGrid(*ui), QString::fromStdString(puzzle.result));
+  QVERIFY(!ui->cdSolve->isEnabled());
+  QVERIFY(ui->V[0]->isEnabled());  // filled by the search, still editable
+  QCOMPARE(ui->V[0]->font().pointSize(), 24);
 }
 
 void FmSudokuTest::validateReportsARepeat() {
-  QTest::keyClicks(window->V[0], "7");
-  QTest::keyClicks(window->V[10], "7");
+  QTest::keyClicks(ui->V[0], "7");
+  QTest::keyClicks(ui->V[10], "7");
   MessageCatcher catcher;
-  Click(window->cdValidate);
+  Click(ui->cdValidate);
   QCOMPARE(catcher.seen, QList{Message("Quilvane", "Input Error!", QMessageBox::Critical)});
-  QVERIFY(!window->V[0]->isEnabled());
-  QVERIFY(!window->V[10]->isEnabled());
-  QVERIFY(!window->cdSolve->isEnabled());
+  QVERIFY(!ui->V[0]->isEnabled());
+  QVERIFY(!ui->V[10]->isEnabled());
+  QVERIFY(!ui->cdSolve->isEnabled());
 }
 
 void FmSudokuTest::solveRejectsAnOutOfRangeGiven_data() {
@@ -194,29 +199,29 @@ void FmSudokuTest::solveRejectsAnOutOfRangeGiven() {
   QFETCH(QString, title);
   {
     MessageCatcher typingWarnings;  // "0" and "-" are warned about as they are typed
-    QTest::keyClicks(window->V[5], given);
+    QTest::keyClicks(ui->V[5], given);
   }
   MessageCatcher catcher;
-  Click(window->cdValidate);
+  Click(ui->cdValidate);
   QVERIFY(catcher.seen.isEmpty());
-  Click(window->cdSolve);
+  Click(ui->cdSolve);
   QCOMPARE(catcher.seen, QList{Message(title.toUtf8(), "Check Input", QMessageBox::Critical)});
-  QTRY_COMPARE(QApplication::focusWidget(), window->cdReset);
-  QCOMPARE(window->V[0]->text(), QString());
-  QVERIFY(!window->cdSolve->isEnabled());
+  QTRY_COMPARE(QApplication::focusWidget(), ui->cdReset);
+  QCOMPARE(ui->V[0]->text(), QString());
+  QVERIFY(!ui->cdSolve->isEnabled());
 }
 
 void FmSudokuTest::solveKeepsTheLookOfATemporaryNumberButItsSize() {
-  QTest::keyClicks(window->V[0], "9");
-  QTest::mouseDClick(window->V[0], Qt::LeftButton);
-  QCOMPARE(window->V[0]->font().pointSize(), 8);
-  Click(window->cdValidate);
-  QVERIFY(window->V[0]->isEnabled());
-  Click(window->cdSolve);
-  QCOMPARE(window->V[0]->text(), QString("1"));
-  QCOMPARE(window->V[0]->font().pointSize(), 24);
-  QVERIFY(window->V[0]->font().bold());
-  QCOMPARE(window->V[0]->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+  QTest::keyClicks(ui->V[0], "9");
+  QTest::mouseDClick(ui->V[0], Qt::LeftButton);
+  QCOMPARE(ui->V[0]->font().pointSize(), 8);
+  Click(ui->cdValidate);
+  QVERIFY(ui->V[0]->isEnabled());
+  Click(ui->cdSolve);
+  QCOMPARE(ui->V[0]->text(), QString("1"));
+  QCOMPARE(ui->V[0]->font().pointSize(), 24);
+  QVERIFY(ui->V[0]->font().bold());
+  QCOMPARE(ui->V[0]->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 QTEST_MAIN(FmSudokuTest)

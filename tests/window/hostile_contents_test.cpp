@@ -15,9 +15,13 @@ class HostileContentsTest : public QObject {
  private slots:
   void init() {
     window = std::make_unique<FmSudoku>();
+    ui = std::make_unique<WindowControls>(*window);
     QVERIFY(ShowActive(*window));
   }
-  void cleanup() { window.reset(); }
+  void cleanup() {
+    ui.reset();
+    window.reset();
+  }
 
   void pastedTextIsKeptWhole();
   void solveAfterPaste_data();
@@ -27,6 +31,7 @@ class HostileContentsTest : public QObject {
  private:
   void paste(CellBox* cell, const QString& text);
   std::unique_ptr<FmSudoku> window;
+  std::unique_ptr<WindowControls> ui;
 };
 
 void HostileContentsTest::paste(CellBox* cell, const QString& text) {
@@ -38,8 +43,8 @@ void HostileContentsTest::paste(CellBox* cell, const QString& text) {
 void HostileContentsTest::pastedTextIsKeptWhole() {
   MessageCatcher catcher;
   const QString big(100000, '7');
-  paste(window->V[0], big);
-  QCOMPARE(window->V[0]->text().size(), big.size());
+  paste(ui->V[0], big);
+  QCOMPARE(ui->V[0]->text().size(), big.size());
   QVERIFY(catcher.seen.isEmpty());
 }
 
@@ -66,40 +71,40 @@ void HostileContentsTest::solveAfterPaste() {
   QFETCH(QString, text);
   QFETCH(QString, title);
   MessageCatcher catcher;
-  Click(window->cdValidate);
-  paste(window->V[0], text);
-  QTest::keyClicks(window->V[1], "5");
-  Click(window->cdSolve);
-  QVERIFY(!window->V[0]->isEnabled());
-  QVERIFY(!window->cdSolve->isEnabled());
+  Click(ui->cdValidate);
+  paste(ui->V[0], text);
+  QTest::keyClicks(ui->V[1], "5");
+  Click(ui->cdSolve);
+  QVERIFY(!ui->V[0]->isEnabled());
+  QVERIFY(!ui->cdSolve->isEnabled());
   if (title.isEmpty()) {
     QVERIFY(catcher.seen.isEmpty());
-    QVERIFY(!window->V[80]->text().isEmpty());  // searched to the end
+    QVERIFY(!ui->V[80]->text().isEmpty());  // searched to the end
   } else {
     QCOMPARE(catcher.seen, QList{Message(title.toUtf8(), "Check Input", QMessageBox::Critical)});
-    QVERIFY(window->V[80]->text().isEmpty());  // not searched
+    QVERIFY(ui->V[80]->text().isEmpty());  // not searched
   }
 }
 
 void HostileContentsTest::megabyteOfDigitsThroughEveryCommand() {
   MessageCatcher catcher;
-  paste(window->V[40], QString(1 << 20, '9'));
-  QCOMPARE(window->V[40]->text().size(), 1 << 20);
+  paste(ui->V[40], QString(1 << 20, '9'));
+  QCOMPARE(ui->V[40]->text().size(), 1 << 20);
   QElapsedTimer timer;
   timer.start();
 
-  Click(window->cdValidate);  // a lone number, however long, repeats nothing
+  Click(ui->cdValidate);  // a lone number, however long, repeats nothing
   QVERIFY(catcher.seen.isEmpty());
-  QVERIFY(!window->V[40]->isEnabled());
-  QVERIFY(window->cdSolve->isEnabled());
+  QVERIFY(!ui->V[40]->isEnabled());
+  QVERIFY(ui->cdSolve->isEnabled());
 
-  Click(window->cdSolve);  // reads 32767: out of range
+  Click(ui->cdSolve);  // reads 32767: out of range
   QCOMPARE(catcher.seen, QList{Message("ERROR", "Check Input", QMessageBox::Critical)});
 
-  Click(window->CdTest);
+  Click(ui->CdTest);
   QCOMPARE(catcher.seen.mid(1), (QList{Message("Quilvane", "Grid not complete !", QMessageBox::Information),
                                        Message("Quilvane", "The solution is not correct!", QMessageBox::Critical)}));
-  QCOMPARE(window->V[40]->text().size(), 1 << 20);
+  QCOMPARE(ui->V[40]->text().size(), 1 << 20);
   qInfo("validate, solve and test on a megabyte cell took %lld ms", timer.elapsed());
 }
 

@@ -14,7 +14,10 @@ class SearchDuringCommandsTest : public QObject {
 
  private slots:
   void init();
-  void cleanup() { window.reset(); }
+  void cleanup() {
+    ui.reset();
+    window.reset();
+  }
 
   void resetStopsTheSearch();
   void validateRunsThenTheSearchStops();
@@ -30,21 +33,23 @@ class SearchDuringCommandsTest : public QObject {
   bool searchIsUnderWay() const;
 
   std::unique_ptr<FmSudoku> window;
+  std::unique_ptr<WindowControls> ui;
   Puzzle puzzle;
 };
 
 void SearchDuringCommandsTest::init() {
   puzzle = PuzzleNamed("platinum_blonde");
   window = std::make_unique<FmSudoku>();
+  ui = std::make_unique<WindowControls>(*window);
   QVERIFY(ShowActive(*window));
-  TypePuzzle(*window, QString::fromStdString(puzzle.givens));
-  Click(window->cdValidate);
-  QVERIFY(window->cdSolve->isEnabled());
+  TypePuzzle(*ui, QString::fromStdString(puzzle.givens));
+  Click(ui->cdValidate);
+  QVERIFY(ui->cdSolve->isEnabled());
 }
 
 bool SearchDuringCommandsTest::searchIsUnderWay() const {
   // Free cells at the start of the grid hold tries.
-  return !window->V[0]->text().isEmpty() && window->V[0]->isEnabled();
+  return !ui->V[0]->text().isEmpty() && ui->V[0]->isEnabled();
 }
 
 void SearchDuringCommandsTest::solveWhile(std::function<void()> during) {
@@ -54,29 +59,29 @@ void SearchDuringCommandsTest::solveWhile(std::function<void()> during) {
     during();
     ran = true;
   });
-  Click(window->cdSolve);
+  Click(ui->cdSolve);
   QVERIFY(ran);
 }
 
 void SearchDuringCommandsTest::resetStopsTheSearch() {
-  solveWhile([&] { Click(window->cdReset); });
-  QCOMPARE(ShownGrid(*window), QString(81, '.'));
-  for (const CellBox* cell : window->V) QVERIFY(cell->isEnabled());
-  QVERIFY(!window->cdSolve->isEnabled());
+  solveWhile([&] { Click(ui->cdReset); });
+  QCOMPARE(ShownGrid(*ui), QString(81, '.'));
+  for (const CellBox* cell : ui->V) QVERIFY(cell->isEnabled());
+  QVERIFY(!ui->cdSolve->isEnabled());
 }
 
 void SearchDuringCommandsTest::validateRunsThenTheSearchStops() {
   MessageCatcher catcher;  // the validation may find the try in hand repeating a peer
   QString afterValidate;
   solveWhile([&] {
-    Click(window->cdValidate);
-    afterValidate = ShownGrid(*window);
+    Click(ui->cdValidate);
+    afterValidate = ShownGrid(*ui);
   });
-  QCOMPARE(ShownGrid(*window), afterValidate);
-  for (const CellBox* cell : window->V) QCOMPARE(cell->isEnabled(), cell->text().isEmpty());
+  QCOMPARE(ShownGrid(*ui), afterValidate);
+  for (const CellBox* cell : ui->V) QCOMPARE(cell->isEnabled(), cell->text().isEmpty());
   // The stopped search leaves the button as the validation left it: enabled,
   // by this validation or, after a repeat, by the one before the search.
-  QVERIFY(window->cdSolve->isEnabled());
+  QVERIFY(ui->cdSolve->isEnabled());
   for (const SeenMessage& seen : catcher.seen) QCOMPARE(seen.text, QString("Input Error!"));
 }
 
@@ -86,57 +91,57 @@ void SearchDuringCommandsTest::solveAgainLeavesOneSearch() {
   QList<int> fullAtClick;
   solveWhile([&] {
     for (int index = 0; index < 81; ++index) {
-      if (!window->V[index]->text().isEmpty()) fullAtClick << index;
+      if (!ui->V[index]->text().isEmpty()) fullAtClick << index;
     }
-    Click(window->cdSolve);  // validates what is shown, then searches or refuses
-    afterSecondSearch = ShownGrid(*window);
+    Click(ui->cdSolve);  // validates what is shown, then searches or refuses
+    afterSecondSearch = ShownGrid(*ui);
   });
-  QCOMPARE(ShownGrid(*window), afterSecondSearch);
-  for (int index : fullAtClick) QVERIFY(!window->V[index]->isEnabled());
-  QVERIFY(!window->cdSolve->isEnabled());
+  QCOMPARE(ShownGrid(*ui), afterSecondSearch);
+  for (int index : fullAtClick) QVERIFY(!ui->V[index]->isEnabled());
+  QVERIFY(!ui->cdSolve->isEnabled());
 }
 
 void SearchDuringCommandsTest::testJudgesTheGridAsItStandsAndTheSearchGoesOn() {
   QStringList gridsWhileShown;
   MessageCatcher catcher([&] {
-    gridsWhileShown << ShownGrid(*window);
+    gridsWhileShown << ShownGrid(*ui);
     QTest::qWait(30);  // the search must not move while a message is up
-    gridsWhileShown << ShownGrid(*window);
+    gridsWhileShown << ShownGrid(*ui);
   });
   QString atClick;
   solveWhile([&] {
-    atClick = ShownGrid(*window);
-    Click(window->CdTest);
+    atClick = ShownGrid(*ui);
+    Click(ui->CdTest);
   });
   QCOMPARE(catcher.seen.size(), 2);
   QCOMPARE(catcher.seen[0].text, QString("Grid not complete !"));
   QCOMPARE(catcher.seen[1].text, QString("The solution is not correct!"));
   for (const QString& grid : gridsWhileShown) QCOMPARE(grid, atClick);
-  QCOMPARE(ShownGrid(*window), QString::fromStdString(puzzle.result));
-  QVERIFY(!window->cdSolve->isEnabled());
+  QCOMPARE(ShownGrid(*ui), QString::fromStdString(puzzle.result));
+  QVERIFY(!ui->cdSolve->isEnabled());
 }
 
 void SearchDuringCommandsTest::typingAndDoubleClicksDoNotDisturbTheSearch() {
   MessageCatcher catcher;
   solveWhile([&] {
-    QTest::mouseDClick(window->V[80], Qt::LeftButton);
-    QTest::keyClick(window->V[80], Qt::Key_0);
+    QTest::mouseDClick(ui->V[80], Qt::LeftButton);
+    QTest::keyClick(ui->V[80], Qt::Key_0);
   });
   QCOMPARE(catcher.seen, QList{Message("Input Error", "Ceck Input !", QMessageBox::Critical)});
-  QCOMPARE(ShownGrid(*window), QString::fromStdString(puzzle.result));
+  QCOMPARE(ShownGrid(*ui), QString::fromStdString(puzzle.result));
   // The search wrote the last cell after the double click: full size again.
-  QCOMPARE(window->V[80]->font().pointSize(), 24);
+  QCOMPARE(ui->V[80]->font().pointSize(), 24);
 }
 
 void SearchDuringCommandsTest::quitStopsTheSearch() {
   QString atQuit;
   solveWhile([&] {
-    Click(window->cdQuit);
-    atQuit = ShownGrid(*window);
+    Click(ui->cdQuit);
+    atQuit = ShownGrid(*ui);
   });
   QVERIFY(!window->isVisible());
-  QCOMPARE(ShownGrid(*window), atQuit);
-  QVERIFY(ShownGrid(*window) != QString::fromStdString(puzzle.result));
+  QCOMPARE(ShownGrid(*ui), atQuit);
+  QVERIFY(ShownGrid(*ui) != QString::fromStdString(puzzle.result));
 }
 
 void SearchDuringCommandsTest::closingTheWindowStopsTheSearch() {
@@ -144,12 +149,12 @@ void SearchDuringCommandsTest::closingTheWindowStopsTheSearch() {
   QElapsedTimer sinceClose;
   solveWhile([&] {
     window->close();
-    atClose = ShownGrid(*window);
+    atClose = ShownGrid(*ui);
     sinceClose.start();
   });
   QVERIFY(sinceClose.elapsed() < 500);
   QVERIFY(!window->isVisible());
-  QCOMPARE(ShownGrid(*window), atClose);
+  QCOMPARE(ShownGrid(*ui), atClose);
 }
 
 QTEST_MAIN(SearchDuringCommandsTest)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text_list.h"
+#include "grid_model.h"
 #include "window_services.h"
 
 namespace quilvane {
@@ -11,6 +11,6 @@ bool CheckSolution(WindowServices& window, const TextList& list);
 
 // TEST YOUR SOLUTION: gathers the texts of the cells that hold entries, in
 // cell order, into the test list and judges it. Changes no cell.
-bool RunTestCommand(WindowServices& window);
+bool RunTestCommand(Grid& grid, WindowServices& window);
 
 }  // namespace quilvane

@@ -1,6 +1,5 @@
-#include "solution_test.h"
+#include "solution_check.h"
 
-#include "grid_model.h"
 #include "placement_check.h"
 
 namespace quilvane {
@@ -23,11 +22,11 @@ bool CheckSolution(WindowServices& window, const TextList& list) {
   return verdict;
 }
 
-bool RunTestCommand(WindowServices& window) {
-  TextList& test = window.lbTest();
+bool RunTestCommand(Grid& grid, WindowServices& window) {
+  TextList& test = grid.lbTest;
   test.Clear();
   for (int index = 0; index < kCellCount; ++index) {
-    if (HoldsEntry(window, index)) test.Append(window.CellText(index));
+    if (HoldsEntry(grid[index])) test.Append(grid[index].text);
   }
   return CheckSolution(window, test);
 }

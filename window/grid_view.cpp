@@ -1,31 +1,30 @@
-#include "grid_mirror.h"
+#include "grid_view.h"
 
 #include "cell_box.h"
 
 namespace quilvane {
 
-GridMirror::GridMirror(const std::array<CellBox*, kCellCount>& boxes) : boxes_(boxes) {
+GridView::GridView(Grid& grid, const std::array<CellBox*, kCellCount>& boxes) : grid_(grid), boxes_(boxes) {
   for (CellBox* box : boxes_) {
     // The user's typing, pasting and undo reach the grid as they happen.
     QObject::connect(box, &QLineEdit::textChanged, box,
                      [this, box](const QString& text) { TakeTypedText(box->index(), text); });
-    stale_.set(box->index());
   }
-  Flush();
+  Refresh();
 }
 
-void GridMirror::Flush() {
-  if (stale_.none()) return;
-  flushing_ = true;
+void GridView::Refresh() {
+  const std::bitset<kCellCount> changed = grid_.TakeChanges();
+  if (changed.none()) return;
+  drawing_ = true;
   for (int index = 0; index < kCellCount; ++index) {
-    if (stale_.test(index)) Show(index);
+    if (changed.test(index)) Draw(index);
   }
-  stale_.reset();
-  flushing_ = false;
+  drawing_ = false;
 }
 
-void GridMirror::Show(int index) {
-  const CellState& cell = cells_[index];
+void GridView::Draw(int index) {
+  const Cell& cell = grid_[index];
   CellBox* box = boxes_[index];
   const QString text = QString::fromStdString(cell.text);
   if (box->text() != text) box->setText(text);
@@ -40,8 +39,8 @@ void GridMirror::Show(int index) {
   if (box->alignment() != alignment) box->setAlignment(alignment);
 }
 
-void GridMirror::TakeTypedText(int index, const QString& text) {
-  if (!flushing_) cells_[index].text = text.toStdString();
+void GridView::TakeTypedText(int index, const QString& text) {
+  if (!drawing_) grid_.TakeTypedText(index, text.toStdString());
 }
 
 }  // namespace quilvane

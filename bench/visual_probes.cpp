@@ -1,0 +1,144 @@
+#include "visual_probes.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPointingDevice>
+#include <QWidget>
+#include <algorithm>
+
+namespace quilvane::bench {
+namespace {
+
+constexpr QEvent::Type kTurn = QEvent::User;
+// Not a multiple of the window's 10 ms turn interval, so the clicks land at
+// every phase of it.
+constexpr auto kClickInterval = std::chrono::milliseconds(37);
+
+}  // namespace
+
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double LongestGapMs(Clock::time_point start, const std::vector<Clock::time_point>& marks, Clock::time_point end) {
+  double longest = 0;
+  Clock::time_point previous = start;
+  for (const Clock::time_point& mark : marks) {
+    if (mark > end) break;
+    longest = std::max(longest, Milliseconds(mark - previous));
+    previous = mark;
+  }
+  return std::max(longest, Milliseconds(end - previous));
+}
+
+void TurnCounter::Start() {
+  running_ = true;
+  Post();
+}
+
+void TurnCounter::Stop() {
+  running_ = false;
+  QCoreApplication::removePostedEvents(this, kTurn);
+}
+
+void TurnCounter::customEvent(QEvent* event) {
+  if (event->type() != kTurn || !running_) return;
+  ++turn_;
+  times_.push_back(Clock::now());
+  Post();
+}
+
+void TurnCounter::Post() { QCoreApplication::postEvent(this, new QEvent(kTurn), Qt::HighEventPriority); }
+
+FrameCounter::FrameCounter(const std::array<CellBox*, kCellCount>& cells, const TurnCounter& turns)
+    : cells_(cells), turns_(turns) {
+  for (CellBox* cell : cells_) {
+    shown_[cell->index()] = cell->text();
+    cell->installEventFilter(this);
+  }
+}
+
+FrameCounter::~FrameCounter() {
+  for (CellBox* cell : cells_) cell->removeEventFilter(this);
+}
+
+void FrameCounter::Finish() { grids_.insert(ShownGrid()); }
+
+QString FrameCounter::ShownGrid() const {
+  QString grid;
+  for (const QString& text : shown_) grid += (text.isEmpty() ? QStringLiteral(".") : text) + QChar('|');
+  return grid;
+}
+
+bool FrameCounter::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Paint) return false;
+  auto* cell = static_cast<CellBox*>(watched);
+  ++paints_;
+  const QString text = cell->text();
+  if (text == shown_[cell->index()]) return false;
+  if (frames_.empty() || turns_.turn() != frameTurn_) {
+    // A new frame: what the screen held until now was the last one's grid.
+    if (!frames_.empty()) grids_.insert(ShownGrid());
+    frames_.push_back(Clock::now());
+    frameTurn_ = turns_.turn();
+  }
+  shown_[cell->index()] = text;
+  return false;
+}
+
+Clicker::Clicker(QWidget* target)
+    : target_(target),
+      device_(QPointingDevice::primaryPointingDevice()),
+      local_(QPointF(target->rect().center())),
+      global_(QPointF(target->mapToGlobal(target->rect().center()))) {
+  target_->installEventFilter(this);
+}
+
+Clicker::~Clicker() {
+  StopPosting();
+  target_->removeEventFilter(this);
+}
+
+void Clicker::StartPosting() {
+  thread_ = std::thread([this] { PostLoop(); });
+}
+
+void Clicker::StopPosting() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
+
+std::size_t Clicker::posted() const {
+  std::lock_guard lock(mutex_);
+  return postedAt_.size();
+}
+
+bool Clicker::eventFilter(QObject*, QEvent* event) {
+  if (event->type() != QEvent::MouseButtonRelease || event->spontaneous()) return false;
+  const auto handled = Clock::now();
+  const auto sequence = static_cast<std::size_t>(static_cast<QMouseEvent*>(event)->timestamp());
+  std::lock_guard lock(mutex_);
+  if (sequence < postedAt_.size()) latenciesMs_.push_back(Milliseconds(handled - postedAt_[sequence]));
+  return false;
+}
+
+void Clicker::PostLoop() {
+  std::unique_lock lock(mutex_);
+  while (!wake_.wait_for(lock, kClickInterval, [this] { return stop_; })) {
+    // The sequence number rides in the timestamp, which nothing else reads
+    // for posted events.
+    const auto sequence = static_cast<quint64>(postedAt_.size());
+    postedAt_.push_back(Clock::now());
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      auto* click = new QMouseEvent(type, local_, global_, Qt::LeftButton,
+                                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                    Qt::NoModifier, device_);
+      click->setTimestamp(sequence);
+      QCoreApplication::postEvent(target_, click);
+    }
+  }
+}
+
+}  // namespace quilvane::bench

@@ -1,0 +1,77 @@
+#include "window_test_support.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace quilvane::testing {
+namespace {
+
+template <typename Control>
+Control* Find(const FmSudoku& window, const QString& name) {
+  auto* control = window.findChild<Control*>(name);
+  if (!control) qFatal("the window has no control named %s", qPrintable(name));
+  return control;
+}
+
+}  // namespace
+
+WindowControls::WindowControls(const FmSudoku& window)
+    : lbInfo(Find<QLabel>(window, "lbInfo")),
+      Frame1(Find<QFrame>(window, "Frame1")),
+      cdReset(Find<QPushButton>(window, "cdReset")),
+      cdValidate(Find<QPushButton>(window, "cdValidate")),
+      CdTest(Find<QPushButton>(window, "CdTest")),
+      cdSolve(Find<QPushButton>(window, "cdSolve")),
+      cdQuit(Find<QPushButton>(window, "cdQuit")) {
+  for (int index = 0; index < kCellCount; ++index) {
+    V[index] = Find<CellBox>(window, QStringLiteral("V(%1)").arg(index));
+  }
+}
+
+char* toString(const SeenMessage& m) {
+  return QTest::toString(QStringLiteral("[%1] %2 (icon %3)").arg(m.title, m.text).arg(int(m.icon)));
+}
+
+SeenMessage Message(const char* title, const char* text, QMessageBox::Icon icon) {
+  return {QString::fromUtf8(title), QString::fromUtf8(text), icon};
+}
+
+MessageCatcher::MessageCatcher(std::function<void()> whileShown) : whileShown_(std::move(whileShown)) {
+  connect(&poll_, &QTimer::timeout, this, &MessageCatcher::Poll);
+  poll_.start(2);
+}
+
+void MessageCatcher::Poll() {
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (!box || !box->isVisible() || box == handling_) return;
+  handling_ = box;
+  seen.append({box->windowTitle(), box->text(), box->icon()});
+  if (whileShown_) whileShown_();
+  QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+}
+
+bool ShowActive(FmSudoku& window) {
+  window.show();
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
+}
+
+void TypePuzzle(const WindowControls& controls, const QString& puzzle81) {
+  for (int index = 0; index < kCellCount; ++index) {
+    const QChar c = puzzle81.at(index);
+    if (c.isDigit() && c != QChar('0')) QTest::keyClicks(controls.V[index], QString(c));
+  }
+}
+
+QString ShownGrid(const WindowControls& controls) {
+  QString shown;
+  for (const CellBox* cell : controls.V) shown += cell->text().isEmpty() ? QStringLiteral(".") : cell->text();
+  return shown;
+}
+
+void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+}  // namespace quilvane::testing
