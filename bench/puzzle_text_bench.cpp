@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -96,11 +97,13 @@ PuzzleCells GridOfAbout(std::size_t bytes) {
 }
 
 // Set when a run reads or writes wrongly; the program then exits non-zero.
+// The run is not skipped: this libbenchmark crashes fitting the complexity of
+// a family with a skipped run.
 bool gFailed = false;
 
-void Fail(benchmark::State& state, const char* what) {
+void Fail(const benchmark::State& state, const char* what) {
+  if (!gFailed) std::fprintf(stderr, "puzzle_text_bench: %s (argument %ld)\n", what, static_cast<long>(state.range(0)));
   gFailed = true;
-  state.SkipWithError(what);
 }
 
 void Finish(benchmark::State& state, std::size_t inputBytes, std::size_t peakHeap) {
@@ -119,10 +122,7 @@ void MeasureRead(benchmark::State& state, const std::string& input, Check check)
     gPeakBytes.store(before);
     const auto result = quilvane::ReadPuzzles(input);
     peakHeap = std::max(peakHeap, gPeakBytes.load() - before);
-    if (!check(result)) {
-      Fail(state, "the input read wrongly");
-      return;
-    }
+    if (!check(result)) Fail(state, "the input read wrongly");
   }
   Finish(state, input.size(), peakHeap);
 }
@@ -179,11 +179,8 @@ void BM_WriteSavedGame(benchmark::State& state) {
     gPeakBytes.store(before);
     const std::optional<std::string> file = quilvane::WritePuzzleFile(cells);
     peakHeap = std::max(peakHeap, gPeakBytes.load() - before);
-    if (!file) {
-      Fail(state, "a grid under the limit was too large to save");
-      return;
-    }
-    written = file->size();
+    if (!file) Fail(state, "a grid under the limit was too large to save");
+    written = file ? file->size() : 0;
   }
   Finish(state, written, peakHeap);
 }
