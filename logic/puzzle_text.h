@@ -17,7 +17,8 @@
 //
 //   A line with more than nine cells counted the nine-line way (or exactly 81
 //   one-line cells, so 81 dashes are an empty puzzle) is a one-line puzzle;
-//   otherwise it is a grid row. Grids and one-line puzzles may be mixed.
+//   otherwise it is a grid row; once a grid has begun, every line up to its
+//   ninth row is read as a row. Grids and one-line puzzles may be mixed.
 //
 //   The saved game, below.
 //
@@ -43,7 +44,7 @@
 // accepts blank lines between these lines, runs of blanks between fields and
 // lowercase hex, and refuses anything else after the header: a cell listed
 // twice (line 1 counts), an unknown kind, a damaged cell name or escape, a
-// missing "# end" or more puzzle text after it. A later format gets a new
+// missing "# end" or anything but blank lines after it. A later format gets a new
 // number on line 2; this version refuses numbers other than 1.
 
 #include <array>
