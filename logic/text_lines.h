@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quilvane {
+
+// True when the bytes are UTF-8 holding no NUL: what a text file is here.
+bool IsText(std::string_view bytes);
+
+// The text without a leading UTF-8 byte order mark.
+std::string_view WithoutByteOrderMark(std::string_view text);
+
+struct TextLine {
+  int number = 0;         // 1-based
+  std::string_view text;  // without its line end
+};
+
+// Walks a text line by line; "\n", "\r\n" and a lone '\r' each end a line,
+// and a line end at the very end of the text starts no further line.
+class LineCursor {
+ public:
+  explicit LineCursor(std::string_view text) : rest_(text) {}
+  bool Next(TextLine& line);
+  int LinesRead() const { return number_; }
+
+ private:
+  std::string_view rest_;
+  int number_ = 0;
+};
+
+constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The text without blanks and tabs at either end.
+std::string_view Trimmed(std::string_view text);
+
+// The character starting at offset, for a player to read in a message:
+// "'x'" in quotes, or a name for blanks and control characters.
+std::string DescribeCharAt(std::string_view line, std::size_t offset);
+
+// "1 cell", "80 cells".
+std::string CountOf(std::size_t count, std::string_view singular);
+
+}  // namespace quilvane
