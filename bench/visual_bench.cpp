@@ -1,24 +1,29 @@
-// How the real window keeps up while COMPUTER SOLUTION searches, on a visible
+// How the real window shows COMPUTER SOLUTION at each speed, on a visible
 // window (Qt's xcb platform, not offscreen). Run it on a private X server:
 //
-//   tests/desktop/with_xvfb.sh build/bench/visual_bench [--puzzle NAME] [--runs N]
+//   tests/desktop/with_xvfb.sh build/bench/visual_bench [--speeds full,gradual,watch]
+//       [--puzzle NAME] [--runs N] [--paced-puzzle NAME]
 //
-// (platinum_blonde and 5 runs unless told otherwise.) It reports
+// Full Speed, on --puzzle (platinum_blonde) --runs times (5):
 //   rate     steps per second of the visual search against the headless solve
 //            of the same puzzle in this same process, measured first
 //   frames   event-loop turns in which at least one cell was repainted with
-//            a text it did not show before, per second of search, the
-//            longest wait between two of them, and the different grids shown
+//            a text it did not show before, per second, and the longest wait
+//            between two of them
 //   clicks   a mouse press and release posted to the information label from
 //            another thread every 37 ms; the time until the label gets the
 //            release is the click's latency
-// The search always takes the table's step count, so a visual rate is that
-// count over the wall time of the click on COMPUTER SOLUTION. Every run must
-// end on the table's result. Missed goals are reported, not failed: the exit
-// code is non-zero only when a run could not be made or ended on the wrong grid.
+// Gradual and Watch Every Try, once each on --paced-puzzle
+// (wikipedia_example): how long the search lasts and how many different
+// grids the screen shows during it. Watch Every Try takes some minutes.
+// Gradual once more on --puzzle, against the Full Speed time.
+//
+// Every run must end on the table's result. Missed goals are reported, not
+// failed: the exit code is non-zero only when a run could not be made or
+// ended on the wrong grid. The last line is the Full Speed rate ratio.
 
 #include <QApplication>
-#include <QTest>
+#include <QScreen>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -28,20 +33,22 @@
 #include <vector>
 
 #include "headless_search.h"
-#include "visual_probes.h"
+#include "visual_run.h"
 #include "window_test_support.h"
 
 namespace {
 
-using namespace quilvane::bench;
-using quilvane::FmSudoku;
 using quilvane::Puzzle;
-using quilvane::testing::WindowControls;
+using quilvane::bench::VisualRun;
 
 constexpr double kRateRatioGoal = 0.5;
 constexpr double kFramesPerSecondGoal = 30.0;
 constexpr double kFrameGapGoalMs = 1000.0 / kFramesPerSecondGoal;
 constexpr double kClickLatencyGoalMs = 50.0;
+constexpr double kGradualShortestSeconds = 1.0;
+constexpr double kGradualLongestSeconds = 4.0;
+constexpr std::size_t kGradualGridsGoal = 30;
+constexpr double kGradualExtraSecondsGoal = 3.0;
 
 double Median(std::vector<double> values) {
   if (values.empty()) return 0.0;
@@ -53,109 +60,51 @@ double Median(std::vector<double> values) {
 const char* Verdict(bool met) { return met ? "PASS" : "MISS"; }
 
 struct Options {
+  std::string speeds = "full,gradual,watch";
   std::string puzzle = "platinum_blonde";
+  std::string pacedPuzzle = "wikipedia_example";
   int runs = 5;
+  bool Wants(const char* speed) const { return ("," + speeds + ",").find(std::string(",") + speed + ",") != std::string::npos; }
 };
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
   Options options;
-  for (int i = 1; i < argc; ++i) {
+  for (int i = 1; i + 1 < argc; i += 2) {
     const std::string arg = argv[i];
-    if (arg == "--puzzle" && i + 1 < argc) {
-      options.puzzle = argv[++i];
-    } else if (arg == "--runs" && i + 1 < argc && std::atoi(argv[i + 1]) >= 1) {
-      options.runs = std::atoi(argv[++i]);
+    const std::string value = argv[i + 1];
+    if (arg == "--puzzle") {
+      options.puzzle = value;
+    } else if (arg == "--paced-puzzle") {
+      options.pacedPuzzle = value;
+    } else if (arg == "--speeds") {
+      options.speeds = value;
+    } else if (arg == "--runs" && std::atoi(value.c_str()) >= 1) {
+      options.runs = std::atoi(value.c_str());
     } else {
       return std::nullopt;
     }
   }
+  if (argc % 2 == 0) return std::nullopt;  // an option without its value
   return options;
 }
 
-struct VisualRun {
-  double seconds = 0;
-  double rate = 0;  // steps/s
-  std::size_t frames = 0;
-  double longestFrameGapMs = 0;  // from the click to the first frame and from the last to the end included
-  std::size_t grids = 0;         // different grids shown
-  std::size_t turns = 0;
-  double longestTurnGapMs = 0;
-  std::uint64_t paints = 0;
-  std::size_t clicksPosted = 0;
-  std::vector<double> clickLatenciesMs;
-
-  double framesPerSecond() const { return static_cast<double>(frames) / seconds; }
-  double worstClickMs() const {
-    return clickLatenciesMs.empty() ? 0.0 : *std::max_element(clickLatenciesMs.begin(), clickLatenciesMs.end());
+std::optional<Puzzle> CheckablePuzzle(const std::string& name) {
+  try {
+    Puzzle puzzle = quilvane::PuzzleNamed(name);
+    if (puzzle.result != "NONE") return puzzle;
+    std::fprintf(stderr, "%s has no solution: choose a puzzle whose result can be checked on screen\n", name.c_str());
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
   }
-};
-
-// Clicks COMPUTER SOLUTION, which returns when the search has ended, with
-// every probe watching.
-VisualRun MeasureSearch(const WindowControls& ui, const Puzzle& puzzle) {
-  TurnCounter turns;
-  FrameCounter frames(ui.V, turns);
-  Clicker clicker(ui.lbInfo);
-  turns.Start();
-  clicker.StartPosting();
-  const auto start = Clock::now();
-  quilvane::testing::Click(ui.cdSolve);
-  const auto end = Clock::now();
-  clicker.StopPosting();
-  turns.Stop();
-  // Clicks posted just before the end are handled by the turns that follow.
-  const auto drainDeadline = Clock::now() + std::chrono::seconds(5);
-  while (clicker.latenciesMs().size() < clicker.posted() && Clock::now() < drainDeadline) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  frames.Finish();
-
-  VisualRun run;
-  run.seconds = std::chrono::duration<double>(end - start).count();
-  run.rate = static_cast<double>(puzzle.steps) / run.seconds;
-  run.frames = frames.frames().size();
-  run.longestFrameGapMs = LongestGapMs(start, frames.frames(), end);
-  run.grids = frames.differentGrids();
-  run.turns = std::count_if(turns.times().begin(), turns.times().end(), [end](auto t) { return t <= end; });
-  run.longestTurnGapMs = LongestGapMs(start, turns.times(), end);
-  run.paints = frames.paints();
-  run.clicksPosted = clicker.posted();
-  run.clickLatenciesMs = clicker.latenciesMs();
-  return run;
+  return std::nullopt;
 }
 
-// Types the puzzle into a fresh window, validates it, and searches.
-std::optional<VisualRun> RunVisual(const Puzzle& puzzle) {
-  FmSudoku window;
-  window.CentreOnScreen();
-  if (!quilvane::testing::ShowActive(window)) {
-    std::fprintf(stderr, "the window never became active\n");
-    return std::nullopt;
-  }
-  const WindowControls ui(window);
-  quilvane::testing::TypePuzzle(ui, QString::fromStdString(puzzle.givens));
-  quilvane::testing::Click(ui.cdValidate);
-  if (!ui.cdSolve->isEnabled()) {
-    std::fprintf(stderr, "VALIDATE THE GRID did not make COMPUTER SOLUTION available\n");
-    return std::nullopt;
-  }
-  QTest::qWait(100);  // the typing and validation reach the screen before the count starts
-  const VisualRun run = MeasureSearch(ui, puzzle);
-  const QString shown = quilvane::testing::ShownGrid(ui);
-  if (shown != QString::fromStdString(puzzle.result) || ui.cdSolve->isEnabled()) {
-    std::fprintf(stderr, "the visual search ended with %s in the cells, the table says %s\n", qPrintable(shown),
-                 puzzle.result.c_str());
-    return std::nullopt;
-  }
-  return run;
-}
-
-void PrintRun(int i, const VisualRun& run) {
+void PrintRun(const char* what, const VisualRun& run) {
   std::printf(
-      "visual run %d: %.3f s, %.2f M steps/s, %zu frames (%.1f/s, longest gap %.1f ms), %zu different grids, "
+      "%s: %.3f s, %.2f M steps/s, %zu frames (%.1f/s, longest gap %.1f ms), %zu different grids, "
       "%zu turns (longest gap %.1f ms), %llu cell paints, %zu/%zu clicks handled (max %.1f ms)\n",
-      i, run.seconds, run.rate / 1e6, run.frames, run.framesPerSecond(), run.longestFrameGapMs, run.grids, run.turns,
-      run.longestTurnGapMs, static_cast<unsigned long long>(run.paints), run.clickLatenciesMs.size(),
+      what, run.seconds, run.rate / 1e6, run.frames, run.framesPerSecond(), run.longestFrameGapMs, run.grids,
+      run.turns, run.longestTurnGapMs, static_cast<unsigned long long>(run.paints), run.clickLatenciesMs.size(),
       run.clicksPosted, run.worstClickMs());
   std::fflush(stdout);
 }
@@ -183,13 +132,19 @@ void PrintClicks(const std::vector<VisualRun>& runs) {
               Verdict(allHandled && worst <= kClickLatencyGoalMs));
 }
 
-// Prints the summary against the goals; returns the rate ratio.
-double PrintSummary(const std::vector<double>& headlessRates, const std::vector<VisualRun>& runs) {
-  std::vector<double> visualRates;
+struct FullSpeed {
+  double ratio;
+  double medianSeconds;
+};
+
+// Prints the Full Speed summary against the goals.
+FullSpeed PrintFullSpeedSummary(const std::vector<double>& headlessRates, const std::vector<VisualRun>& runs) {
+  std::vector<double> visualRates, seconds;
   double lowestFps = runs.front().framesPerSecond();
   double longestGap = 0;
   for (const VisualRun& run : runs) {
     visualRates.push_back(run.rate);
+    seconds.push_back(run.seconds);
     lowestFps = std::min(lowestFps, run.framesPerSecond());
     longestGap = std::max(longestGap, run.longestFrameGapMs);
   }
@@ -203,18 +158,54 @@ double PrintSummary(const std::vector<double>& headlessRates, const std::vector<
   std::printf("(b) longest gap between frames: %.1f ms  goal <= %.1f ms  %s\n", longestGap, kFrameGapGoalMs,
               Verdict(longestGap <= kFrameGapGoalMs));
   PrintClicks(runs);
-  return ratio;
+  return {ratio, Median(seconds)};
 }
 
-std::optional<Puzzle> CheckablePuzzle(const std::string& name) {
-  try {
-    Puzzle puzzle = quilvane::PuzzleNamed(name);
-    if (puzzle.result != "NONE") return puzzle;
-    std::fprintf(stderr, "%s has no solution: choose a puzzle whose result can be checked on screen\n", name.c_str());
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "%s\n", error.what());
+// Full Speed: headless runs first, then the window's.
+std::optional<FullSpeed> MeasureFullSpeed(const Puzzle& puzzle, int runs) {
+  std::vector<double> headlessRates;
+  for (int i = 1; i <= runs; ++i) {
+    const quilvane::HeadlessRun run = quilvane::RunHeadless(puzzle);
+    if (!run.failure.empty()) return std::fprintf(stderr, "%s\n", run.failure.c_str()), std::nullopt;
+    headlessRates.push_back(static_cast<double>(puzzle.steps) / run.seconds);
+    std::printf("headless run %d: %.3f s, %.2f M steps/s\n", i, run.seconds, headlessRates.back() / 1e6);
   }
-  return std::nullopt;
+  std::vector<VisualRun> visualRuns;
+  for (int i = 1; i <= runs; ++i) {
+    const std::optional<VisualRun> run = quilvane::bench::RunVisual(puzzle, "Full Speed");
+    if (!run) return std::nullopt;
+    visualRuns.push_back(*run);
+    PrintRun(("Full Speed run " + std::to_string(i)).c_str(), *run);
+  }
+  return PrintFullSpeedSummary(headlessRates, visualRuns);
+}
+
+// A long search at Gradual against its time at Full Speed.
+bool MeasureGradualOnALongSearch(const Puzzle& puzzle, double fullSpeedSeconds) {
+  const std::optional<VisualRun> run = quilvane::bench::RunVisual(puzzle, "Gradual");
+  if (!run) return false;
+  PrintRun(("Gradual on " + puzzle.name).c_str(), *run);
+  const double extra = run->seconds - fullSpeedSeconds;
+  std::printf("(e) Gradual on %s took %.2f s more than Full Speed  goal <= %.0f s  %s\n", puzzle.name.c_str(),
+              extra, kGradualExtraSecondsGoal, Verdict(extra <= kGradualExtraSecondsGoal));
+  return true;
+}
+
+// A paced speed, once: how long it lasts and how much of the search is seen.
+bool MeasurePaced(const Puzzle& puzzle, const char* speed) {
+  std::printf("%s on %s (%lld steps)...\n", speed, puzzle.name.c_str(), static_cast<long long>(puzzle.steps));
+  std::fflush(stdout);
+  const std::optional<VisualRun> run = quilvane::bench::RunVisual(puzzle, speed);
+  if (!run) return false;
+  PrintRun(speed, *run);
+  if (std::string(speed) == "Gradual") {
+    std::printf("(d) Gradual lasted %.2f s  goal %.0f to %.0f s  %s\n", run->seconds, kGradualShortestSeconds,
+                kGradualLongestSeconds,
+                Verdict(run->seconds >= kGradualShortestSeconds && run->seconds <= kGradualLongestSeconds));
+    std::printf("(d) Gradual showed %zu different grids  goal >= %zu  %s\n", run->grids, kGradualGridsGoal,
+                Verdict(run->grids >= kGradualGridsGoal));
+  }
+  return true;
 }
 
 }  // namespace
@@ -222,30 +213,23 @@ std::optional<Puzzle> CheckablePuzzle(const std::string& name) {
 int main(int argc, char** argv) {
   const std::optional<Options> options = ParseOptions(argc, argv);
   if (!options) {
-    std::fprintf(stderr, "usage: %s [--puzzle NAME] [--runs N]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--speeds full,gradual,watch] [--puzzle NAME] [--runs N] [--paced-puzzle NAME]\n",
+                 argv[0]);
     return 2;
   }
   const std::optional<Puzzle> puzzle = CheckablePuzzle(options->puzzle);
-  if (!puzzle) return 1;
+  const std::optional<Puzzle> paced = CheckablePuzzle(options->pacedPuzzle);
+  if (!puzzle || !paced) return 1;
   setenv("QT_QPA_PLATFORM", "xcb", 1);  // a real window, not an offscreen one
   QApplication app(argc, argv);  // the platform plugin ends the program when there is no display
-  std::printf("puzzle: %s (%lld steps), %d run(s) each, display %s\n", puzzle->name.c_str(),
-              static_cast<long long>(puzzle->steps), options->runs, std::getenv("DISPLAY"));
-
-  std::vector<double> headlessRates;
-  for (int i = 1; i <= options->runs; ++i) {
-    const quilvane::HeadlessRun run = quilvane::RunHeadless(*puzzle);
-    if (!run.failure.empty()) return std::fprintf(stderr, "%s\n", run.failure.c_str()), 1;
-    headlessRates.push_back(static_cast<double>(puzzle->steps) / run.seconds);
-    std::printf("headless run %d: %.3f s, %.2f M steps/s\n", i, run.seconds, headlessRates.back() / 1e6);
-  }
-  std::vector<VisualRun> runs;
-  for (int i = 1; i <= options->runs; ++i) {
-    const std::optional<VisualRun> run = RunVisual(*puzzle);
-    if (!run) return 1;
-    runs.push_back(*run);
-    PrintRun(i, *run);
-  }
-  std::printf("visual/headless: %.3f\n", PrintSummary(headlessRates, runs));
+  quilvane::testing::UseScratchSettings();
+  std::printf("display %s, %.0f Hz\n", std::getenv("DISPLAY"), QGuiApplication::primaryScreen()->refreshRate());
+  if (options->Wants("gradual") && !MeasurePaced(*paced, "Gradual")) return 1;
+  if (options->Wants("watch") && !MeasurePaced(*paced, "Watch Every Try")) return 1;
+  if (!options->Wants("full")) return 0;
+  const std::optional<FullSpeed> full = MeasureFullSpeed(*puzzle, options->runs);
+  if (!full) return 1;
+  if (options->Wants("gradual") && !MeasureGradualOnALongSearch(*puzzle, full->medianSeconds)) return 1;
+  std::printf("visual/headless: %.3f\n", full->ratio);
   return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <string>
@@ -43,6 +44,9 @@ class Grid {
   }
   // Text the user typed: the cell box shows it already.
   void TakeTypedText(int index, std::string_view text) { cells_[index].text.assign(text); }
+  bool HasChanges() const {
+    return std::any_of(changed_.begin(), changed_.end(), [](bool changed) { return changed; });
+  }
   // The cells written since the last call.
   std::bitset<kCellCount> TakeChanges() {
     std::bitset<kCellCount> changed;
@@ -54,6 +58,9 @@ class Grid {
   TextList lstBin;        // the working list: validation, the search, RESET
   TextList lbTest;        // the test list: TEST YOUR SOLUTION
   bool OptSmall = false;  // the look the last double click applied: small when true
+  // The free cells the search under way has written, so that a command that
+  // interrupts it can take its tries back.
+  std::array<bool, kCellCount> searchTries{};
 
  private:
   std::array<Cell, kCellCount> cells_{};

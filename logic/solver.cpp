@@ -37,9 +37,11 @@ bool PassesPreCheck(const TextList& working, WindowServices& window) {
   WriteDigit(cell.text, value);
   cell.bold = true;
   cell.points = kFullSizePoints;
+  grid.searchTries[position] = true;
 }
 
 SearchEnd Search(Grid& grid, WindowServices& window) {
+  grid.searchTries.fill(false);
   const TextList& working = grid.lstBin;
   std::int16_t position = 0;
   bool forward = true;
@@ -63,6 +65,7 @@ SearchEnd Search(Grid& grid, WindowServices& window) {
       }
     }
   }
+  grid.searchTries.fill(false);  // what it wrote is its result now
   return position < 0 ? SearchEnd::NoSolution : SearchEnd::Solved;
 }
 
@@ -72,6 +75,26 @@ SearchEnd SolveGrid(Grid& grid, WindowServices& window) {
   ValidateGrid(grid);  // its verdict is not used: the pre-check decides
   if (!PassesPreCheck(grid.lstBin, window)) return SearchEnd::Rejected;
   return Search(grid, window);
+}
+
+void TakeBackTries(Grid& grid) {
+  for (int index = 0; index < kCellCount; ++index) {
+    if (!grid.searchTries[index]) continue;
+    grid.Edit(index).text.clear();
+    if (index < grid.lstBin.Count()) grid.lstBin.ReplaceWithDigit(index, 0);
+    grid.searchTries[index] = false;
+  }
+}
+
+SearchProgress ProgressOf(const Grid& grid) {
+  SearchProgress progress;
+  for (int index = 0; index < kCellCount; ++index) {
+    if (!grid[index].enabled) continue;
+    ++progress.free;
+    const int value = grid.lstBin.Value(index);
+    if (value >= 1 && value <= 9) ++progress.filled;
+  }
+  return progress;
 }
 
 SearchEnd RunSolveCommand(Grid& grid, WindowServices& window) {

@@ -2,56 +2,38 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 
 #include "cell_box.h"
 #include "cell_editing.h"
 #include "grid_reset.h"
 #include "grid_view.h"
+#include "menu_shortcut_guard.h"
 #include "qt_window_services.h"
+#include "search_runner.h"
 #include "solution_check.h"
-#include "solver.h"
+#include "speed_menu.h"
 #include "validation.h"
-#include "window_look.h"
 
 namespace quilvane {
-namespace {
 
-void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, colour);
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
-}
-
-QPushButton* MakeButton(const QString& name, const QString& caption, const QRect& rect, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setGeometry(rect);
-  button->setFont(look::ButtonFont());
-  button->setAccessibleName(caption);
-  button->setFocusPolicy(Qt::StrongFocus);
-  button->setAutoDefault(false);
-  // A style sheet is the one way the colour shows under every Qt style.
-  button->setStyleSheet(QStringLiteral(
-      "QPushButton { background-color: %1; border: 1px solid #3a8080; border-radius: 2px; }"
-      "QPushButton:pressed { background-color: #60d0d0; }"
-      "QPushButton:focus { border: 2px solid #000000; }"
-      "QPushButton:disabled { color: #7a9a9a; }")
-                            .arg(look::kButtonColour.name()));
-  return button;
-}
-
-}  // namespace
-
-FmSudoku::FmSudoku(QWidget* parent) : QWidget(parent) {
-  CreateControls();
+FmSudoku::FmSudoku(QWidget* parent) : QMainWindow(parent) {
+  setObjectName("FmSudoku");
+  setWindowTitle("SUDOKU");
+  setCentralWidget(CreateClientArea());
+  CreateStatusLine();
   view_ = std::make_unique<GridView>(grid_, V);
-  services_ = std::make_unique<QtWindowServices>(*view_, this, cdSolve, cdReset);
+  search_ = std::make_unique<SearchRunner>(grid_, *view_, statusText_, this);
+  services_ = std::make_unique<QtWindowServices>(*view_, *search_, this, cdSolve, cdReset);
+  CreateMenus();
+  // The client area keeps its size; the window is as tall as it and the bars.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
   SetTabOrder();
   ConnectEvents();
   Load();
@@ -59,68 +41,18 @@ FmSudoku::FmSudoku(QWidget* parent) : QWidget(parent) {
 
 FmSudoku::~FmSudoku() = default;
 
-void FmSudoku::CreateControls() {
-  setObjectName("FmSudoku");
-  setWindowTitle("SUDOKU");
-  setFixedSize(look::kClientArea.size());
-  Paint(this, QPalette::Window, look::kWindowColour);
-  CreateInfoAndFrame();
-  CreateCells();
-  CreateButtons();
+void FmSudoku::CreateMenus() {
+  QMenu* search = menuBar()->addMenu("&Search");
+  search->addMenu(CreateSpeedMenu(*search_, this));
+  auto* guard = new MenuShortcutGuard(this);
+  for (CellBox* cell : V) cell->installEventFilter(guard);
 }
 
-void FmSudoku::CreateInfoAndFrame() {
-  lbInfo = new QLabel(this);
-  lbInfo->setObjectName("lbInfo");
-  lbInfo->setGeometry(look::kInfoRect);
-  lbInfo->setFont(look::InfoFont());
-  lbInfo->setWordWrap(true);
-  lbInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Paint(lbInfo, QPalette::Window, look::kWindowColour);
-
-  Frame1 = new QFrame(this);
-  Frame1->setObjectName("Frame1");
-  Frame1->setGeometry(look::kFrameRect);
-  Frame1->setFrameStyle(QFrame::Box | QFrame::Plain);
-  Paint(Frame1, QPalette::Window, look::kWindowColour);
-}
-
-void FmSudoku::CreateCells() {
-  for (int index = 0; index < kCellCount; ++index) {
-    const int row = RowOf(index), column = ColumnOf(index);
-    auto* cell = new CellBox(index, Frame1);
-    cell->setObjectName(QStringLiteral("V(%1)").arg(index));
-    cell->setGeometry(look::CellRect(row, column));
-    cell->setFont(look::CellFont());
-    cell->setAlignment(Qt::AlignCenter);
-    cell->setAccessibleName(QStringLiteral("Row %1, column %2").arg(row + 1).arg(column + 1));
-    // A locked cell keeps its background; only its text greys out.
-    QPalette palette = cell->palette();
-    const QColor base =
-        look::IsShadedBox(row, column) ? look::kShadedBoxColour : palette.color(QPalette::Active, QPalette::Base);
-    palette.setColor(QPalette::Base, base);
-    cell->setPalette(palette);
-    V[index] = cell;
-  }
-}
-
-void FmSudoku::CreateButtons() {
-  cdReset = MakeButton("cdReset", "RESET", look::kResetRect, this);
-  cdValidate = MakeButton("cdValidate", "VALIDATE THE GRID", look::kValidateRect, this);
-  CdTest = MakeButton("CdTest", "TEST YOUR SOLUTION", look::kTestRect, this);
-  cdSolve = MakeButton("cdSolve", "COMPUTER SOLUTION", look::kSolveRect, this);
-  cdQuit = MakeButton("cdQuit", "QUIT", look::kQuitRect, this);
-  cdSolve->setEnabled(false);
-}
-
-void FmSudoku::SetTabOrder() {
-  QWidget* previous = V[0];
-  auto chain = [&previous](QWidget* next) {
-    setTabOrder(previous, next);
-    previous = next;
-  };
-  for (int index = 1; index < kCellCount; ++index) chain(V[index]);
-  for (QWidget* button : {cdSolve, cdReset, cdQuit, cdValidate, CdTest}) chain(button);
+void FmSudoku::CreateStatusLine() {
+  statusText_ = new QLabel(this);
+  statusText_->setObjectName("statusText");
+  statusBar()->addWidget(statusText_, 1);
+  statusBar()->setSizeGripEnabled(false);
 }
 
 void FmSudoku::ConnectEvents() {
@@ -152,14 +84,14 @@ void FmSudoku::CentreOnScreen() {
 }
 
 void FmSudoku::ValidateClicked() {
-  services_->StopRunningSearch();
+  search_->StopAndTakeBackTries();
   RunValidateCommand(grid_, *services_);
   view_->Refresh();
 }
 
 void FmSudoku::SolveClicked() {
-  services_->StopRunningSearch();
-  RunSolveCommand(grid_, *services_);
+  search_->StopAndTakeBackTries();
+  search_->Run(*services_);
   view_->Refresh();
 }
 
@@ -169,7 +101,7 @@ void FmSudoku::TestClicked() {
 }
 
 void FmSudoku::ResetClicked() {
-  services_->StopRunningSearch();
+  search_->StopAndTakeBackTries();
   ResetGrid();
   V[0]->setFocus(Qt::OtherFocusReason);
 }
@@ -189,7 +121,7 @@ void FmSudoku::CellDoubleClicked(int index) {
 
 void FmSudoku::closeEvent(QCloseEvent* event) {
   // Ends the program at once, also in the middle of a search.
-  services_->StopRunningSearch();
+  search_->Stop();
   event->accept();
   QCoreApplication::quit();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include <QMainWindow>
 #include <array>
 #include <memory>
 
@@ -15,12 +15,14 @@ namespace quilvane {
 class CellBox;
 class GridView;
 class QtWindowServices;
+class SearchRunner;
 
-// The one window: 81 cells, five command buttons and the information text.
-// It routes events to the puzzle logic, which owns the grid, and draws the
-// grid; the rules live in the logic. Its controls carry their names as
-// object names ("V(0)".."V(80)", "cdSolve", "lbInfo", ...).
-class FmSudoku : public QWidget {
+// The one window. Its client area holds the 81 cells, five command buttons
+// and the information text; a menu bar above and a status line below hold
+// what goes beyond them. It routes events to the puzzle logic, which owns the
+// grid, and draws the grid; the rules live in the logic. Its controls carry
+// their names as object names ("V(0)".."V(80)", "cdSolve", "lbInfo", ...).
+class FmSudoku : public QMainWindow {
   Q_OBJECT
 
  public:
@@ -34,11 +36,15 @@ class FmSudoku : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void CreateControls();
-  void CreateInfoAndFrame();
+  // The client area's controls (fm_sudoku_controls.cpp).
+  QWidget* CreateClientArea();
+  void CreateInfoAndFrame(QWidget* client);
   void CreateCells();
-  void CreateButtons();
+  void CreateButtons(QWidget* client);
   void SetTabOrder();
+
+  void CreateMenus();
+  void CreateStatusLine();
   void ConnectEvents();
   void Load();
 
@@ -58,9 +64,11 @@ class FmSudoku : public QWidget {
   QPushButton* CdTest = nullptr;
   QPushButton* cdSolve = nullptr;
   QPushButton* cdQuit = nullptr;
+  QLabel* statusText_ = nullptr;
 
   Grid grid_;
   std::unique_ptr<GridView> view_;
+  std::unique_ptr<SearchRunner> search_;
   std::unique_ptr<QtWindowServices> services_;
 };
 

@@ -1,20 +1,13 @@
 #include "qt_window_services.h"
 
-#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "grid_view.h"
+#include "search_runner.h"
 
 namespace quilvane {
 namespace {
-
-// A search asks for a turn at every step, millions of times a second. Reading
-// the clock that often would cost more than the step, so it is read every few
-// hundred calls, and the event loop runs at most once per interval: often
-// enough for a smooth display and quick answers to clicks.
-constexpr unsigned kCallsPerClockCheck = 512;
-constexpr qint64 kTurnIntervalMs = 10;
 
 QMessageBox::Icon ToQtIcon(MessageIcon icon) {
   switch (icon) {
@@ -34,11 +27,9 @@ QString ToQString(std::string_view text) {
 
 }  // namespace
 
-QtWindowServices::QtWindowServices(GridView& view, QWidget* window, QPushButton* cdSolve,
+QtWindowServices::QtWindowServices(GridView& view, SearchRunner& search, QWidget* window, QPushButton* cdSolve,
                                    QPushButton* cdReset)
-    : view_(view), window_(window), cdSolve_(cdSolve), cdReset_(cdReset) {
-  sinceLastTurn_.start();
-}
+    : view_(view), search_(search), window_(window), cdSolve_(cdSolve), cdReset_(cdReset) {}
 
 void QtWindowServices::ShowMessage(std::string_view prompt, MessageIcon icon, std::string_view title) {
   view_.Refresh();  // the box judges what the user can see behind it
@@ -51,19 +42,6 @@ void QtWindowServices::SetCdSolveEnabled(bool enabled) { cdSolve_->setEnabled(en
 
 void QtWindowServices::FocusCdReset() { cdReset_->setFocus(Qt::OtherFocusReason); }
 
-bool QtWindowServices::ProcessEvents() {
-  const unsigned stopsBefore = stopRequests_;
-  if (++callsSinceClockCheck_ >= kCallsPerClockCheck) {
-    callsSinceClockCheck_ = 0;
-    if (sinceLastTurn_.elapsed() >= kTurnIntervalMs) GiveEventLoopATurn();
-  }
-  return stopRequests_ == stopsBefore;
-}
-
-void QtWindowServices::GiveEventLoopATurn() {
-  view_.Refresh();
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-  sinceLastTurn_.restart();
-}
+bool QtWindowServices::ProcessEvents() { return search_.Step(); }
 
 }  // namespace quilvane

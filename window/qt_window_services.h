@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
-
 #include "window_services.h"
 
 class QPushButton;
@@ -10,12 +8,14 @@ class QWidget;
 namespace quilvane {
 
 class GridView;
+class SearchRunner;
 
 // The window's side of the logic's services: message boxes, the two buttons
-// the logic touches, and turns for the event loop.
+// the logic touches, and the search's turns for the event loop.
 class QtWindowServices : public WindowServices {
  public:
-  QtWindowServices(GridView& view, QWidget* window, QPushButton* cdSolve, QPushButton* cdReset);
+  QtWindowServices(GridView& view, SearchRunner& search, QWidget* window, QPushButton* cdSolve,
+                   QPushButton* cdReset);
 
   using WindowServices::ShowMessage;
   void ShowMessage(std::string_view prompt, MessageIcon icon, std::string_view title) override;
@@ -23,20 +23,12 @@ class QtWindowServices : public WindowServices {
   void FocusCdReset() override;
   bool ProcessEvents() override;
 
-  // Called by every command that changes the grid, and when the program ends:
-  // a search running underneath stops at its next step.
-  void StopRunningSearch() { ++stopRequests_; }
-
  private:
-  void GiveEventLoopATurn();
-
   GridView& view_;
+  SearchRunner& search_;
   QWidget* window_;
   QPushButton* cdSolve_;
   QPushButton* cdReset_;
-  unsigned stopRequests_ = 0;
-  unsigned callsSinceClockCheck_ = 0;
-  QElapsedTimer sinceLastTurn_;
 };
 
 }  // namespace quilvane

@@ -5,10 +5,11 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/x11_lib.sh"
 start_xvfb
+save_speed full-speed  # the search must be busy at once for the CPU check below
 
 # anti_brute_force: hundreds of millions of steps, so the search is surely still running
 puzzle="..............3.85..1.2.......5.7.....4...1...9.......5......73..2.1........4...9"
-QUIT_XY="484 543"
+QUIT_XY="484 543"  # in the client area
 
 # Starts the program, sets a search going, then ends it the way $1 says.
 search_then() {
@@ -17,6 +18,7 @@ search_then() {
   local pid=$!
   local window
   window=$(wait_for_sudoku_window)
+  CLIENT_TOP=$(client_top "$window")
   type_puzzle "$window" "$puzzle"
   click_at "$window" $VALIDATE_XY
   click_at "$window" $SOLVE_XY

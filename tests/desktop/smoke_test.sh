@@ -10,10 +10,13 @@ start_xvfb
 "$program" &
 pid=$!
 window=$(wait_for_sudoku_window)
-sleep 0.5  # first paint
 import -window "$window" "$shot"
 size=$(identify -format '%wx%h' "$shot")
-[ "$size" = "594x566" ] || { echo "screenshot is $size, expected 594x566" >&2; exit 1; }
+top=$(client_top "$window")
+# The client area, 594 x 566, with the menu bar above it and the status line below.
+[ "$(identify -format '%w' "$shot")" = 594 ] || { echo "screenshot is $size, expected 594 wide" >&2; exit 1; }
+[ -n "$top" ] && [ "$top" -gt 10 ] || { echo "no menu bar above the client area (top: '$top')" >&2; exit 1; }
+[ "$(identify -format '%h' "$shot")" -gt $((top + 566 + 10)) ] || { echo "no status line below the client area ($size)" >&2; exit 1; }
 colours=$(convert "$shot" -format '%k' info:)
 [ "$colours" -gt 4 ] || { echo "screenshot has only $colours colours" >&2; exit 1; }
 

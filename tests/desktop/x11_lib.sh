@@ -1,7 +1,10 @@
 # Helpers for driving the real program on a private X server. Source it.
 
-# Starts Xvfb on a free display and exports DISPLAY; the server ends with the shell.
+# Starts Xvfb on a free display and exports DISPLAY; the server ends with the
+# shell. The program's settings go to a scratch folder that ends with it too.
 start_xvfb() {
+  XDG_CONFIG_HOME=$(mktemp -d)
+  export XDG_CONFIG_HOME
   local fifo
   fifo=$(mktemp -u)
   mkfifo "$fifo"
@@ -12,25 +15,44 @@ start_xvfb() {
   rm -f "$fifo"
   export DISPLAY=":$number"
   unset QT_QPA_PLATFORM
-  trap 'kill $XVFB_PID 2>/dev/null' EXIT
+  trap 'kill $XVFB_PID 2>/dev/null; rm -rf "$XDG_CONFIG_HOME"' EXIT
 }
 
-# Prints the id of the window titled SUDOKU once it is mapped (gives up after 20 s).
+# Saves a choice of "Search" > "Speed" (watch-every-try, gradual, full-speed)
+# for the program's next start.
+save_speed() {
+  mkdir -p "$XDG_CONFIG_HOME/Quilvane"
+  printf '[search]\nspeed=%s\n' "$1" >"$XDG_CONFIG_HOME/Quilvane/quilvane.conf"
+}
+
+# Prints the id of the window titled SUDOKU once it is mapped and painted
+# (gives up after 20 s).
 wait_for_sudoku_window() {
   local id
   for _ in $(seq 200); do
     id=$(xdotool search --onlyvisible --name '^SUDOKU$' 2>/dev/null | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
+    if [ -n "$id" ]; then
+      sleep 0.3  # first paint
+      echo "$id"
+      return 0
+    fi
     sleep 0.1
   done
   echo "no window titled SUDOKU appeared" >&2
   return 1
 }
 
-# Clicks at a point given in the window's own pixels.
-click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+# The first row of the window, from the top, in the client area's background
+# colour: where the client area begins, below the menu bar. click_at needs it
+# in CLIENT_TOP:  CLIENT_TOP=$(client_top "$window")
+client_top() {
+  import -window "$1" png:- | convert - -crop 1x200+2+0 txt:- | awk -F'[,:]' '/#C0FFFF/ && !found { print $2; found = 1 }'
+}
 
-# Cell centres and button centres in window pixels.
+# Clicks at a point given in the client area's pixels.
+click_at() { xdotool mousemove --window "$1" "$2" $(($3 + CLIENT_TOP)) click 1; }
+
+# Cell centres and button centres in client-area pixels.
 cell_x() { echo $((104 + 48 * ($1 % 9))); }
 cell_y() { echo $((108 + 40 * ($1 / 9))); }
 VALIDATE_XY="408 479"

@@ -244,6 +244,60 @@ TEST(SolveGrid, StoppedSearchWritesNothingMoreAndLeavesTheButton) {
   EXPECT_TRUE(window.cdSolveEnabled);
 }
 
+// ai_escargot stopped at its 5000th step, with temporary numbers in a free
+// cell the search reaches (1) and in one it never reaches (80).
+class StoppedSearch : public testing::Test {
+ protected:
+  void SetUp() override {
+    MakeTemporary(grid, 1, "7");
+    MakeTemporary(grid, 80, "5");
+    window.onEvents = [&] { return window.eventCalls < 5000; };
+    ASSERT_EQ(SolveGrid(grid, window), SearchEnd::Stopped);
+  }
+  const std::string givens = PuzzleNamed("ai_escargot").givens;
+  Grid grid = GridFromPuzzle(givens);
+  RecordingWindow window;
+};
+
+TEST_F(StoppedSearch, TakingBackTriesEmptiesEveryCellItWroteAndNothingElse) {
+  const std::string during = Texts(grid);
+  TakeBackTries(grid);
+  for (int index = 0; index < kCellCount; ++index) {
+    if (givens[index] != '.') {
+      EXPECT_EQ(grid[index].text, std::string(1, givens[index])) << index;
+    } else if (index == 80) {
+      EXPECT_EQ(grid[80].text, "5");  // never reached: the temporary number stays
+    } else {
+      EXPECT_EQ(grid[index].text, "") << index;
+      EXPECT_EQ(grid.lstBin.Text(index), "0") << index;
+    }
+  }
+  EXPECT_NE(during.substr(0, 2), "1.");  // the search did reach cell 1
+}
+
+TEST_F(StoppedSearch, ProgressCountsFreeCellsAndTheTriesInThem) {
+  const SearchProgress progress = ProgressOf(grid);
+  const std::string texts = Texts(grid);
+  int free = 0, filled = 0;
+  for (int index = 0; index < kCellCount; ++index) {
+    if (givens[index] != '.') continue;
+    ++free;
+    filled += texts[index] >= '1' && texts[index] <= '9' && index != 80;
+  }
+  EXPECT_EQ(progress.free, free);
+  EXPECT_EQ(progress.filled, filled);
+  EXPECT_GT(progress.filled, 10);
+}
+
+TEST(SolveGrid, AFinishedSearchLeavesNoTriesToTakeBack) {
+  Grid grid = GridFromPuzzle(PuzzleNamed("euler96_grid01").givens);
+  RecordingWindow window;
+  ASSERT_EQ(SolveGrid(grid, window), SearchEnd::Solved);
+  TakeBackTries(grid);
+  EXPECT_EQ(Texts(grid), PuzzleNamed("euler96_grid01").result);
+  EXPECT_EQ(ProgressOf(grid).filled, ProgressOf(grid).free);
+}
+
 TEST(SolveGrid, CommandWithdrawsTheButtonWhateverTheOutcome) {
   for (const char* givens : {"", "1", "11"}) {
     Grid grid = GridFromPuzzle(givens);

@@ -11,9 +11,11 @@ class CellEditingTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { UseScratchSettings(); }
   void init() {
     window = std::make_unique<FmSudoku>();
     ui = std::make_unique<WindowControls>(*window);
+    ChooseSpeed(*window, "Full Speed");  // these tests are about what the search does, not its pace
     QVERIFY(ShowActive(*window));
   }
   void cleanup() {

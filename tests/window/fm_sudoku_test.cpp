@@ -1,6 +1,8 @@
 #include <QFrame>
 #include <QLabel>
+#include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QtTest>
 
 #include "puzzles.h"
@@ -13,9 +15,11 @@ class FmSudokuTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { UseScratchSettings(); }
   void init() {
     window = std::make_unique<FmSudoku>();
     ui = std::make_unique<WindowControls>(*window);
+    ChooseSpeed(*window, "Full Speed");  // these tests are about what the search does, not its pace
     QVERIFY(ShowActive(*window));
   }
   void cleanup() {
@@ -25,6 +29,7 @@ class FmSudokuTest : public QObject {
 
   void controlsSitWhereTheyBelong_data();
   void controlsSitWhereTheyBelong();
+  void barsAroundTheClientArea();
   void cellsAreShadedByBox();
   void fontsAndColours();
   void buttonColourShows();
@@ -70,7 +75,24 @@ void FmSudokuTest::controlsSitWhereTheyBelong() {
   QVERIFY(control->isVisible());
   if (auto* button = qobject_cast<QPushButton*>(control)) QCOMPARE(button->text(), caption);
   QCOMPARE(window->windowTitle(), QString("SUDOKU"));
-  QCOMPARE(window->size(), QSize(594, 566));
+  QCOMPARE(window->findChild<QWidget*>("ClientArea")->size(), QSize(594, 566));
+}
+
+// The menu bar sits above the client area and the status line below it; the
+// window is exactly as tall as the three, and says nothing at start-up.
+void FmSudokuTest::barsAroundTheClientArea() {
+  const QWidget* client = window->findChild<QWidget*>("ClientArea");
+  const QMenuBar* menus = window->menuBar();
+  const QStatusBar* status = window->statusBar();
+  QVERIFY(menus->isVisible() && status->isVisible());
+  QCOMPARE(client->geometry(), QRect(0, menus->height(), 594, 566));
+  QCOMPARE(status->geometry().top(), menus->height() + 566);
+  QCOMPARE(window->size(), QSize(594, menus->height() + 566 + status->height()));
+  QCOMPARE(window->minimumSize(), window->maximumSize());
+  QStringList titles;
+  for (const QAction* action : menus->actions()) titles << action->text().remove('&');
+  QCOMPARE(titles, QStringList{"Search"});
+  QVERIFY(ui->statusText->text().isEmpty());
 }
 
 void FmSudokuTest::cellsAreShadedByBox() {
@@ -89,7 +111,7 @@ void FmSudokuTest::cellsAreShadedByBox() {
 
 void FmSudokuTest::fontsAndColours() {
   const QColor background(192, 255, 255);
-  QCOMPARE(window->palette().color(QPalette::Window), background);
+  QCOMPARE(window->findChild<QWidget*>("ClientArea")->palette().color(QPalette::Window), background);
   QCOMPARE(ui->Frame1->palette().color(QPalette::Window), background);
   QCOMPARE(ui->lbInfo->palette().color(QPalette::Window), background);
   for (const CellBox* cell : ui->V) {

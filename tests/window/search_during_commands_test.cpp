@@ -13,6 +13,7 @@ class SearchDuringCommandsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { UseScratchSettings(); }
   void init();
   void cleanup() {
     ui.reset();
@@ -20,8 +21,8 @@ class SearchDuringCommandsTest : public QObject {
   }
 
   void resetStopsTheSearch();
-  void validateRunsThenTheSearchStops();
-  void solveAgainLeavesOneSearch();
+  void validateWorksOnTheUsersPuzzle();
+  void solveAgainRestartsFromTheUsersPuzzle();
   void testJudgesTheGridAsItStandsAndTheSearchGoesOn();
   void typingAndDoubleClicksDoNotDisturbTheSearch();
   void quitStopsTheSearch();
@@ -41,6 +42,7 @@ void SearchDuringCommandsTest::init() {
   puzzle = PuzzleNamed("platinum_blonde");
   window = std::make_unique<FmSudoku>();
   ui = std::make_unique<WindowControls>(*window);
+  ChooseSpeed(*window, "Full Speed");
   QVERIFY(ShowActive(*window));
   TypePuzzle(*ui, QString::fromStdString(puzzle.givens));
   Click(ui->cdValidate);
@@ -68,37 +70,41 @@ void SearchDuringCommandsTest::resetStopsTheSearch() {
   QCOMPARE(ShownGrid(*ui), QString(81, '.'));
   for (const CellBox* cell : ui->V) QVERIFY(cell->isEnabled());
   QVERIFY(!ui->cdSolve->isEnabled());
+  QCOMPARE(ui->statusText->text(), QString("Search stopped"));
 }
 
-void SearchDuringCommandsTest::validateRunsThenTheSearchStops() {
-  MessageCatcher catcher;  // the validation may find the try in hand repeating a peer
+// The search's tries are taken back first, so the validation locks the
+// user's givens and nothing else, and finds no repeat in a valid puzzle.
+void SearchDuringCommandsTest::validateWorksOnTheUsersPuzzle() {
+  MessageCatcher catcher;
   QString afterValidate;
   solveWhile([&] {
     Click(ui->cdValidate);
     afterValidate = ShownGrid(*ui);
   });
+  QCOMPARE(afterValidate, QString::fromStdString(puzzle.givens));
   QCOMPARE(ShownGrid(*ui), afterValidate);
-  for (const CellBox* cell : ui->V) QCOMPARE(cell->isEnabled(), cell->text().isEmpty());
-  // The stopped search leaves the button as the validation left it: enabled,
-  // by this validation or, after a repeat, by the one before the search.
+  for (int index = 0; index < 81; ++index) QCOMPARE(ui->V[index]->isEnabled(), puzzle.givens[index] == '.');
+  QVERIFY(catcher.seen.isEmpty());
   QVERIFY(ui->cdSolve->isEnabled());
-  for (const SeenMessage& seen : catcher.seen) QCOMPARE(seen.text, QString("Input Error!"));
+  QCOMPARE(ui->statusText->text(), QString("Search stopped"));
 }
 
-void SearchDuringCommandsTest::solveAgainLeavesOneSearch() {
+// The second search starts from the user's puzzle, not from the first one's
+// tries, and so solves it; the first one writes nothing more.
+void SearchDuringCommandsTest::solveAgainRestartsFromTheUsersPuzzle() {
   MessageCatcher catcher;
   QString afterSecondSearch;
-  QList<int> fullAtClick;
   solveWhile([&] {
-    for (int index = 0; index < 81; ++index) {
-      if (!ui->V[index]->text().isEmpty()) fullAtClick << index;
-    }
-    Click(ui->cdSolve);  // validates what is shown, then searches or refuses
+    Click(ui->cdSolve);
     afterSecondSearch = ShownGrid(*ui);
   });
+  QCOMPARE(afterSecondSearch, QString::fromStdString(puzzle.result));
   QCOMPARE(ShownGrid(*ui), afterSecondSearch);
-  for (int index : fullAtClick) QVERIFY(!ui->V[index]->isEnabled());
+  QVERIFY(catcher.seen.isEmpty());
+  for (int index = 0; index < 81; ++index) QCOMPARE(ui->V[index]->isEnabled(), puzzle.givens[index] == '.');
   QVERIFY(!ui->cdSolve->isEnabled());
+  QVERIFY2(ui->statusText->text().startsWith("Solved in 12,059,739 steps ("), qPrintable(ui->statusText->text()));
 }
 
 void SearchDuringCommandsTest::testJudgesTheGridAsItStandsAndTheSearchGoesOn() {

@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QAction>
+#include <QCoreApplication>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace quilvane::testing {
@@ -25,10 +29,27 @@ WindowControls::WindowControls(const FmSudoku& window)
       cdValidate(Find<QPushButton>(window, "cdValidate")),
       CdTest(Find<QPushButton>(window, "CdTest")),
       cdSolve(Find<QPushButton>(window, "cdSolve")),
-      cdQuit(Find<QPushButton>(window, "cdQuit")) {
+      cdQuit(Find<QPushButton>(window, "cdQuit")),
+      statusText(Find<QLabel>(window, "statusText")) {
   for (int index = 0; index < kCellCount; ++index) {
     V[index] = Find<CellBox>(window, QStringLiteral("V(%1)").arg(index));
   }
+}
+
+void UseScratchSettings() {
+  static QTemporaryDir folder;
+  QCoreApplication::setOrganizationName("QuilvaneTests");
+  QCoreApplication::setApplicationName("quilvane-tests");
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+  QSettings().clear();
+}
+
+void ChooseSpeed(const FmSudoku& window, const QString& caption) {
+  for (QAction* action : window.findChildren<QAction*>()) {
+    if (action->objectName().startsWith("speed-") && action->text() == caption) return action->trigger();
+  }
+  qFatal("no speed called %s", qPrintable(caption));
 }
 
 char* toString(const SeenMessage& m) {

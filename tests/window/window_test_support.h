@@ -29,7 +29,14 @@ struct WindowControls {
   QPushButton* CdTest;
   QPushButton* cdSolve;
   QPushButton* cdQuit;
+  QLabel* statusText;  // the status line below the client area
 };
+
+// Keeps the settings the window saves in a scratch folder of this test run.
+void UseScratchSettings();
+
+// Chooses "Search" > "Speed" > caption, as the menu would.
+void ChooseSpeed(const FmSudoku& window, const QString& caption);
 
 struct SeenMessage {
   QString title;

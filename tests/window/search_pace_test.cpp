@@ -1,0 +1,285 @@
+#include <QAction>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QtTest>
+
+#include "puzzles.h"
+#include "window_test_support.h"
+
+using namespace quilvane;
+using namespace quilvane::testing;
+
+namespace {
+
+// Every paint of a cell that shows a text the cell did not show at its
+// previous paint: what a person watching sees change, cell by cell.
+class PaintRecorder : public QObject {
+ public:
+  struct Change {
+    int cell;
+    QString text;
+    qint64 ms;
+  };
+
+  explicit PaintRecorder(const WindowControls& ui) : ui_(ui) {
+    clock_.start();
+    for (CellBox* cell : ui_.V) {
+      shown_[cell->index()] = cell->text();
+      cell->installEventFilter(this);
+    }
+  }
+  ~PaintRecorder() override {
+    for (CellBox* cell : ui_.V) cell->removeEventFilter(this);
+  }
+
+  QList<Change> changes;
+  QSet<QString> grids;  // the whole grid after each change
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    auto* cell = static_cast<CellBox*>(watched);
+    if (cell->text() == shown_[cell->index()]) return false;
+    shown_[cell->index()] = cell->text();
+    changes.append({cell->index(), cell->text(), clock_.elapsed()});
+    grids.insert(QStringList(shown_.begin(), shown_.end()).join('|'));
+    return false;
+  }
+
+ private:
+  const WindowControls& ui_;
+  std::array<QString, 81> shown_;
+  QElapsedTimer clock_;
+};
+
+QAction* MenuAction(const QWidget* menu, const QString& text) {
+  for (QAction* action : menu->actions()) {
+    if (action->text().remove('&') == text) return action;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+class SearchPaceTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { UseScratchSettings(); }
+  void init() { QSettings().clear(); }
+  void cleanup() {
+    ui.reset();
+    window.reset();
+  }
+
+  void gradualIsTheFirstChoice();
+  void speedChosenInTheMenuIsKeptForTheNextRun();
+  void unknownSavedSpeedFallsBackToGradual();
+  void watchEveryTryPaintsEachTryForAFrame();
+  void gradualShowsASearchOfSecondsStepByStep();
+  void gradualLongSearchStopsPromptlyOnReset();
+  void speedChosenDuringASearchAppliesAtOnce();
+  void statusLineFollowsTheSearch();
+  void statusLineSaysWhenThereIsNoSolution();
+  void menuMnemonicInACellOpensTheMenuWithoutAWarning();
+
+ private:
+  void openWindow();
+  void typeAndValidate(const std::string& puzzle81);
+  QAction* speedAction(const QString& caption) const;
+  void chooseSpeedWithTheMouse(const QString& caption);
+
+  std::unique_ptr<FmSudoku> window;
+  std::unique_ptr<WindowControls> ui;
+};
+
+void SearchPaceTest::openWindow() {
+  window = std::make_unique<FmSudoku>();
+  ui = std::make_unique<WindowControls>(*window);
+  QVERIFY(ShowActive(*window));
+}
+
+void SearchPaceTest::typeAndValidate(const std::string& puzzle81) {
+  TypePuzzle(*ui, QString::fromStdString(puzzle81));
+  Click(ui->cdValidate);
+  QVERIFY(ui->cdSolve->isEnabled());
+}
+
+QAction* SearchPaceTest::speedAction(const QString& caption) const {
+  const QMenu* search = MenuAction(window->menuBar(), "Search")->menu();
+  return MenuAction(MenuAction(search, "Speed")->menu(), caption);
+}
+
+// Search, then Speed, then the choice: each clicked where it is drawn.
+void SearchPaceTest::chooseSpeedWithTheMouse(const QString& caption) {
+  QMenuBar* bar = window->menuBar();
+  QAction* searchItem = MenuAction(bar, "Search");
+  QVERIFY(searchItem);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(searchItem).center());
+  QMenu* search = searchItem->menu();
+  QTRY_VERIFY(search->isVisible());
+  QAction* speedItem = MenuAction(search, "Speed");
+  QTest::mouseClick(search, Qt::LeftButton, {}, search->actionGeometry(speedItem).center());
+  QMenu* speeds = speedItem->menu();
+  QTRY_VERIFY(speeds->isVisible());
+  QTest::mouseClick(speeds, Qt::LeftButton, {}, speeds->actionGeometry(MenuAction(speeds, caption)).center());
+  QTRY_VERIFY(!search->isVisible());
+}
+
+void SearchPaceTest::gradualIsTheFirstChoice() {
+  openWindow();
+  QStringList checked;
+  for (const QString& caption : {"Watch Every Try", "Gradual", "Full Speed"}) {
+    QVERIFY(speedAction(caption));
+    if (speedAction(caption)->isChecked()) checked << caption;
+  }
+  QCOMPARE(checked, QStringList{"Gradual"});
+}
+
+void SearchPaceTest::speedChosenInTheMenuIsKeptForTheNextRun() {
+  openWindow();
+  chooseSpeedWithTheMouse("Watch Every Try");
+  QVERIFY(speedAction("Watch Every Try")->isChecked());
+  QVERIFY(!speedAction("Gradual")->isChecked());
+  cleanup();
+  openWindow();
+  QVERIFY(speedAction("Watch Every Try")->isChecked());
+  chooseSpeedWithTheMouse("Full Speed");
+  cleanup();
+  openWindow();
+  QVERIFY(speedAction("Full Speed")->isChecked());
+}
+
+void SearchPaceTest::unknownSavedSpeedFallsBackToGradual() {
+  QSettings().setValue("search/speed", "ludicrous");
+  openWindow();
+  QVERIFY(speedAction("Gradual")->isChecked());
+}
+
+// The wikipedia example's solution with five cells emptied: each of them
+// gets its tries, 1 up to its number, and nothing else changes.
+void SearchPaceTest::watchEveryTryPaintsEachTryForAFrame() {
+  const std::string solution = PuzzleNamed("wikipedia_example").result;
+  std::string puzzle = solution;
+  QList<PaintRecorder::Change> expected;
+  for (int cell : {2, 12, 40, 58, 78}) {
+    puzzle[cell] = '.';
+    for (char digit = '1'; digit <= solution[cell]; ++digit) expected.append({cell, QString(QChar(digit)), 0});
+  }
+  openWindow();
+  typeAndValidate(puzzle);
+  ChooseSpeed(*window, "Watch Every Try");
+  QTest::qWait(50);
+  PaintRecorder painted(*ui);
+  Click(ui->cdSolve);
+  QCOMPARE(ShownGrid(*ui), QString::fromStdString(solution));
+  QCOMPARE(painted.changes.size(), expected.size());
+  const double frameMs = 1000.0 / window->screen()->refreshRate();
+  for (int k = 0; k < expected.size(); ++k) {
+    QCOMPARE(painted.changes[k].cell, expected[k].cell);
+    QCOMPARE(painted.changes[k].text, expected[k].text);
+    // Each try stays on screen a frame before the next one replaces it.
+    if (k > 0) QVERIFY(painted.changes[k].ms - painted.changes[k - 1].ms >= frameMs - 2);
+  }
+}
+
+// A newspaper puzzle's search is seen as it goes, not only as its end.
+void SearchPaceTest::gradualShowsASearchOfSecondsStepByStep() {
+  const Puzzle puzzle = PuzzleNamed("wikipedia_example");
+  openWindow();
+  typeAndValidate(puzzle.givens);
+  PaintRecorder painted(*ui);
+  Click(ui->cdSolve);
+  QCOMPARE(ShownGrid(*ui), QString::fromStdString(puzzle.result));
+  QVERIFY2(painted.grids.size() >= 30, qPrintable(QString::number(painted.grids.size())));
+  QVERIFY(ui->statusText->text().startsWith("Solved in 46,217 steps ("));
+}
+
+void SearchPaceTest::gradualLongSearchStopsPromptlyOnReset() {
+  openWindow();
+  typeAndValidate(PuzzleNamed("platinum_blonde").givens);
+  QElapsedTimer sinceReset;
+  QTimer::singleShot(400, window.get(), [&] {
+    Click(ui->cdReset);
+    sinceReset.start();
+  });
+  Click(ui->cdSolve);
+  QVERIFY(sinceReset.isValid());
+  QVERIFY2(sinceReset.elapsed() < 1000, qPrintable(QString::number(sinceReset.elapsed())));
+  QCOMPARE(ShownGrid(*ui), QString(81, '.'));
+  QCOMPARE(ui->statusText->text(), QString("Search stopped"));
+}
+
+// From full speed to one try a frame in the middle of a long search, then
+// back: the grid changes a cell a frame, then the search runs to its end.
+void SearchPaceTest::speedChosenDuringASearchAppliesAtOnce() {
+  const Puzzle puzzle = PuzzleNamed("platinum_blonde");
+  openWindow();
+  ChooseSpeed(*window, "Full Speed");
+  typeAndValidate(puzzle.givens);
+  // Timers that the search's turns deliver, while it runs.
+  std::unique_ptr<PaintRecorder> painted;
+  qsizetype changesWatched = 0;
+  QTimer::singleShot(50, window.get(), [&] {
+    ChooseSpeed(*window, "Watch Every Try");
+    painted = std::make_unique<PaintRecorder>(*ui);
+  });
+  QTimer::singleShot(400, window.get(), [&] {
+    changesWatched = painted->changes.size();
+    ChooseSpeed(*window, "Full Speed");
+  });
+  Click(ui->cdSolve);
+  QCOMPARE(ShownGrid(*ui), QString::fromStdString(puzzle.result));
+  // About 350 ms at one try a frame: some twenty changes, each a frame apart.
+  QVERIFY2(changesWatched >= 5, qPrintable(QString::number(changesWatched)));
+  const double frameMs = 1000.0 / window->screen()->refreshRate();
+  QVERIFY2(changesWatched <= 350 / frameMs + 2, qPrintable(QString::number(changesWatched)));
+}
+
+void SearchPaceTest::statusLineFollowsTheSearch() {
+  const Puzzle puzzle = PuzzleNamed("platinum_blonde");
+  openWindow();
+  typeAndValidate(puzzle.givens);
+  const qsizetype free = std::count(puzzle.givens.begin(), puzzle.givens.end(), '.');
+  QStringList seen;
+  QTimer sample;
+  connect(&sample, &QTimer::timeout, [&] { seen << ui->statusText->text(); });
+  sample.start(150);
+  Click(ui->cdSolve);
+  sample.stop();
+  const QRegularExpression searching(
+      QStringLiteral("^Searching: [0-9,]+ steps, [0-9.]+ s, [0-9]+ of %1 cells filled$").arg(free));
+  QVERIFY(seen.size() >= 3);
+  for (const QString& text : seen) QVERIFY2(searching.match(text).hasMatch(), qPrintable(text));
+  const QRegularExpression solved("^Solved in 12,059,739 steps \\([0-9.]+ s\\)$");
+  QVERIFY2(solved.match(ui->statusText->text()).hasMatch(), qPrintable(ui->statusText->text()));
+}
+
+void SearchPaceTest::statusLineSaysWhenThereIsNoSolution() {
+  openWindow();
+  ChooseSpeed(*window, "Full Speed");
+  MessageCatcher catcher;
+  typeAndValidate(PuzzleNamed("unsolvable_first_cell").givens);
+  Click(ui->cdSolve);
+  QVERIFY(catcher.seen.isEmpty());
+  const QRegularExpression none("^No solution: every number was tried \\(10 steps, [0-9.]+ s\\)$");
+  QVERIFY2(none.match(ui->statusText->text()).hasMatch(), qPrintable(ui->statusText->text()));
+}
+
+void SearchPaceTest::menuMnemonicInACellOpensTheMenuWithoutAWarning() {
+  openWindow();
+  MessageCatcher catcher;
+  QTest::keyClick(ui->V[10], Qt::Key_S, Qt::AltModifier);
+  QMenu* search = MenuAction(window->menuBar(), "Search")->menu();
+  QTRY_VERIFY(search->isVisible());
+  QTest::keyClick(search, Qt::Key_Escape);
+  QTRY_VERIFY(!search->isVisible());
+  QVERIFY(catcher.seen.isEmpty());
+  QVERIFY(ui->V[10]->text().isEmpty());
+}
+
+QTEST_MAIN(SearchPaceTest)
+#include "search_pace_test.moc"

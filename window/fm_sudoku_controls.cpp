@@ -1,0 +1,106 @@
+// The client area of FmSudoku: the controls, where they sit and how they look.
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "cell_box.h"
+#include "fm_sudoku.h"
+#include "window_look.h"
+
+namespace quilvane {
+namespace {
+
+void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, colour);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+QPushButton* MakeButton(const QString& name, const QString& caption, const QRect& rect, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(rect);
+  button->setFont(look::ButtonFont());
+  button->setAccessibleName(caption);
+  button->setFocusPolicy(Qt::StrongFocus);
+  button->setAutoDefault(false);
+  // A style sheet is the one way the colour shows under every Qt style.
+  button->setStyleSheet(QStringLiteral(
+      "QPushButton { background-color: %1; border: 1px solid #3a8080; border-radius: 2px; }"
+      "QPushButton:pressed { background-color: #60d0d0; }"
+      "QPushButton:focus { border: 2px solid #000000; }"
+      "QPushButton:disabled { color: #7a9a9a; }")
+                            .arg(look::kButtonColour.name()));
+  return button;
+}
+
+}  // namespace
+
+QWidget* FmSudoku::CreateClientArea() {
+  auto* client = new QWidget(this);
+  client->setObjectName("ClientArea");
+  client->setFixedSize(look::kClientArea.size());
+  Paint(client, QPalette::Window, look::kWindowColour);
+  CreateInfoAndFrame(client);
+  CreateCells();
+  CreateButtons(client);
+  return client;
+}
+
+void FmSudoku::CreateInfoAndFrame(QWidget* client) {
+  lbInfo = new QLabel(client);
+  lbInfo->setObjectName("lbInfo");
+  lbInfo->setGeometry(look::kInfoRect);
+  lbInfo->setFont(look::InfoFont());
+  lbInfo->setWordWrap(true);
+  lbInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Paint(lbInfo, QPalette::Window, look::kWindowColour);
+
+  Frame1 = new QFrame(client);
+  Frame1->setObjectName("Frame1");
+  Frame1->setGeometry(look::kFrameRect);
+  Frame1->setFrameStyle(QFrame::Box | QFrame::Plain);
+  Paint(Frame1, QPalette::Window, look::kWindowColour);
+}
+
+void FmSudoku::CreateCells() {
+  for (int index = 0; index < kCellCount; ++index) {
+    const int row = RowOf(index), column = ColumnOf(index);
+    auto* cell = new CellBox(index, Frame1);
+    cell->setObjectName(QStringLiteral("V(%1)").arg(index));
+    cell->setGeometry(look::CellRect(row, column));
+    cell->setFont(look::CellFont());
+    cell->setAlignment(Qt::AlignCenter);
+    cell->setAccessibleName(QStringLiteral("Row %1, column %2").arg(row + 1).arg(column + 1));
+    // A locked cell keeps its background; only its text greys out.
+    QPalette palette = cell->palette();
+    const QColor base =
+        look::IsShadedBox(row, column) ? look::kShadedBoxColour : palette.color(QPalette::Active, QPalette::Base);
+    palette.setColor(QPalette::Base, base);
+    cell->setPalette(palette);
+    V[index] = cell;
+  }
+}
+
+void FmSudoku::CreateButtons(QWidget* client) {
+  cdReset = MakeButton("cdReset", "RESET", look::kResetRect, client);
+  cdValidate = MakeButton("cdValidate", "VALIDATE THE GRID", look::kValidateRect, client);
+  CdTest = MakeButton("CdTest", "TEST YOUR SOLUTION", look::kTestRect, client);
+  cdSolve = MakeButton("cdSolve", "COMPUTER SOLUTION", look::kSolveRect, client);
+  cdQuit = MakeButton("cdQuit", "QUIT", look::kQuitRect, client);
+  cdSolve->setEnabled(false);
+}
+
+void FmSudoku::SetTabOrder() {
+  QWidget* previous = V[0];
+  auto chain = [&previous](QWidget* next) {
+    setTabOrder(previous, next);
+    previous = next;
+  };
+  for (int index = 1; index < kCellCount; ++index) chain(V[index]);
+  for (QWidget* button : {cdSolve, cdReset, cdQuit, cdValidate, CdTest}) chain(button);
+}
+
+}  // namespace quilvane

@@ -1,0 +1,14 @@
+#pragma once
+
+class QMenu;
+class QWidget;
+
+namespace quilvane {
+
+class SearchRunner;
+
+// "Speed": Watch Every Try, Gradual or Full Speed, one at a time. The choice
+// is kept across runs and applies at once, also to a search under way.
+QMenu* CreateSpeedMenu(SearchRunner& search, QWidget* parent);
+
+}  // namespace quilvane
