@@ -1,0 +1,52 @@
+// Every claim of every hint (the placement and each elimination) against a
+// known solution: a solution of the puzzle table, relabelled and shuffled,
+// with cells blanked, as the input's bytes choose (see hint_round.h). The
+// technique finder steps through the grid filling its singles until it needs
+// an elimination; FindHint then judges the grid as a puzzle with entries,
+// and again with one entry made wrong, which it must report. Any
+// disagreement aborts.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "digit_grid_text.h"
+#include "hint_round.h"
+#include "puzzles.h"
+
+namespace {
+
+using quilvane::DigitGrid;
+
+// Read once, at the first call, from QUILVANE_PUZZLES_TSV.
+const std::vector<DigitGrid>& Solutions() {
+  static const std::vector<DigitGrid> solutions = [] {
+    std::vector<DigitGrid> found;
+    try {
+      for (const quilvane::Puzzle& puzzle : quilvane::LoadPuzzles()) {
+        if (puzzle.result != "NONE") found.push_back(quilvane::testing_grids::GridFromText(puzzle.result));
+      }
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "%s\n", error.what());
+      std::abort();
+    }
+    return found;
+  }();
+  return solutions;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  quilvane::testing_grids::ByteSource bytes(data, size);
+  quilvane::testing_grids::RoundCounts counts;
+  const std::string error = quilvane::testing_grids::HintRoundError(Solutions(), bytes, counts);
+  if (!error.empty()) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    std::abort();
+  }
+  return 0;
+}

@@ -1,0 +1,235 @@
+#pragma once
+
+// One round of checking every claim hints make against a known solution,
+// shared by the hint fuzzer (bytes from libFuzzer) and a fixed-seed test
+// (bytes from a generator). The bytes choose a solution from the list, a
+// relabelling and a shuffle that keep it valid, the cells to blank, which
+// filled cells are entries rather than givens, and a wrong entry. FindHint
+// judges the grid, the technique finder walks it to its end filling in what
+// it places, FindHint judges the result, and then the result with one wrong
+// entry, which it must report.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "candidates.h"
+#include "digit_grid.h"
+#include "eliminations.h"
+#include "hint.h"
+#include "solution_count.h"
+#include "technique_hint.h"
+
+namespace quilvane::testing_grids {
+
+// Past the end it gives zeros, so short inputs still make a round.
+class ByteSource {
+ public:
+  ByteSource(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  int Next() { return position_ < size_ ? data_[position_++] : 0; }
+  int Below(int bound) { return bound <= 1 ? 0 : Next() % bound; }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t position_ = 0;
+};
+
+// A permutation of 0..count-1 picked by the bytes (Fisher-Yates).
+template <std::size_t count>
+std::array<int, count> Permutation(ByteSource& bytes) {
+  std::array<int, count> order{};
+  std::iota(order.begin(), order.end(), 0);
+  for (int k = static_cast<int>(count) - 1; k > 0; --k) std::swap(order[k], order[bytes.Below(k + 1)]);
+  return order;
+}
+
+// Row and column orders that keep bands and stacks together.
+inline std::array<int, 9> LineOrder(ByteSource& bytes) {
+  const std::array<int, 3> bands = Permutation<3>(bytes);
+  std::array<int, 9> lines{};
+  for (int band = 0; band < 3; ++band) {
+    const std::array<int, 3> within = Permutation<3>(bytes);
+    for (int k = 0; k < 3; ++k) lines[3 * band + k] = 3 * bands[band] + within[k];
+  }
+  return lines;
+}
+
+// Relabels the digits, shuffles rows and columns within the rules, and may
+// transpose: the result is still a valid full grid.
+inline DigitGrid Transformed(const DigitGrid& solution, ByteSource& bytes) {
+  const std::array<int, 9> digits = Permutation<9>(bytes);
+  const std::array<int, 9> rows = LineOrder(bytes);
+  const std::array<int, 9> columns = LineOrder(bytes);
+  const bool transpose = bytes.Next() & 1;
+  DigitGrid result{};
+  for (int row = 0; row < 9; ++row) {
+    for (int column = 0; column < 9; ++column) {
+      const int from = transpose ? IndexOf(columns[column], rows[row]) : IndexOf(rows[row], columns[column]);
+      result[IndexOf(row, column)] = static_cast<std::uint8_t>(digits[solution[from] - 1] + 1);
+    }
+  }
+  return result;
+}
+
+// "" when every claim agrees with the solution; otherwise what went wrong.
+inline std::string ClaimError(const Hint& hint, const std::array<int, kCellCount>& values,
+                              const DigitGrid& solution) {
+  if (hint.text.empty()) return "hint without text";
+  if (!std::is_sorted(hint.highlight.begin(), hint.highlight.end()) ||
+      std::adjacent_find(hint.highlight.begin(), hint.highlight.end()) != hint.highlight.end()) {
+    return "highlight out of order or repeated: " + hint.text;
+  }
+  for (const int cell : hint.highlight) {
+    if (cell < 0 || cell >= kCellCount) return "highlight off the grid: " + hint.text;
+  }
+  if (const auto& place = hint.placement) {
+    if (place->cell < 0 || place->cell >= kCellCount || values[place->cell] != 0 ||
+        solution[place->cell] != place->digit) {
+      return "placement disagrees with the solution: " + hint.text;
+    }
+    if (!std::binary_search(hint.highlight.begin(), hint.highlight.end(), place->cell)) {
+      return "placement cell not highlighted: " + hint.text;
+    }
+  }
+  for (const Elimination& gone : hint.eliminations) {
+    if (gone.cell < 0 || gone.cell >= kCellCount || values[gone.cell] != 0 || solution[gone.cell] == gone.digit) {
+      return "elimination disagrees with the solution: " + hint.text;
+    }
+  }
+  return "";
+}
+
+// How often each check had something to check, so a test can tell a round
+// that checked claims from one that found nothing to check.
+struct RoundCounts {
+  int techniqueHints = 0;    // the finder said something
+  int eliminationHints = 0;  // ... with eliminations
+  std::array<int, 4> steps{};  // elimination steps found, by Technique
+  int uniquePuzzles = 0;     // FindHint judged a uniquely solvable puzzle
+  int wrongEntries = 0;      // ... and had a wrong entry to report
+};
+
+inline constexpr const char* kManySolutionsText = "This puzzle has more than one solution, so no hint can be sure";
+
+// From 6 to 12 sixteenths of the cells blank: the shares where walks most
+// often need eliminations (fewer blanks rarely do, more leave the
+// techniques stuck at once). About a fifth of the filled cells are entries,
+// the rest givens.
+inline HintGrid BlankedGrid(const DigitGrid& solution, ByteSource& bytes) {
+  const int threshold = 6 + bytes.Below(7);
+  const int entryPhase = bytes.Below(5);
+  HintGrid grid;
+  int bits = 0;
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    if (cell % 2 == 0) bits = bytes.Next();
+    const int draw = (bits >> (4 * (cell % 2))) & 15;
+    if (draw < threshold) continue;
+    grid.values[cell] = solution[cell];
+    grid.given[cell] = (7 * cell + entryPhase) % 5 != 0;
+  }
+  return grid;
+}
+
+// The puzzle as FindHint takes it: the givens, or every entry when none is.
+inline DigitGrid PuzzleOf(const HintGrid& grid) {
+  DigitGrid puzzle{};
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    if (grid.given.none() || grid.given[cell]) puzzle[cell] = static_cast<std::uint8_t>(grid.values[cell]);
+  }
+  return puzzle;
+}
+
+// FindHint on a grid whose entries all agree with the solution.
+inline std::string JudgementError(const HintGrid& grid, const DigitGrid& solution, RoundCounts& counts) {
+  const Hint hint = FindHint(grid);
+  switch (CountSolutions(PuzzleOf(grid))) {
+    case SolutionCount::None: return "a puzzle cut from a solution has none";
+    case SolutionCount::Many: return hint.text == kManySolutionsText ? "" : "many solutions not said: " + hint.text;
+    case SolutionCount::One: break;
+  }
+  ++counts.uniquePuzzles;
+  return ClaimError(hint, grid.values, solution);
+}
+
+inline std::string WrongEntryText(int cell, int value, int digit) {
+  return "Row " + std::to_string(RowOf(cell) + 1) + ", column " + std::to_string(ColumnOf(cell) + 1) + " holds " +
+         std::to_string(value) + ", but the solution has " + std::to_string(digit) + " there";
+}
+
+// One cell that is not a given gets a wrong entry (another digit, or 10, 12
+// or -3): with a unique puzzle FindHint must name that cell and nothing else.
+inline std::string WrongEntryError(HintGrid grid, const DigitGrid& solution, ByteSource& bytes,
+                                   RoundCounts& counts) {
+  std::vector<int> open;
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    if (!grid.given[cell]) open.push_back(cell);
+  }
+  if (open.empty() || grid.given.none()) return "";  // with no givens the entry would join the puzzle
+  const int cell = open[bytes.Below(static_cast<int>(open.size()))];
+  const int pick = bytes.Below(11);
+  const int value = pick < 8 ? (solution[cell] + pick) % 9 + 1 : std::array{10, 12, -3}[pick - 8];
+  grid.values[cell] = value;
+  const Hint hint = FindHint(grid);
+  if (CountSolutions(PuzzleOf(grid)) == SolutionCount::Many) {
+    return hint.text == kManySolutionsText ? "" : "many solutions not said: " + hint.text;
+  }
+  ++counts.wrongEntries;
+  const bool named = hint.text == WrongEntryText(cell, value, solution[cell]) &&
+                     hint.highlight == std::vector<int>{cell} && hint.placement == Placement{cell, solution[cell]};
+  return named ? "" : "wrong entry at " + std::to_string(cell) + " not reported: " + hint.text;
+}
+
+// Every elimination every technique finds on the grid, chosen for a hint or
+// not: hints rarely get as far as a hidden pair, so this is where a wrong
+// one would show.
+inline std::string StepsError(const std::array<int, kCellCount>& values, const DigitGrid& solution,
+                              RoundCounts& counts) {
+  const std::optional<CandidateGrid> grid = CandidatesOf(values);
+  if (!grid) return "a grid cut from a solution refused";
+  for (const EliminationStep& step : FindEliminations(*grid)) {
+    ++counts.steps[static_cast<int>(step.technique)];
+    for (const Elimination& gone : step.cleared) {
+      if (solution[gone.cell] == gone.digit) {
+        return "technique " + std::to_string(static_cast<int>(step.technique)) + " rules out the solution's " +
+               std::to_string(gone.digit) + " at " + std::to_string(gone.cell);
+      }
+    }
+  }
+  return "";
+}
+
+// The technique finder stepping through the grid as a player would: each
+// hint's placement is filled in as an entry, until the finder has nothing
+// left to say (the grid full, or the techniques stuck).
+inline std::string TechniqueWalkError(HintGrid& grid, const DigitGrid& solution, RoundCounts& counts) {
+  for (;;) {
+    if (std::string error = StepsError(grid.values, solution, counts); !error.empty()) return error;
+    const std::optional<Hint> hint = FindTechniqueHint(grid.values);
+    if (!hint) return "";
+    ++counts.techniqueHints;
+    counts.eliminationHints += !hint->eliminations.empty();
+    if (std::string error = ClaimError(*hint, grid.values, solution); !error.empty()) return error;
+    if (!hint->placement) return "a technique hint without a placement: " + hint->text;
+    grid.values[hint->placement->cell] = hint->placement->digit;
+  }
+}
+
+// The whole round; "" when every hint agreed with the solution.
+inline std::string HintRoundError(const std::vector<DigitGrid>& solutions, ByteSource& bytes,
+                                  RoundCounts& counts) {
+  if (solutions.empty()) return "no solutions to start from";
+  const DigitGrid solution = Transformed(solutions[bytes.Below(static_cast<int>(solutions.size()))], bytes);
+  HintGrid grid = BlankedGrid(solution, bytes);
+  if (std::string error = JudgementError(grid, solution, counts); !error.empty()) return "judgement: " + error;
+  if (std::string error = TechniqueWalkError(grid, solution, counts); !error.empty()) return "technique: " + error;
+  // Walked to the end: complete, or stuck and falling back on the solution.
+  if (std::string error = JudgementError(grid, solution, counts); !error.empty()) return "judgement after: " + error;
+  return WrongEntryError(grid, solution, bytes, counts);
+}
+
+}  // namespace quilvane::testing_grids
