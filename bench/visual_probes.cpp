@@ -10,6 +10,13 @@ namespace quilvane::bench {
 namespace {
 
 constexpr QEvent::Type kTurn = QEvent::User;
+constexpr QEvent::Type kClickRequest = static_cast<QEvent::Type>(QEvent::User + 1);
+
+// A click asked for from the clicking thread; its number rides along.
+struct ClickRequest : QEvent {
+  explicit ClickRequest(std::size_t number) : QEvent(kClickRequest), sequence(number) {}
+  std::size_t sequence;
+};
 // Not a multiple of the window's 10 ms turn interval, so the clicks land at
 // every phase of it.
 constexpr auto kClickInterval = std::chrono::milliseconds(37);
@@ -88,14 +95,9 @@ Clicker::Clicker(QWidget* target)
     : target_(target),
       device_(QPointingDevice::primaryPointingDevice()),
       local_(QPointF(target->rect().center())),
-      global_(QPointF(target->mapToGlobal(target->rect().center()))) {
-  target_->installEventFilter(this);
-}
+      global_(QPointF(target->mapToGlobal(target->rect().center()))) {}
 
-Clicker::~Clicker() {
-  StopPosting();
-  target_->removeEventFilter(this);
-}
+Clicker::~Clicker() { StopPosting(); }
 
 void Clicker::StartPosting() {
   thread_ = std::thread([this] { PostLoop(); });
@@ -115,29 +117,30 @@ std::size_t Clicker::posted() const {
   return postedAt_.size();
 }
 
-bool Clicker::eventFilter(QObject*, QEvent* event) {
-  if (event->type() != QEvent::MouseButtonRelease || event->spontaneous()) return false;
+void Clicker::customEvent(QEvent* event) {
+  if (event->type() != kClickRequest) return;
   const auto handled = Clock::now();
-  const auto sequence = static_cast<std::size_t>(static_cast<QMouseEvent*>(event)->timestamp());
-  std::lock_guard lock(mutex_);
-  if (sequence < postedAt_.size()) latenciesMs_.push_back(Milliseconds(handled - postedAt_[sequence]));
-  return false;
+  const std::size_t sequence = static_cast<ClickRequest*>(event)->sequence;
+  {
+    std::lock_guard lock(mutex_);
+    latenciesMs_.push_back(Milliseconds(handled - postedAt_[sequence]));
+  }
+  Click();
+}
+
+void Clicker::Click() {
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent click(type, local_, global_, Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier, device_);
+    QCoreApplication::sendEvent(target_, &click);
+  }
 }
 
 void Clicker::PostLoop() {
   std::unique_lock lock(mutex_);
   while (!wake_.wait_for(lock, kClickInterval, [this] { return stop_; })) {
-    // The sequence number rides in the timestamp, which nothing else reads
-    // for posted events.
-    const auto sequence = static_cast<quint64>(postedAt_.size());
     postedAt_.push_back(Clock::now());
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      auto* click = new QMouseEvent(type, local_, global_, Qt::LeftButton,
-                                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                    Qt::NoModifier, device_);
-      click->setTimestamp(sequence);
-      QCoreApplication::postEvent(target_, click);
-    }
+    QCoreApplication::postEvent(this, new ClickRequest(postedAt_.size() - 1));
   }
 }
 

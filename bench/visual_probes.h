@@ -79,8 +79,11 @@ class FrameCounter : public QObject {
   std::set<QString> grids_;  // as each frame left the screen
 };
 
-// Posts clicks to a harmless widget from its own thread, as a user clicking
-// while the search runs would, and times their handling on the window's thread.
+// Asks for clicks from its own thread, as a user clicking while the search
+// runs would, and times how long each request waits in the window thread's
+// event queue before that thread delivers the click to a harmless widget.
+// (Mouse events are built on the window's thread: building one reaches into
+// the pointing device's shared state.)
 class Clicker : public QObject {
  public:
   explicit Clicker(QWidget* target);
@@ -92,10 +95,11 @@ class Clicker : public QObject {
   const std::vector<double>& latenciesMs() const { return latenciesMs_; }
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override;
+  void customEvent(QEvent* event) override;
 
  private:
   void PostLoop();
+  void Click();
 
   QWidget* target_;
   const QPointingDevice* device_;
