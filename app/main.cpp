@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
 
 #include "fm_sudoku.h"
 
@@ -6,8 +8,24 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setOrganizationName("Quilvane");  // where the settings are kept
   QApplication::setApplicationName("quilvane");
+  QApplication::setApplicationVersion(QUILVANE_VERSION);
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription("Enter, check and solve 9 x 9 Sudoku puzzles.");
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addPositionalArgument("FILE | PUZZLE",
+                               "A puzzle file to open, or a puzzle of 81 cells ('.' or 0 for an empty cell).",
+                               "[FILE | PUZZLE]");
+  parser.process(app);
+
   quilvane::FmSudoku window;
   window.CentreOnScreen();
   window.show();
+  if (!parser.positionalArguments().isEmpty()) {
+    // Once the window is up, so that a message about the puzzle shows in front of it.
+    const QString argument = parser.positionalArguments().constFirst();
+    QTimer::singleShot(0, &window, [&window, argument] { window.OpenArgument(argument); });
+  }
   return QApplication::exec();
 }

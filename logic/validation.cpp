@@ -22,12 +22,14 @@ bool ValidateGrid(Grid& grid) {
   return verdict;
 }
 
-void RunValidateCommand(Grid& grid, WindowServices& window) {
-  if (ValidateGrid(grid)) {
+bool RunValidateCommand(Grid& grid, WindowServices& window) {
+  const bool verdict = ValidateGrid(grid);
+  if (verdict) {
     window.SetCdSolveEnabled(true);
   } else {
     window.ShowMessage("Input Error!", MessageIcon::Critical);
   }
+  return verdict;
 }
 
 }  // namespace quilvane

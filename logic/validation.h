@@ -12,7 +12,7 @@ namespace quilvane {
 bool ValidateGrid(Grid& grid);
 
 // VALIDATE THE GRID: on success COMPUTER SOLUTION becomes available; on a
-// repeat the user is told and the button is left as it was.
-void RunValidateCommand(Grid& grid, WindowServices& window);
+// repeat the user is told and the button is left as it was. Returns the verdict.
+bool RunValidateCommand(Grid& grid, WindowServices& window);
 
 }  // namespace quilvane

@@ -12,12 +12,15 @@
 
 #include "cell_box.h"
 #include "cell_editing.h"
+#include "grid_exchange.h"
 #include "grid_reset.h"
 #include "grid_view.h"
 #include "menu_shortcut_guard.h"
+#include "new_puzzle_maker.h"
 #include "qt_window_services.h"
 #include "search_runner.h"
 #include "solution_check.h"
+#include "solution_counter.h"
 #include "speed_menu.h"
 #include "validation.h"
 
@@ -28,6 +31,9 @@ FmSudoku::FmSudoku(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle("SUDOKU");
   setCentralWidget(CreateClientArea());
   CreateStatusLine();
+  counter_ = new SolutionCounter(statusText_, this);
+  maker_ = new NewPuzzleMaker(statusBar(), statusText_, this);
+  connect(maker_, &NewPuzzleMaker::made, this, &FmSudoku::NewPuzzleMade);
   view_ = std::make_unique<GridView>(grid_, V);
   search_ = std::make_unique<SearchRunner>(grid_, *view_, statusText_, this);
   services_ = std::make_unique<QtWindowServices>(*view_, *search_, this, cdSolve, cdReset);
@@ -42,10 +48,15 @@ FmSudoku::FmSudoku(QWidget* parent) : QMainWindow(parent) {
 FmSudoku::~FmSudoku() = default;
 
 void FmSudoku::CreateMenus() {
+  menuBar()->addMenu(CreatePuzzleMenu());
   QMenu* search = menuBar()->addMenu("&Search");
   search->addMenu(CreateSpeedMenu(*search_, this));
   auto* guard = new MenuShortcutGuard(this);
-  for (CellBox* cell : V) cell->installEventFilter(guard);
+  for (CellBox* cell : V) {
+    cell->installEventFilter(guard);
+    cell->installEventFilter(this);  // files dropped on a cell
+  }
+  setAcceptDrops(true);
 }
 
 void FmSudoku::CreateStatusLine() {
@@ -85,12 +96,15 @@ void FmSudoku::CentreOnScreen() {
 
 void FmSudoku::ValidateClicked() {
   search_->StopAndTakeBackTries();
-  RunValidateCommand(grid_, *services_);
+  counter_->Forget();
+  const bool valid = RunValidateCommand(grid_, *services_);
   view_->Refresh();
+  if (valid) counter_->Count(GivenDigits(grid_), {});
 }
 
 void FmSudoku::SolveClicked() {
   search_->StopAndTakeBackTries();
+  counter_->Forget();
   search_->Run(*services_);
   view_->Refresh();
 }
@@ -101,7 +115,10 @@ void FmSudoku::TestClicked() {
 }
 
 void FmSudoku::ResetClicked() {
-  search_->StopAndTakeBackTries();
+  counter_->Forget();
+  // What the status line said of the grid no longer holds; that a search
+  // stopped still does.
+  if (!search_->StopAndTakeBackTries()) statusText_->clear();
   ResetGrid();
   V[0]->setFocus(Qt::OtherFocusReason);
 }

@@ -3,19 +3,25 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <variant>
 
 #include "grid_model.h"
+#include "puzzle_generator.h"
+#include "puzzle_text.h"
 
 class QFrame;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 namespace quilvane {
 
 class CellBox;
 class GridView;
+class NewPuzzleMaker;
 class QtWindowServices;
 class SearchRunner;
+class SolutionCounter;
 
 // The one window. Its client area holds the 81 cells, five command buttons
 // and the information text; a menu bar above and a status line below hold
@@ -31,9 +37,15 @@ class FmSudoku : public QMainWindow {
 
   // Puts the window in the centre of the screen it will show on.
   void CentreOnScreen();
+  // The puzzle named on the command line: a file, or the puzzle itself as
+  // text. A problem is shown in a message box and on standard error.
+  void OpenArgument(const QString& argument);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The client area's controls (fm_sudoku_controls.cpp).
@@ -45,6 +57,19 @@ class FmSudoku : public QMainWindow {
 
   void CreateMenus();
   void CreateStatusLine();
+
+  // Puzzles in and out (fm_sudoku_puzzles.cpp).
+  QMenu* CreatePuzzleMenu();
+  void NewPuzzle(Level level);
+  void NewPuzzleMade(const DigitGrid& puzzle, Level level);
+  void OpenPuzzle();
+  void SavePuzzle();
+  void CopyPuzzle();
+  void PastePuzzle();
+  void OpenFile(const QString& path, bool fromCommandLine = false);
+  void TakePuzzles(const std::variant<PuzzleText, QString>& read, const QString& lead, bool fromCommandLine);
+  void LoadCells(const PuzzleCells& cells, const QString& lead);
+  void ShowProblem(const QString& text, bool fromCommandLine);
   void ConnectEvents();
   void Load();
 
@@ -65,6 +90,8 @@ class FmSudoku : public QMainWindow {
   QPushButton* cdSolve = nullptr;
   QPushButton* cdQuit = nullptr;
   QLabel* statusText_ = nullptr;
+  SolutionCounter* counter_ = nullptr;
+  NewPuzzleMaker* maker_ = nullptr;
 
   Grid grid_;
   std::unique_ptr<GridView> view_;

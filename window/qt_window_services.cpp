@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "grid_view.h"
+#include "qt_text.h"
 #include "search_runner.h"
 
 namespace quilvane {
@@ -19,10 +20,6 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon) {
       return QMessageBox::Information;
   }
   return QMessageBox::NoIcon;
-}
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace

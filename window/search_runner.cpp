@@ -52,15 +52,17 @@ void SearchRunner::Run(WindowServices& services) {
   run_ = std::move(outer);
 }
 
-void SearchRunner::Stop() {
-  if (run_.live) status_->setText("Search stopped");
+bool SearchRunner::Stop() {
+  const bool wasLive = run_.live;
+  if (wasLive) status_->setText("Search stopped");
   run_.live = false;
   ++stopRequests_;
+  return wasLive;
 }
 
-void SearchRunner::StopAndTakeBackTries() {
+bool SearchRunner::StopAndTakeBackTries() {
   if (run_.live) TakeBackTries(grid_);
-  Stop();
+  return Stop();
 }
 
 bool SearchRunner::Step() {

@@ -26,12 +26,12 @@ class SearchRunner {
   // Solves (validation, checks, search) and reports how it ended.
   void Run(WindowServices& services);
   // The search under way, if any, stops at its next step, writing nothing
-  // more: for the program's end.
-  void Stop();
+  // more: for the program's end. True when one was under way.
+  bool Stop();
   // The same, and the free cells it has written are emptied first, so that
   // the command that interrupts it (one that changes the grid) works on the
   // user's puzzle.
-  void StopAndTakeBackTries();
+  bool StopAndTakeBackTries();
   // A step of the search asks for its turn; false when it must stop.
   bool Step();
 

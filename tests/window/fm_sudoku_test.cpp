@@ -91,7 +91,7 @@ void FmSudokuTest::barsAroundTheClientArea() {
   QCOMPARE(window->minimumSize(), window->maximumSize());
   QStringList titles;
   for (const QAction* action : menus->actions()) titles << action->text().remove('&');
-  QCOMPARE(titles, QStringList{"Search"});
+  QCOMPARE(titles, (QStringList{"Puzzle", "Search"}));
   QVERIFY(ui->statusText->text().isEmpty());
 }
 

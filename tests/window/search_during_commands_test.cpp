@@ -87,7 +87,7 @@ void SearchDuringCommandsTest::validateWorksOnTheUsersPuzzle() {
   for (int index = 0; index < 81; ++index) QCOMPARE(ui->V[index]->isEnabled(), puzzle.givens[index] == '.');
   QVERIFY(catcher.seen.isEmpty());
   QVERIFY(ui->cdSolve->isEnabled());
-  QCOMPARE(ui->statusText->text(), QString("Search stopped"));
+  QTRY_COMPARE(ui->statusText->text(), QString("This puzzle has exactly one solution"));
 }
 
 // The second search starts from the user's puzzle, not from the first one's

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QLineEdit>
 #include <QLabel>
 #include <QAction>
 #include <QCoreApplication>
@@ -71,7 +72,32 @@ void MessageCatcher::Poll() {
   handling_ = box;
   seen.append({box->windowTitle(), box->text(), box->icon()});
   if (whileShown_) whileShown_();
-  QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  // A question (such as whether to replace a file) is answered yes.
+  QAbstractButton* answer = box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok) : box->button(QMessageBox::Yes);
+  QTest::mouseClick(answer, Qt::LeftButton);
+}
+
+DialogDriver::DialogDriver(std::function<void(QDialog*)> drive) : drive_(std::move(drive)) {
+  connect(&poll_, &QTimer::timeout, this, &DialogDriver::Poll);
+  poll_.start(2);
+}
+
+void DialogDriver::Poll() {
+  auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+  if (!dialog || qobject_cast<QMessageBox*>(dialog) || !dialog->isVisible() || dialog == handling_) return;
+  handling_ = dialog;
+  seen.append(dialog->objectName());
+  drive_(dialog);
+}
+
+void EnterFileName(QDialog* fileDialog, const QString& path) {
+  auto* name = fileDialog->findChild<QLineEdit*>("fileNameEdit");
+  if (!name) qFatal("no file name box in %s", qPrintable(fileDialog->objectName()));
+  // Pasted rather than typed key by key: the dialog's completer would finish
+  // the name half-way through.
+  name->selectAll();
+  name->insert(path);
+  QTest::keyClick(name, Qt::Key_Return);
 }
 
 bool ShowActive(FmSudoku& window) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QList>
@@ -48,7 +49,8 @@ char* toString(const SeenMessage& message);
 SeenMessage Message(const char* title, const char* text, QMessageBox::Icon icon);
 
 // Watches for the window's modal message boxes while it lives: records each
-// one's title, text and icon, then dismisses it by clicking its OK button.
+// one's title, text and icon, then dismisses it by clicking its OK button
+// (or Yes, for a question).
 class MessageCatcher : public QObject {
  public:
   // whileShown runs with the box on screen, before it is dismissed.
@@ -62,6 +64,25 @@ class MessageCatcher : public QObject {
   QPointer<QMessageBox> handling_;  // boxes live on the stack: the next may reuse the address
   std::function<void()> whileShown_;
 };
+
+// Watches for modal dialogs other than message boxes (file dialogs, the
+// puzzle picker) while it lives, and hands each one, once, to `drive`, which
+// works it as a person would: types, clicks, presses Enter or Escape.
+class DialogDriver : public QObject {
+ public:
+  explicit DialogDriver(std::function<void(QDialog*)> drive);
+  QStringList seen;  // the dialogs' object names, in order
+
+ private:
+  void Poll();
+
+  QTimer poll_;
+  QPointer<QDialog> handling_;
+  std::function<void(QDialog*)> drive_;
+};
+
+// In a file dialog: types the path as the file name and presses Enter.
+void EnterFileName(QDialog* fileDialog, const QString& path);
 
 // Shows the window and waits until it is the active one, as a desktop would make it.
 bool ShowActive(FmSudoku& window);

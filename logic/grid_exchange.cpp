@@ -1,0 +1,77 @@
+#include "grid_exchange.h"
+
+#include "numeric_reading.h"
+#include "validation.h"
+
+namespace quilvane {
+namespace {
+
+bool AnyLocked(const Grid& grid) {
+  for (int index = 0; index < kCellCount; ++index) {
+    if (!grid[index].enabled) return true;
+  }
+  return false;
+}
+
+void Write(Grid& grid, int index, const std::string& text, bool small) {
+  Cell& cell = grid.Edit(index);
+  cell.text = text;
+  cell.points = small ? kSmallPoints : kFullSizePoints;
+  cell.bold = !small;
+  cell.centred = !small;
+}
+
+}  // namespace
+
+PuzzleCells CellsOfGrid(const Grid& grid) {
+  PuzzleCells cells;
+  for (int index = 0; index < kCellCount; ++index) {
+    const Cell& cell = grid[index];
+    if (cell.text.empty()) continue;
+    const CellKind kind = !HoldsEntry(cell) ? CellKind::Temporary
+                          : cell.enabled    ? CellKind::Entry
+                                            : CellKind::Given;
+    cells[index] = {kind, cell.text};
+  }
+  return cells;
+}
+
+PuzzleCells PuzzleOfGrid(const Grid& grid) {
+  const bool locked = AnyLocked(grid);
+  PuzzleCells cells;
+  for (int index = 0; index < kCellCount; ++index) {
+    const Cell& cell = grid[index];
+    if (HoldsEntry(cell) && (!cell.enabled || !locked)) cells[index] = {CellKind::Given, cell.text};
+  }
+  return cells;
+}
+
+bool LoadPuzzle(Grid& grid, WindowServices& window, const PuzzleCells& cells) {
+  for (int index = 0; index < kCellCount; ++index) {
+    const bool given = cells[index].kind == CellKind::Given;
+    Write(grid, index, given ? cells[index].text : std::string(), false);
+    grid.Edit(index).enabled = true;
+  }
+  const bool verdict = RunValidateCommand(grid, window);
+  for (int index = 0; index < kCellCount; ++index) {
+    const CellContent& cell = cells[index];
+    if (!grid[index].enabled) continue;
+    if (cell.kind == CellKind::Entry) Write(grid, index, cell.text, false);
+    if (cell.kind == CellKind::Temporary) Write(grid, index, cell.text, true);
+  }
+  return verdict;
+}
+
+std::optional<DigitGrid> GivenDigits(const Grid& grid) {
+  DigitGrid digits{};
+  for (int index = 0; index < kCellCount; ++index) {
+    const Cell& cell = grid[index];
+    if (cell.enabled || !HoldsEntry(cell)) continue;
+    const int value = ReadNumber(cell.text);
+    if (value < 1 || value > 9) return std::nullopt;
+    digits[index] = static_cast<std::uint8_t>(value);
+  }
+  return digits;
+}
+
+}  // namespace quilvane

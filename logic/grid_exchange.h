@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "digit_grid.h"
+#include "grid_model.h"
+#include "puzzle_text.h"
+#include "window_services.h"
+
+// The grid as puzzle text sees it, and back: what Save, Copy, Open, Paste and
+// a new puzzle exchange with the grid.
+namespace quilvane {
+
+// Everything needed to carry on: locked cells holding an entry are givens,
+// free cells holding one are the player's entries, any other cell with text
+// holds a temporary number.
+PuzzleCells CellsOfGrid(const Grid& grid);
+
+// The puzzle alone: its givens, or, before anything is locked, the entries
+// as typed (what the user has entered so far is the puzzle).
+PuzzleCells PuzzleOfGrid(const Grid& grid);
+
+// Puts a puzzle into the grid as if it were typed and validated: every cell
+// emptied, unlocked and at full size, the givens typed, VALIDATE THE GRID run
+// (its "Input Error!" on a repeat, COMPUTER SOLUTION enabled otherwise), then
+// the entries and temporary numbers put into the free cells. Returns the
+// validation's verdict. The temporary-number toggle and the test list stay.
+bool LoadPuzzle(Grid& grid, WindowServices& window, const PuzzleCells& cells);
+
+// The givens as digits, for counting solutions; nothing when a given does not
+// read 1..9, as no solution can hold it.
+std::optional<DigitGrid> GivenDigits(const Grid& grid);
+
+}  // namespace quilvane

@@ -1,0 +1,190 @@
+// FmSudoku's Puzzle menu, the command line and drops: puzzles in and out.
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSettings>
+#include <QUrl>
+#include <cstdio>
+
+#include "cell_box.h"
+#include "fm_sudoku.h"
+#include "grid_exchange.h"
+#include "grid_view.h"
+#include "new_puzzle_maker.h"
+#include "puzzle_io.h"
+#include "puzzle_picker.h"
+#include "qt_text.h"
+#include "qt_window_services.h"
+#include "search_runner.h"
+#include "solution_counter.h"
+
+namespace quilvane {
+namespace {
+
+constexpr const char* kFileFilter = "Sudoku puzzles (*.txt *.sdk *.ss *.sudoku);;All files (*)";
+constexpr const char* kFolderKey = "files/folder";
+
+QString FileName(const QString& path) { return QStringLiteral("\u201c%1\u201d").arg(QFileInfo(path).fileName()); }
+
+// Text that can only be a puzzle: digits, empty-cell marks, separators and line ends.
+bool LooksLikePuzzle(const QString& text) {
+  static const QString kPuzzleCharacters = "0123456789.-*_|+ \t\r\n";
+  return text.size() >= 81 && std::all_of(text.begin(), text.end(), [](QChar c) { return kPuzzleCharacters.contains(c); });
+}
+
+QString ChooseFile(QWidget* parent, QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(parent, mode == QFileDialog::AcceptOpen ? "Open Puzzle" : "Save Puzzle As",
+                     QSettings().value(kFolderKey, QDir::homePath()).toString(), kFileFilter);
+  dialog.setObjectName(mode == QFileDialog::AcceptOpen ? "OpenPuzzleDialog" : "SavePuzzleDialog");
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setDefaultSuffix("txt");
+  const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+  parent->activateWindow();  // not every platform hands activation back by itself
+  if (!accepted) return {};
+  QSettings().setValue(kFolderKey, dialog.directory().absolutePath());
+  return dialog.selectedFiles().constFirst();
+}
+
+int GivenCount(const DigitGrid& puzzle) {
+  return static_cast<int>(std::count_if(puzzle.begin(), puzzle.end(), [](std::uint8_t d) { return d != 0; }));
+}
+
+}  // namespace
+
+QMenu* FmSudoku::CreatePuzzleMenu() {
+  auto* menu = new QMenu("&Puzzle", this);
+  const QString levels[] = {"Easy", "Medium", "Hard", "Expert"};
+  for (Level level : kLevels) {
+    const int n = static_cast<int>(level);
+    QAction* action = menu->addAction(QStringLiteral("New %1 Puzzle").arg(levels[n]), this, [this, level] {
+      NewPuzzle(level);
+    });
+    action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + n)));
+  }
+  menu->addSeparator();
+  menu->addAction("&Open Puzzle\u2026", QKeySequence(Qt::CTRL | Qt::Key_O), this, &FmSudoku::OpenPuzzle);
+  menu->addAction("&Save Puzzle As\u2026", QKeySequence(Qt::CTRL | Qt::Key_S), this, &FmSudoku::SavePuzzle);
+  menu->addSeparator();
+  menu->addAction("&Copy Puzzle", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this, &FmSudoku::CopyPuzzle);
+  menu->addAction("&Paste Puzzle", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this, &FmSudoku::PastePuzzle);
+  return menu;
+}
+
+void FmSudoku::NewPuzzle(Level level) {
+  search_->Stop();
+  counter_->Forget();
+  maker_->Make(level);
+}
+
+void FmSudoku::NewPuzzleMade(const DigitGrid& puzzle, Level level) {
+  LoadCells(CellsOfGivens(puzzle), QStringLiteral("New %1 puzzle with %2 givens.")
+                                       .arg(ToQString(LevelName(level)))
+                                       .arg(GivenCount(puzzle)));
+}
+
+void FmSudoku::OpenPuzzle() {
+  const QString path = ChooseFile(this, QFileDialog::AcceptOpen);
+  if (!path.isEmpty()) OpenFile(path);
+}
+
+void FmSudoku::OpenFile(const QString& path, bool fromCommandLine) {
+  TakePuzzles(ReadPuzzleFile(path), QStringLiteral("Opened %1.").arg(FileName(path)), fromCommandLine);
+}
+
+void FmSudoku::OpenArgument(const QString& argument) {
+  if (QFileInfo::exists(argument) || !LooksLikePuzzle(argument)) return OpenFile(argument, true);
+  TakePuzzles(ReadPuzzleBytes(argument.toUtf8(), "The puzzle on the command line"),
+              "Puzzle from the command line.", true);
+}
+
+void FmSudoku::SavePuzzle() {
+  const PuzzleCells cells = CellsOfGrid(grid_);
+  const QString path = ChooseFile(this, QFileDialog::AcceptSave);
+  if (path.isEmpty()) return;
+  const QString problem = SavePuzzleFile(path, cells);
+  if (!problem.isEmpty()) return ShowProblem(problem, false);
+  statusText_->setText(QStringLiteral("Saved %1.").arg(FileName(path)));
+}
+
+void FmSudoku::CopyPuzzle() {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(PuzzleLine(PuzzleOfGrid(grid_))));
+  statusText_->setText("Copied the puzzle.");
+}
+
+void FmSudoku::PastePuzzle() {
+  TakePuzzles(ReadPuzzleBytes(QGuiApplication::clipboard()->text().toUtf8(), "The clipboard"), "Pasted a puzzle.",
+              false);
+}
+
+// One puzzle, a saved game, or a choice among many; or why there is none.
+void FmSudoku::TakePuzzles(const std::variant<PuzzleText, QString>& read, const QString& lead, bool fromCommandLine) {
+  if (const QString* problem = std::get_if<QString>(&read)) return ShowProblem(*problem, fromCommandLine);
+  const PuzzleText& text = std::get<PuzzleText>(read);
+  if (text.savedGame) return LoadCells(*text.savedGame, lead);
+  if (text.puzzles.size() == 1) return LoadCells(CellsOfGivens(text.puzzles.front().givens), lead);
+  const std::optional<std::size_t> chosen = PickPuzzle(text.puzzles, this);
+  activateWindow();
+  if (!chosen) return;
+  LoadCells(CellsOfGivens(text.puzzles[*chosen].givens),
+            QStringLiteral("Puzzle %1 of %2. %3").arg(*chosen + 1).arg(text.puzzles.size()).arg(lead));
+}
+
+// As if typed and validated; whatever the grid held before is gone.
+void FmSudoku::LoadCells(const PuzzleCells& cells, const QString& lead) {
+  search_->Stop();
+  maker_->Cancel();
+  counter_->Forget();
+  statusText_->setText(lead);
+  const bool valid = LoadPuzzle(grid_, *services_, cells);
+  view_->Refresh();
+  if (valid) counter_->Count(GivenDigits(grid_), lead);
+  for (CellBox* cell : V) {
+    if (cell->isEnabled()) return cell->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void FmSudoku::ShowProblem(const QString& text, bool fromCommandLine) {
+  if (fromCommandLine) std::fprintf(stderr, "quilvane: %s\n", qPrintable(QString(text).replace("\n\n", " ")));
+  QMessageBox box(QMessageBox::Warning, "Quilvane", text, QMessageBox::Ok, this);
+  box.exec();
+  activateWindow();
+}
+
+// A file dropped anywhere, cells included, is opened; text dropped beside
+// the cells is read as a puzzle (dropped on a cell, it goes into the cell).
+void FmSudoku::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls() || event->mimeData()->hasText()) event->acceptProposedAction();
+}
+
+void FmSudoku::dropEvent(QDropEvent* event) {
+  const QMimeData* data = event->mimeData();
+  event->acceptProposedAction();
+  if (data->hasUrls() && data->urls().constFirst().isLocalFile()) return OpenFile(data->urls().constFirst().toLocalFile());
+  if (data->hasText()) TakePuzzles(ReadPuzzleBytes(data->text().toUtf8(), "The dropped text"), "Dropped a puzzle.", false);
+}
+
+bool FmSudoku::eventFilter(QObject* watched, QEvent* event) {
+  const bool drag = event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove;
+  if ((!drag && event->type() != QEvent::Drop) || !static_cast<QDropEvent*>(event)->mimeData()->hasUrls()) {
+    return QMainWindow::eventFilter(watched, event);
+  }
+  if (drag) {
+    static_cast<QDropEvent*>(event)->acceptProposedAction();
+  } else {
+    dropEvent(static_cast<QDropEvent*>(event));
+  }
+  return true;
+}
+
+}  // namespace quilvane
