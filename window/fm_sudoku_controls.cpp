@@ -79,6 +79,7 @@ void FmSudoku::CreateCells() {
     const QColor base =
         look::IsShadedBox(row, column) ? look::kShadedBoxColour : palette.color(QPalette::Active, QPalette::Base);
     palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Disabled, QPalette::Text, look::kGivenTextColour);
     cell->setPalette(palette);
     V[index] = cell;
   }
