@@ -25,7 +25,7 @@ QPushButton* MakeButton(const QString& name, const QString& caption, const QRect
   button->setFont(look::ButtonFont());
   button->setAccessibleName(caption);
   button->setFocusPolicy(Qt::StrongFocus);
-  button->setAutoDefault(false);
+  button->setAutoDefault(true);  // Enter clicks the focused button, as Space does
   // A style sheet is the one way the colour shows under every Qt style.
   button->setStyleSheet(QStringLiteral(
       "QPushButton { background-color: %1; border: 1px solid #3a8080; border-radius: 2px; }"
