@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "arrow_key_moves.h"
 #include "cell_box.h"
 #include "fm_sudoku.h"
 #include "window_look.h"
@@ -83,6 +84,7 @@ void FmSudoku::CreateCells() {
     cell->setPalette(palette);
     V[index] = cell;
   }
+  new ArrowKeyMoves(V, Frame1);
 }
 
 void FmSudoku::CreateButtons(QWidget* client) {
