@@ -84,7 +84,7 @@ void FmSudoku::CreateCells() {
     cell->setPalette(palette);
     V[index] = cell;
   }
-  new ArrowKeyMoves(V, Frame1);
+  new ArrowKeyMoves(V, Frame1);  // owned by the frame, like the cells it watches
 }
 
 void FmSudoku::CreateButtons(QWidget* client) {
