@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "arrow_key_moves.h"
 #include "cell_box.h"
 #include "fm_sudoku.h"
 #include "window_look.h"
@@ -25,7 +26,7 @@ QPushButton* MakeButton(const QString& name, const QString& caption, const QRect
   button->setFont(look::ButtonFont());
   button->setAccessibleName(caption);
   button->setFocusPolicy(Qt::StrongFocus);
-  button->setAutoDefault(false);
+  button->setAutoDefault(true);  // Enter clicks the focused button, as Space does
   // A style sheet is the one way the colour shows under every Qt style.
   button->setStyleSheet(QStringLiteral(
       "QPushButton { background-color: %1; border: 1px solid #3a8080; border-radius: 2px; }"
@@ -79,9 +80,11 @@ void FmSudoku::CreateCells() {
     const QColor base =
         look::IsShadedBox(row, column) ? look::kShadedBoxColour : palette.color(QPalette::Active, QPalette::Base);
     palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Disabled, QPalette::Text, look::kGivenTextColour);
     cell->setPalette(palette);
     V[index] = cell;
   }
+  new ArrowKeyMoves(V, Frame1);  // owned by the frame, like the cells it watches
 }
 
 void FmSudoku::CreateButtons(QWidget* client) {

@@ -16,6 +16,10 @@ constexpr QRect TwipsRect(int left, int top, int width, int height) {
 inline const QColor kWindowColour(192, 255, 255);
 inline const QColor kShadedBoxColour(255, 255, 192);
 inline const QColor kButtonColour(128, 255, 255);
+// Givens are drawn in a mid-dark grey: 5:1 on the shaded cells and more on
+// white, readable yet plainly unlike the player's black entries. Qt's own
+// disabled grey gave under 2:1.
+inline const QColor kGivenTextColour(0x6d, 0x6d, 0x6d);
 
 constexpr QRect kClientArea = TwipsRect(0, 0, 8910, 8490);
 constexpr QRect kInfoRect = TwipsRect(120, 0, 8175, 1095);
