@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
 #include "grid_exchange.h"
 
 #include "numeric_reading.h"
@@ -72,6 +75,17 @@ std::optional<DigitGrid> GivenDigits(const Grid& grid) {
     digits[index] = static_cast<std::uint8_t>(value);
   }
   return digits;
+}
+
+HintGrid HintGridOf(const Grid& grid) {
+  HintGrid hint;
+  for (int index = 0; index < kCellCount; ++index) {
+    const Cell& cell = grid[index];
+    if (!HoldsEntry(cell)) continue;
+    hint.values[index] = ReadNumber(cell.text);
+    hint.given[index] = !cell.enabled;
+  }
+  return hint;
 }
 
 }  // namespace quilvane

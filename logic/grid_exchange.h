@@ -1,9 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
 #pragma once
 
 #include <optional>
 
 #include "digit_grid.h"
 #include "grid_model.h"
+#include "hint.h"
 #include "puzzle_text.h"
 #include "window_services.h"
 
@@ -30,5 +34,10 @@ bool LoadPuzzle(Grid& grid, WindowServices& window, const PuzzleCells& cells);
 // The givens as digits, for counting solutions; nothing when a given does not
 // read 1..9, as no solution can hold it.
 std::optional<DigitGrid> GivenDigits(const Grid& grid);
+
+// The grid as the player has it, for a hint: each entry's reading (givens
+// and the player's numbers alike), temporary numbers left out, locked cells
+// as the puzzle.
+HintGrid HintGridOf(const Grid& grid);
 
 }  // namespace quilvane

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
 #include "fm_sudoku.h"
 
 #include <QCloseEvent>
@@ -6,6 +9,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -13,10 +17,13 @@
 #include "cell_box.h"
 #include "cell_editing.h"
 #include "grid_exchange.h"
+#include "hint.h"
 #include "grid_reset.h"
 #include "grid_view.h"
-#include "menu_shortcut_guard.h"
+#include "help_texts.h"
+#include "hint_highlight.h"
 #include "new_puzzle_maker.h"
+#include "qt_text.h"
 #include "qt_window_services.h"
 #include "search_runner.h"
 #include "solution_check.h"
@@ -37,6 +44,7 @@ FmSudoku::FmSudoku(QWidget* parent) : QMainWindow(parent) {
   view_ = std::make_unique<GridView>(grid_, V);
   search_ = std::make_unique<SearchRunner>(grid_, *view_, statusText_, this);
   services_ = std::make_unique<QtWindowServices>(*view_, *search_, this, cdSolve, cdReset);
+  highlight_ = new HintHighlight(Frame1);
   CreateMenus();
   // The client area keeps its size; the window is as tall as it and the bars.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -49,21 +57,58 @@ FmSudoku::~FmSudoku() = default;
 
 void FmSudoku::CreateMenus() {
   menuBar()->addMenu(CreatePuzzleMenu());
-  QMenu* search = menuBar()->addMenu("&Search");
-  search->addMenu(CreateSpeedMenu(*search_, this));
-  auto* guard = new MenuShortcutGuard(this);
-  for (CellBox* cell : V) {
-    cell->installEventFilter(guard);
-    cell->installEventFilter(this);  // files dropped on a cell
-  }
+  menuBar()->addMenu(CreateSearchMenu());
+  menuBar()->addMenu(CreateHelpMenu());
+  for (CellBox* cell : V) cell->installEventFilter(this);  // files dropped on a cell
   setAcceptDrops(true);
 }
 
+QMenu* FmSudoku::CreateSearchMenu() {
+  auto* menu = new QMenu("&Search", this);
+  menu->addMenu(CreateSpeedMenu(*search_, this));
+  menu->addSeparator();
+  menu->addAction("&Hint", QKeySequence(Qt::CTRL | Qt::Key_H), this, &FmSudoku::ShowHint);
+  return menu;
+}
+
+QMenu* FmSudoku::CreateHelpMenu() {
+  auto* menu = new QMenu("&Help", this);
+  menu->addAction("&How to Play", this, [this] { ShowHelp("How to Play", help::HowToPlay()); });
+  menu->addAction("&Keyboard", this, [this] { ShowHelp("Keyboard", help::Keyboard()); });
+  menu->addSeparator();
+  menu->addAction("&About Quilvane", this, [this] { ShowHelp("About Quilvane", help::About()); });
+  return menu;
+}
+
+// Two lines, always: a hint can be long, and neither the window nor the
+// client area may change size with what the status line says.
 void FmSudoku::CreateStatusLine() {
   statusText_ = new QLabel(this);
   statusText_->setObjectName("statusText");
+  statusText_->setWordWrap(true);
+  statusText_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  statusText_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  statusText_->setFixedHeight(2 * statusText_->fontMetrics().lineSpacing() + 2);
   statusBar()->addWidget(statusText_, 1);
   statusBar()->setSizeGripEnabled(false);
+}
+
+// Judges the grid as shown, also during a search, and changes nothing.
+void FmSudoku::ShowHint() {
+  view_->Refresh();
+  const Hint hint = FindHint(HintGridOf(grid_));
+  statusText_->setText(ToQString(hint.text));
+  search_->LeaveStatusAlone();
+  std::vector<CellBox*> cells;
+  for (int index : hint.highlight) cells.push_back(V[index]);
+  highlight_->Show(cells);
+}
+
+void FmSudoku::ShowHelp(const QString& title, const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, this);
+  box.setTextFormat(Qt::RichText);
+  box.exec();
+  activateWindow();
 }
 
 void FmSudoku::ConnectEvents() {

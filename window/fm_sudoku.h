@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
 #pragma once
 
 #include <QMainWindow>
@@ -18,6 +21,7 @@ namespace quilvane {
 
 class CellBox;
 class GridView;
+class HintHighlight;
 class NewPuzzleMaker;
 class QtWindowServices;
 class SearchRunner;
@@ -56,7 +60,11 @@ class FmSudoku : public QMainWindow {
   void SetTabOrder();
 
   void CreateMenus();
+  QMenu* CreateSearchMenu();
+  QMenu* CreateHelpMenu();
   void CreateStatusLine();
+  void ShowHint();
+  void ShowHelp(const QString& title, const QString& text);
 
   // Puzzles in and out (fm_sudoku_puzzles.cpp).
   QMenu* CreatePuzzleMenu();
@@ -90,6 +98,7 @@ class FmSudoku : public QMainWindow {
   QPushButton* cdSolve = nullptr;
   QPushButton* cdQuit = nullptr;
   QLabel* statusText_ = nullptr;
+  HintHighlight* highlight_ = nullptr;
   SolutionCounter* counter_ = nullptr;
   NewPuzzleMaker* maker_ = nullptr;
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
 // The client area of FmSudoku: the controls, where they sit and how they look.
 
 #include <QFrame>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
 // FmSudoku's Puzzle menu, the command line and drops: puzzles in and out.
 
 #include <QAction>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
 #include "search_runner.h"
 
 #include <QCoreApplication>
@@ -22,6 +25,7 @@ namespace {
 constexpr unsigned kCallsPerClockCheck = 512;
 constexpr qint64 kTurnIntervalMs = 10;
 constexpr qint64 kStatusIntervalMs = 100;
+constexpr qint64 kStatusLeftAloneMs = 6000;
 
 QString Count(std::int64_t n) { return QLocale(QLocale::English).toString(static_cast<qlonglong>(n)); }
 
@@ -114,8 +118,11 @@ void SearchRunner::GiveEventLoopATurn() {
   if (run_.live && run_.clock.elapsed() - run_.statusShownAtMs >= kStatusIntervalMs) ShowProgress();
 }
 
+void SearchRunner::LeaveStatusAlone() { statusLeftAlone_.start(); }
+
 void SearchRunner::ShowProgress() {
   run_.statusShownAtMs = run_.clock.elapsed();
+  if (statusLeftAlone_.isValid() && statusLeftAlone_.elapsed() < kStatusLeftAloneMs) return;
   const SearchProgress progress = ProgressOf(grid_);
   status_->setText(QStringLiteral("Searching: %1 steps, %2, %3 of %4 cells filled")
                        .arg(Count(run_.steps), Duration(Seconds()))

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
 #pragma once
 
 #include <QElapsedTimer>
@@ -35,6 +38,10 @@ class SearchRunner {
   // A step of the search asks for its turn; false when it must stop.
   bool Step();
 
+  // Something else was just said in the status line (a hint): the search's
+  // progress leaves it there for a few seconds.
+  void LeaveStatusAlone();
+
   SearchSpeed speed() const { return speed_; }
   // Applies at once to a search under way.
   void SetSpeed(SearchSpeed speed);
@@ -66,6 +73,7 @@ class SearchRunner {
   unsigned stopRequests_ = 0;
   unsigned callsSinceClockCheck_ = 0;
   QElapsedTimer sinceLastTurn_;
+  QElapsedTimer statusLeftAlone_;
 };
 
 }  // namespace quilvane

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
 #include <gtest/gtest.h>
 
 #include "digit_grid_text.h"
@@ -113,6 +116,18 @@ TEST(GridExchange, GivenDigitsForCounting) {
   RecordingWindow window;
   RunValidateCommand(odd, window);
   EXPECT_FALSE(GivenDigits(odd));  // no solution holds a 10
+}
+
+TEST(GridExchange, AHintSeesGivensAndEntriesButNoTemporaryNumber) {
+  const HintGrid hint = HintGridOf(GameUnderWay());
+  EXPECT_EQ(hint.values[0], 5);
+  EXPECT_TRUE(hint.given[0]);
+  EXPECT_EQ(hint.values[2], 4);
+  EXPECT_FALSE(hint.given[2]);
+  EXPECT_EQ(hint.values[3], 12);  // " 12\n#x%" reads 12
+  EXPECT_EQ(hint.values[5], 0);   // temporary
+  EXPECT_FALSE(hint.given[5]);
+  EXPECT_EQ(hint.given.count(), 30u);
 }
 
 }  // namespace

@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+#include <QMenuBar>
+#include <QtTest>
+
+#include "puzzles.h"
+#include "window_test_support.h"
+
+using namespace quilvane;
+using namespace quilvane::testing;
+
+namespace {
+
+const std::string kWikipedia = PuzzleNamed("wikipedia_example").givens;
+const QString kFirstHint =
+    "Row 5, column 5 can only be 5: every other number is in its row, column or box (naked single)";
+const QColor kRing(0xD0, 0x40, 0x00);
+
+}  // namespace
+
+class HintHelpTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { UseScratchSettings(); }
+  void init();
+  void cleanup() {
+    ui.reset();
+    window.reset();
+  }
+
+  void hintSaysWhatToDoAndRingsTheCell();
+  void ringsGoAtTheNextKeyWhichStillDoesItsWork();
+  void ringsGoAtTheNextClick();
+  void hintPointsOutAWrongEntry();
+  void hintWithoutAUniqueSolutionSaysSo();
+  void hintDuringASearchJudgesTheGridAsShown();
+  void helpMenuShowsItsTexts_data();
+  void helpMenuShowsItsTexts();
+
+ private:
+  void typeAndValidate(const std::string& puzzle81);
+  void askForAHint(QWidget* where) { QTest::keyClick(where, Qt::Key_H, Qt::ControlModifier); }
+  bool ringed(int cell) const;
+
+  std::unique_ptr<FmSudoku> window;
+  std::unique_ptr<WindowControls> ui;
+};
+
+void HintHelpTest::init() {
+  window = std::make_unique<FmSudoku>();
+  ui = std::make_unique<WindowControls>(*window);
+  QVERIFY(ShowActive(*window));
+}
+
+void HintHelpTest::typeAndValidate(const std::string& puzzle81) {
+  TypePuzzle(*ui, QString::fromStdString(puzzle81));
+  Click(ui->cdValidate);
+}
+
+// Read from the screen: the ring's colour on the cell's edge, inside its box.
+bool HintHelpTest::ringed(int cell) const {
+  const QImage frame = ui->Frame1->grab().toImage();
+  const QRect box = ui->V[cell]->geometry();
+  return QColor(frame.pixel(box.center().x(), box.top() + 3)) == kRing &&
+         QColor(frame.pixel(box.left() + 3, box.center().y())) == kRing;
+}
+
+void HintHelpTest::hintSaysWhatToDoAndRingsTheCell() {
+  typeAndValidate(kWikipedia);
+  const QString before = ShownGrid(*ui);
+  MessageCatcher catcher;
+  askForAHint(ui->V[2]);
+  QCOMPARE(ui->statusText->text(), kFirstHint);
+  QVERIFY(ringed(40));
+  QVERIFY(!ringed(41) && !ringed(2));
+  QCOMPARE(ShownGrid(*ui), before);  // a hint never changes a cell
+  QVERIFY(catcher.seen.isEmpty());   // and Ctrl+H in a cell is no typed character
+}
+
+void HintHelpTest::ringsGoAtTheNextKeyWhichStillDoesItsWork() {
+  typeAndValidate(kWikipedia);
+  askForAHint(ui->V[40]);
+  QVERIFY(ringed(40));
+  QTest::keyClicks(ui->V[40], "5");
+  QVERIFY(!ringed(40));
+  QCOMPARE(ui->V[40]->text(), QString("5"));
+}
+
+void HintHelpTest::ringsGoAtTheNextClick() {
+  typeAndValidate(kWikipedia);
+  askForAHint(ui->V[2]);
+  QVERIFY(ringed(40));
+  QTest::mouseClick(ui->V[10], Qt::LeftButton);
+  QVERIFY(!ringed(40));
+}
+
+void HintHelpTest::hintPointsOutAWrongEntry() {
+  typeAndValidate(kWikipedia);
+  QTest::keyClicks(ui->V[2], "1");  // the solution has 4 there
+  askForAHint(ui->V[2]);
+  QCOMPARE(ui->statusText->text(), QString("Row 1, column 3 holds 1, but the solution has 4 there"));
+  QVERIFY(ringed(2));
+}
+
+void HintHelpTest::hintWithoutAUniqueSolutionSaysSo() {
+  typeAndValidate(PuzzleNamed("multi_murty_two_solutions").givens);
+  askForAHint(ui->V[0]);
+  QCOMPARE(ui->statusText->text(), QString("This puzzle has more than one solution, so no hint can be sure"));
+}
+
+// In the middle of a search the hint judges the search's tries as entries,
+// and the search's progress leaves the hint on screen.
+void HintHelpTest::hintDuringASearchJudgesTheGridAsShown() {
+  ChooseSpeed(*window, "Watch Every Try");
+  typeAndValidate(kWikipedia);
+  QString shownAtHint, hintText, statusLater;
+  QTimer::singleShot(300, window.get(), [&] {
+    shownAtHint = ShownGrid(*ui);
+    askForAHint(ui->cdQuit);
+    hintText = ui->statusText->text();
+    QVERIFY(ShownGrid(*ui) == shownAtHint);
+  });
+  QTimer::singleShot(900, window.get(), [&] {
+    statusLater = ui->statusText->text();
+    Click(ui->cdReset);
+  });
+  Click(ui->cdSolve);
+  QVERIFY2(hintText.contains(", but the solution has ") || hintText.contains("("), qPrintable(hintText));
+  QCOMPARE(statusLater, hintText);
+}
+
+void HintHelpTest::helpMenuShowsItsTexts_data() {
+  QTest::addColumn<QString>("item");
+  QTest::addColumn<QString>("says");
+  QTest::newRow("how to play") << "How to Play" << "VALIDATE THE GRID</b> locks every cell";
+  QTest::newRow("keyboard") << "Keyboard" << "<b>Ctrl+H</b>: a hint";
+  QTest::newRow("about") << "About Quilvane" << "GPL-3.0-or-later";
+}
+
+void HintHelpTest::helpMenuShowsItsTexts() {
+  QFETCH(QString, item);
+  QFETCH(QString, says);
+  QMenuBar* bar = window->menuBar();
+  QAction* help = nullptr;
+  for (QAction* action : bar->actions()) {
+    if (action->text() == "&Help") help = action;
+  }
+  QVERIFY(help);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(help).center());
+  QTRY_VERIFY(help->menu()->isVisible());
+  QAction* entry = nullptr;
+  for (QAction* action : help->menu()->actions()) {
+    if (action->text().remove('&') == item) entry = action;
+  }
+  QVERIFY(entry);
+  MessageCatcher catcher;
+  QTest::mouseClick(help->menu(), Qt::LeftButton, {}, help->menu()->actionGeometry(entry).center());
+  QTRY_COMPARE(catcher.seen.size(), 1);
+  QCOMPARE(catcher.seen[0].title, item);
+  QVERIFY2(catcher.seen[0].text.contains(says), qPrintable(catcher.seen[0].text));
+  if (item == "About Quilvane") QVERIFY(catcher.seen[0].text.contains("Quilvane " QUILVANE_VERSION));
+}
+
+QTEST_MAIN(HintHelpTest)
+#include "hint_help_test.moc"
