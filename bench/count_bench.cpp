@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
 // How fast the solution counter decides none, one or many, against qqwing's
 // countSolutionsLimited() on the same puzzles.
 //

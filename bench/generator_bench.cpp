@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
 // How long GeneratePuzzle takes at each level: one repetition per puzzle,
 // 50 puzzles a level unless --puzzles=N says otherwise. Google Benchmark
 // prints each level's median and slowest ("max") in ms; the last lines set

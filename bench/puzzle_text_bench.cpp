@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
 // How fast puzzle texts are read and saved games written, and how much heap a
 // read takes, on inputs from 1 MB up to the 16 MB limit:
 //

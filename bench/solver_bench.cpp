@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
 // How fast the solver's search runs headless, against a plain search over an
 // int array that takes exactly the same steps.
 //

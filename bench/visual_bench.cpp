@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
 // How the real window shows COMPUTER SOLUTION at each speed, on a visible
 // window (Qt's xcb platform, not offscreen). Run it on a private X server:
 //

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quilvane developers
+
 # `cpack -G DEB` in the build tree makes a Debian package of what `cmake --install` installs.
 set(CPACK_PACKAGE_NAME quilvane)
 set(CPACK_PACKAGE_VENDOR "Quilvane developers")
@@ -11,4 +14,5 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # Dependencies come from the binary's shared libraries (dpkg-shlibdeps).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 include(CPack)

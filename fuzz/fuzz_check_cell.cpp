@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
 // CheckCell on lists of arbitrary texts, against plain row, column and box
 // loops over the entries' readings.
 //

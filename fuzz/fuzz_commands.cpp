@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
 // The commands as the window issues them, in arbitrary order on arbitrary
 // cells, through the recording window; after each one the grid, the lists,
 // the button and the messages are checked against what that command promises.

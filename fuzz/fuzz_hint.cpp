@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
 // Every claim of every hint (the placement and each elimination) against a
 // known solution: a solution of the puzzle table, relabelled and shuffled,
 // with cells blanked, as the input's bytes choose (see hint_round.h). The

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
 // ReadPuzzles on arbitrary bytes, and saved games of arbitrary grids.
 //
 // The input serves twice:

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
 // ReadNumber on arbitrary bytes, checked against two readings written
 // differently: one on digit strings, one through strtod.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quilvane developers
 """Sends WM_DELETE_WINDOW to a window, as a window manager's close button does."""
 import ctypes
 import sys

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quilvane developers
 # The command line of the real program: --help and --version, a puzzle given
 # as text, a puzzle file, and a path that cannot be read. What the grid holds
 # is read back through the program's own Save, driven by keys.

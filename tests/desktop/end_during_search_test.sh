@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quilvane developers
 # Closing the window, or clicking QUIT, in the middle of a long search ends
 # the process at once.
 set -euo pipefail

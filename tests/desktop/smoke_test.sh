@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quilvane developers
 # Starts the real program on a private X server, finds its window, takes a
 # screenshot, and closes it as a window manager would.
 set -euo pipefail

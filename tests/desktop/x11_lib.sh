@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quilvane developers
+
 # Helpers for driving the real program on a private X server. Source it.
 
 # Starts Xvfb on a free display and exports DISPLAY; the server ends with the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
 #pragma once
 
 // Small helpers shared by the counter and hint tests: grids from the puzzle

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
 #pragma once
 
 // Test-side checks on technique test grids, written apart from the finder

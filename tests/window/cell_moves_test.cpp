@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
 // The arrow keys between cells: the rule of where a key leads, then the real
 // keys in the real window.
 

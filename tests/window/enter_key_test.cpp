@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
 // Enter presses the focused button, as on the platform the program comes
 // from; in a cell it stays a typed character with its warning.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
 // Givens must be easy to read and still look unlike the player's entries.
 // Both are measured from what the cell really draws.
 
