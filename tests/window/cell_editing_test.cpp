@@ -10,22 +10,14 @@
 using namespace quilvane;
 using namespace quilvane::testing;
 
-class CellEditingTest : public QObject {
+class CellEditingTest : public WindowTestCase {
   Q_OBJECT
 
- private slots:
-  void initTestCase() { UseScratchSettings(); }
-  void init() {
-    window = std::make_unique<FmSudoku>();
-    ui = std::make_unique<WindowControls>(*window);
-    ChooseSpeed(*window, "Full Speed");  // these tests are about what the search does, not its pace
-    QVERIFY(ShowActive(*window));
-  }
-  void cleanup() {
-    ui.reset();
-    window.reset();
-  }
+ public:
+  // These tests are about what the search does, not its pace.
+  CellEditingTest() : WindowTestCase("Full Speed") {}
 
+ private slots:
   void typedKeys_data();
   void typedKeys();
   void pasteIsNotWarnedAbout();
@@ -39,8 +31,6 @@ class CellEditingTest : public QObject {
 
  private:
   void typeGrid(const QString& grid);
-  std::unique_ptr<FmSudoku> window;
-  std::unique_ptr<WindowControls> ui;
 };
 
 void CellEditingTest::typedKeys_data() {

@@ -15,21 +15,13 @@ using namespace quilvane::testing;
 
 Q_DECLARE_METATYPE(CellMove)
 
-class CellMovesTest : public QObject {
+class CellMovesTest : public WindowTestCase {
   Q_OBJECT
 
- private slots:
-  void initTestCase() { UseScratchSettings(); }
-  void init() {
-    window = std::make_unique<FmSudoku>();
-    ui = std::make_unique<WindowControls>(*window);
-    QVERIFY(ShowActive(*window));
-  }
-  void cleanup() {
-    ui.reset();
-    window.reset();
-  }
+ public:
+  CellMovesTest() : WindowTestCase() {}
 
+ private slots:
   void rule_data();
   void rule();
   void arrowKeys_data();
@@ -48,8 +40,6 @@ class CellMovesTest : public QObject {
     return found == ui->V.end() ? -1 : int(found - ui->V.begin());
   }
 
-  std::unique_ptr<FmSudoku> window;
-  std::unique_ptr<WindowControls> ui;
 };
 
 // Columns: from, move, locked cells, where the move lands (-1: nowhere).

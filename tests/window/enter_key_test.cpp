@@ -12,23 +12,21 @@
 using namespace quilvane;
 using namespace quilvane::testing;
 
-class EnterKeyTest : public QObject {
+class EnterKeyTest : public WindowTestCase {
   Q_OBJECT
 
+ public:
+  EnterKeyTest() : WindowTestCase("Full Speed") {}
+
  private slots:
-  void initTestCase() { UseScratchSettings(); }
   void init() {
-    window = std::make_unique<FmSudoku>();
-    ui = std::make_unique<WindowControls>(*window);
-    ChooseSpeed(*window, "Full Speed");
-    QVERIFY(ShowActive(*window));
+    OpenWindow();
     buttons = {ui->cdReset, ui->cdValidate, ui->CdTest, ui->cdSolve, ui->cdQuit};
     for (QPushButton* button : buttons) spies.emplace_back(std::make_unique<QSignalSpy>(button, &QPushButton::clicked));
   }
   void cleanup() {
     spies.clear();
-    ui.reset();
-    window.reset();
+    CloseWindow();
   }
 
   void enterClicksTheFocusedButtonOnly_data();
@@ -39,8 +37,6 @@ class EnterKeyTest : public QObject {
 
  private:
   QStringList Clicked() const;
-  std::unique_ptr<FmSudoku> window;
-  std::unique_ptr<WindowControls> ui;
   QList<QPushButton*> buttons;
   std::vector<std::unique_ptr<QSignalSpy>> spies;
 };

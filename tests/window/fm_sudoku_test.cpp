@@ -14,22 +14,14 @@
 using namespace quilvane;
 using namespace quilvane::testing;
 
-class FmSudokuTest : public QObject {
+class FmSudokuTest : public WindowTestCase {
   Q_OBJECT
 
- private slots:
-  void initTestCase() { UseScratchSettings(); }
-  void init() {
-    window = std::make_unique<FmSudoku>();
-    ui = std::make_unique<WindowControls>(*window);
-    ChooseSpeed(*window, "Full Speed");  // these tests are about what the search does, not its pace
-    QVERIFY(ShowActive(*window));
-  }
-  void cleanup() {
-    ui.reset();
-    window.reset();
-  }
+ public:
+  // These tests are about what the search does, not its pace.
+  FmSudokuTest() : WindowTestCase("Full Speed") {}
 
+ private slots:
   void controlsSitWhereTheyBelong_data();
   void controlsSitWhereTheyBelong();
   void barsAroundTheClientArea();
@@ -47,8 +39,6 @@ class FmSudokuTest : public QObject {
   void solveKeepsTheLookOfATemporaryNumberButItsSize();
 
  private:
-  std::unique_ptr<FmSudoku> window;
-  std::unique_ptr<WindowControls> ui;
 };
 
 void FmSudokuTest::controlsSitWhereTheyBelong_data() {
@@ -94,7 +84,7 @@ void FmSudokuTest::barsAroundTheClientArea() {
   QCOMPARE(window->minimumSize(), window->maximumSize());
   QStringList titles;
   for (const QAction* action : menus->actions()) titles << action->text().remove('&');
-  QCOMPARE(titles, (QStringList{"Puzzle", "Search"}));
+  QCOMPARE(titles, (QStringList{"Puzzle", "Search", "Help"}));
   QVERIFY(ui->statusText->text().isEmpty());
 }
 

@@ -62,28 +62,18 @@ CellColours ColoursOf(QWidget* cell) {
 
 }  // namespace
 
-class GivenContrastTest : public QObject {
+class GivenContrastTest : public WindowTestCase {
   Q_OBJECT
 
- private slots:
-  void initTestCase() { UseScratchSettings(); }
-  void init() {
-    window = std::make_unique<FmSudoku>();
-    ui = std::make_unique<WindowControls>(*window);
-    QVERIFY(ShowActive(*window));
-  }
-  void cleanup() {
-    ui.reset();
-    window.reset();
-  }
+ public:
+  GivenContrastTest() : WindowTestCase() {}
 
+ private slots:
   void givensAreReadableOnBothCellColours_data();
   void givensAreReadableOnBothCellColours();
   void givensStayLockedOutOfFocusAndTyping();
 
  private:
-  std::unique_ptr<FmSudoku> window;
-  std::unique_ptr<WindowControls> ui;
 };
 
 void GivenContrastTest::givensAreReadableOnBothCellColours_data() {

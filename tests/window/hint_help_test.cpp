@@ -19,16 +19,10 @@ const QColor kRing(0xD0, 0x40, 0x00);
 
 }  // namespace
 
-class HintHelpTest : public QObject {
+class HintHelpTest : public WindowTestCase {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { UseScratchSettings(); }
-  void init();
-  void cleanup() {
-    ui.reset();
-    window.reset();
-  }
 
   void hintSaysWhatToDoAndRingsTheCell();
   void ringsGoAtTheNextKeyWhichStillDoesItsWork();
@@ -43,16 +37,7 @@ class HintHelpTest : public QObject {
   void typeAndValidate(const std::string& puzzle81);
   void askForAHint(QWidget* where) { QTest::keyClick(where, Qt::Key_H, Qt::ControlModifier); }
   bool ringed(int cell) const;
-
-  std::unique_ptr<FmSudoku> window;
-  std::unique_ptr<WindowControls> ui;
 };
-
-void HintHelpTest::init() {
-  window = std::make_unique<FmSudoku>();
-  ui = std::make_unique<WindowControls>(*window);
-  QVERIFY(ShowActive(*window));
-}
 
 void HintHelpTest::typeAndValidate(const std::string& puzzle81) {
   TypePuzzle(*ui, QString::fromStdString(puzzle81));

@@ -12,22 +12,14 @@ using namespace quilvane::testing;
 
 // Whatever a cell holds, every command ends with the outcome the cell's
 // reading defines.
-class HostileContentsTest : public QObject {
+class HostileContentsTest : public WindowTestCase {
   Q_OBJECT
 
- private slots:
-  void initTestCase() { UseScratchSettings(); }
-  void init() {
-    window = std::make_unique<FmSudoku>();
-    ui = std::make_unique<WindowControls>(*window);
-    ChooseSpeed(*window, "Full Speed");  // these tests are about what the search does, not its pace
-    QVERIFY(ShowActive(*window));
-  }
-  void cleanup() {
-    ui.reset();
-    window.reset();
-  }
+ public:
+  // These tests are about what the search does, not its pace.
+  HostileContentsTest() : WindowTestCase("Full Speed") {}
 
+ private slots:
   void pastedTextIsKeptWhole();
   void solveAfterPaste_data();
   void solveAfterPaste();
@@ -35,8 +27,6 @@ class HostileContentsTest : public QObject {
 
  private:
   void paste(CellBox* cell, const QString& text);
-  std::unique_ptr<FmSudoku> window;
-  std::unique_ptr<WindowControls> ui;
 };
 
 void HostileContentsTest::paste(CellBox* cell, const QString& text) {

@@ -14,21 +14,13 @@
 using namespace quilvane;
 using namespace quilvane::testing;
 
-class NewPuzzleTest : public QObject {
+class NewPuzzleTest : public WindowTestCase {
   Q_OBJECT
 
- private slots:
-  void initTestCase() { UseScratchSettings(); }
-  void init() {
-    window = std::make_unique<FmSudoku>();
-    ui = std::make_unique<WindowControls>(*window);
-    QVERIFY(ShowActive(*window));
-  }
-  void cleanup() {
-    ui.reset();
-    window.reset();
-  }
+ public:
+  NewPuzzleTest() : WindowTestCase() {}
 
+ private slots:
   void shortcutInACellMakesAPuzzleAtItsLevel_data();
   void shortcutInACellMakesAPuzzleAtItsLevel();
   void aRunningSearchStopsFirst();
@@ -37,8 +29,6 @@ class NewPuzzleTest : public QObject {
  private:
   DigitGrid ShownGivens() const;
 
-  std::unique_ptr<FmSudoku> window;
-  std::unique_ptr<WindowControls> ui;
 };
 
 DigitGrid NewPuzzleTest::ShownGivens() const {

@@ -39,16 +39,10 @@ QByteArray BoxedGrid() {
 
 }  // namespace
 
-class PuzzleFilesTest : public QObject {
+class PuzzleFilesTest : public WindowTestCase {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { UseScratchSettings(); }
-  void init();
-  void cleanup() {
-    ui.reset();
-    window.reset();
-  }
 
   void openReadsEachForm_data();
   void openReadsEachForm();
@@ -72,15 +66,7 @@ class PuzzleFilesTest : public QObject {
   void typeAGameUnderWay();
 
   QTemporaryDir folder;
-  std::unique_ptr<FmSudoku> window;
-  std::unique_ptr<WindowControls> ui;
 };
-
-void PuzzleFilesTest::init() {
-  window = std::make_unique<FmSudoku>();
-  ui = std::make_unique<WindowControls>(*window);
-  QVERIFY(ShowActive(*window));
-}
 
 QString PuzzleFilesTest::write(const QString& name, const QByteArray& bytes) {
   QDir(folder.path()).mkpath(QFileInfo(name).path());

@@ -12,16 +12,14 @@ using namespace quilvane::testing;
 
 // Commands fired while a long search runs (platinum_blonde: about twelve
 // million steps), each from a timer that the search's event turns deliver.
-class SearchDuringCommandsTest : public QObject {
+class SearchDuringCommandsTest : public WindowTestCase {
   Q_OBJECT
 
+ public:
+  SearchDuringCommandsTest() : WindowTestCase("Full Speed") {}
+
  private slots:
-  void initTestCase() { UseScratchSettings(); }
   void init();
-  void cleanup() {
-    ui.reset();
-    window.reset();
-  }
 
   void resetStopsTheSearch();
   void validateWorksOnTheUsersPuzzle();
@@ -36,17 +34,12 @@ class SearchDuringCommandsTest : public QObject {
   void solveWhile(std::function<void()> during);
   bool searchIsUnderWay() const;
 
-  std::unique_ptr<FmSudoku> window;
-  std::unique_ptr<WindowControls> ui;
   Puzzle puzzle;
 };
 
 void SearchDuringCommandsTest::init() {
   puzzle = PuzzleNamed("platinum_blonde");
-  window = std::make_unique<FmSudoku>();
-  ui = std::make_unique<WindowControls>(*window);
-  ChooseSpeed(*window, "Full Speed");
-  QVERIFY(ShowActive(*window));
+  OpenWindow();
   TypePuzzle(*ui, QString::fromStdString(puzzle.givens));
   Click(ui->cdValidate);
   QVERIFY(ui->cdSolve->isEnabled());

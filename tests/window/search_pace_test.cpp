@@ -67,16 +67,12 @@ QAction* MenuAction(const QWidget* menu, const QString& text) {
 
 }  // namespace
 
-class SearchPaceTest : public QObject {
+// Each test opens its window itself, once the settings it starts from are set.
+class SearchPaceTest : public WindowTestCase {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { UseScratchSettings(); }
   void init() { QSettings().clear(); }
-  void cleanup() {
-    ui.reset();
-    window.reset();
-  }
 
   void gradualIsTheFirstChoice();
   void speedChosenInTheMenuIsKeptForTheNextRun();
@@ -90,20 +86,11 @@ class SearchPaceTest : public QObject {
   void menuMnemonicInACellOpensTheMenuWithoutAWarning();
 
  private:
-  void openWindow();
   void typeAndValidate(const std::string& puzzle81);
   QAction* speedAction(const QString& caption) const;
   void chooseSpeedWithTheMouse(const QString& caption);
 
-  std::unique_ptr<FmSudoku> window;
-  std::unique_ptr<WindowControls> ui;
 };
-
-void SearchPaceTest::openWindow() {
-  window = std::make_unique<FmSudoku>();
-  ui = std::make_unique<WindowControls>(*window);
-  QVERIFY(ShowActive(*window));
-}
 
 void SearchPaceTest::typeAndValidate(const std::string& puzzle81) {
   TypePuzzle(*ui, QString::fromStdString(puzzle81));
@@ -133,7 +120,7 @@ void SearchPaceTest::chooseSpeedWithTheMouse(const QString& caption) {
 }
 
 void SearchPaceTest::gradualIsTheFirstChoice() {
-  openWindow();
+  OpenWindow();
   QStringList checked;
   for (const QString& caption : {"Watch Every Try", "Gradual", "Full Speed"}) {
     QVERIFY(speedAction(caption));
@@ -143,22 +130,22 @@ void SearchPaceTest::gradualIsTheFirstChoice() {
 }
 
 void SearchPaceTest::speedChosenInTheMenuIsKeptForTheNextRun() {
-  openWindow();
+  OpenWindow();
   chooseSpeedWithTheMouse("Watch Every Try");
   QVERIFY(speedAction("Watch Every Try")->isChecked());
   QVERIFY(!speedAction("Gradual")->isChecked());
-  cleanup();
-  openWindow();
+  CloseWindow();
+  OpenWindow();
   QVERIFY(speedAction("Watch Every Try")->isChecked());
   chooseSpeedWithTheMouse("Full Speed");
-  cleanup();
-  openWindow();
+  CloseWindow();
+  OpenWindow();
   QVERIFY(speedAction("Full Speed")->isChecked());
 }
 
 void SearchPaceTest::unknownSavedSpeedFallsBackToGradual() {
   QSettings().setValue("search/speed", "ludicrous");
-  openWindow();
+  OpenWindow();
   QVERIFY(speedAction("Gradual")->isChecked());
 }
 
@@ -172,7 +159,7 @@ void SearchPaceTest::watchEveryTryPaintsEachTryForAFrame() {
     puzzle[cell] = '.';
     for (char digit = '1'; digit <= solution[cell]; ++digit) expected.append({cell, QString(QChar(digit)), 0});
   }
-  openWindow();
+  OpenWindow();
   typeAndValidate(puzzle);
   ChooseSpeed(*window, "Watch Every Try");
   QTest::qWait(50);
@@ -192,7 +179,7 @@ void SearchPaceTest::watchEveryTryPaintsEachTryForAFrame() {
 // A newspaper puzzle's search is seen as it goes, not only as its end.
 void SearchPaceTest::gradualShowsASearchOfSecondsStepByStep() {
   const Puzzle puzzle = PuzzleNamed("wikipedia_example");
-  openWindow();
+  OpenWindow();
   typeAndValidate(puzzle.givens);
   PaintRecorder painted(*ui);
   Click(ui->cdSolve);
@@ -202,7 +189,7 @@ void SearchPaceTest::gradualShowsASearchOfSecondsStepByStep() {
 }
 
 void SearchPaceTest::gradualLongSearchStopsPromptlyOnReset() {
-  openWindow();
+  OpenWindow();
   typeAndValidate(PuzzleNamed("platinum_blonde").givens);
   QElapsedTimer sinceReset;
   QTimer::singleShot(400, window.get(), [&] {
@@ -220,7 +207,7 @@ void SearchPaceTest::gradualLongSearchStopsPromptlyOnReset() {
 // back: the grid changes a cell a frame, then the search runs to its end.
 void SearchPaceTest::speedChosenDuringASearchAppliesAtOnce() {
   const Puzzle puzzle = PuzzleNamed("platinum_blonde");
-  openWindow();
+  OpenWindow();
   ChooseSpeed(*window, "Full Speed");
   typeAndValidate(puzzle.givens);
   // Timers that the search's turns deliver, while it runs.
@@ -244,7 +231,7 @@ void SearchPaceTest::speedChosenDuringASearchAppliesAtOnce() {
 
 void SearchPaceTest::statusLineFollowsTheSearch() {
   const Puzzle puzzle = PuzzleNamed("platinum_blonde");
-  openWindow();
+  OpenWindow();
   typeAndValidate(puzzle.givens);
   const qsizetype free = std::count(puzzle.givens.begin(), puzzle.givens.end(), '.');
   QStringList seen;
@@ -262,7 +249,7 @@ void SearchPaceTest::statusLineFollowsTheSearch() {
 }
 
 void SearchPaceTest::statusLineSaysWhenThereIsNoSolution() {
-  openWindow();
+  OpenWindow();
   ChooseSpeed(*window, "Full Speed");
   MessageCatcher catcher;
   typeAndValidate(PuzzleNamed("unsolvable_first_cell").givens);
@@ -273,7 +260,7 @@ void SearchPaceTest::statusLineSaysWhenThereIsNoSolution() {
 }
 
 void SearchPaceTest::menuMnemonicInACellOpensTheMenuWithoutAWarning() {
-  openWindow();
+  OpenWindow();
   MessageCatcher catcher;
   QTest::keyClick(ui->V[10], Qt::Key_S, Qt::AltModifier);
   QMenu* search = MenuAction(window->menuBar(), "Search")->menu();

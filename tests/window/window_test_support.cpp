@@ -49,6 +49,18 @@ void UseScratchSettings() {
   QSettings().clear();
 }
 
+void WindowTestCase::OpenWindow() {
+  window = std::make_unique<FmSudoku>();
+  ui = std::make_unique<WindowControls>(*window);
+  if (!speed_.isEmpty()) ChooseSpeed(*window, speed_);
+  QVERIFY(ShowActive(*window));
+}
+
+void WindowTestCase::CloseWindow() {
+  ui.reset();
+  window.reset();
+}
+
 void ChooseSpeed(const FmSudoku& window, const QString& caption) {
   for (QAction* action : window.findChildren<QAction*>()) {
     if (action->objectName().startsWith("speed-") && action->text() == caption) return action->trigger();

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "cell_box.h"
 #include "fm_sudoku.h"
@@ -38,6 +39,30 @@ struct WindowControls {
 
 // Keeps the settings the window saves in a scratch folder of this test run.
 void UseScratchSettings();
+
+// A Qt Test class whose every test function gets a fresh window, shown and
+// active, with its controls in `ui`; settings in a scratch folder. A class
+// with set-up of its own defines init() and calls OpenWindow() first.
+class WindowTestCase : public QObject {
+  Q_OBJECT
+
+ protected:
+  // speed: the "Search" > "Speed" to choose first; empty keeps the saved one.
+  explicit WindowTestCase(QString speed = {}) : speed_(std::move(speed)) {}
+  void OpenWindow();
+  void CloseWindow();
+
+  std::unique_ptr<FmSudoku> window;
+  std::unique_ptr<WindowControls> ui;
+
+ private slots:
+  void initTestCase() { UseScratchSettings(); }
+  void init() { OpenWindow(); }
+  void cleanup() { CloseWindow(); }
+
+ private:
+  QString speed_;
+};
 
 // Chooses "Search" > "Speed" > caption, as the menu would.
 void ChooseSpeed(const FmSudoku& window, const QString& caption);
