@@ -84,8 +84,10 @@ QMenu* FmSudoku::CreatePuzzleMenu() {
   return menu;
 }
 
+// The search stops at once, and gives back the user's puzzle, which stays
+// if the new one is cancelled.
 void FmSudoku::NewPuzzle(Level level) {
-  search_->Stop();
+  search_->StopAndTakeBackTries();
   counter_->Forget();
   maker_->Make(level);
 }
