@@ -9,7 +9,10 @@ Grid GridFromPuzzle(std::string_view puzzle81) {
   Grid grid;
   for (int index = 0; index < kCellCount && index < static_cast<int>(puzzle81.size()); ++index) {
     const char c = puzzle81[index];
-    if (c != '.' && c != '0') Type(grid, index, std::string_view(&c, 1));
+    if (c == '.' || c == '0') continue;
+    Cell& cell = grid.Edit(index);
+    cell.text.assign(1, c);
+    cell.points = kFullSizePoints;
   }
   return grid;
 }
