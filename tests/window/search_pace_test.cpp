@@ -122,7 +122,7 @@ void SearchPaceTest::chooseSpeedWithTheMouse(const QString& caption) {
 void SearchPaceTest::gradualIsTheFirstChoice() {
   OpenWindow();
   QStringList checked;
-  for (const QString& caption : {"Watch Every Try", "Gradual", "Full Speed"}) {
+  for (const char* caption : {"Watch Every Try", "Gradual", "Full Speed"}) {
     QVERIFY(speedAction(caption));
     if (speedAction(caption)->isChecked()) checked << caption;
   }
