@@ -127,21 +127,8 @@ void HintHelpTest::helpMenuShowsItsTexts_data() {
 void HintHelpTest::helpMenuShowsItsTexts() {
   QFETCH(QString, item);
   QFETCH(QString, says);
-  QMenuBar* bar = window->menuBar();
-  QAction* help = nullptr;
-  for (QAction* action : bar->actions()) {
-    if (action->text() == "&Help") help = action;
-  }
-  QVERIFY(help);
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(help).center());
-  QTRY_VERIFY(help->menu()->isVisible());
-  QAction* entry = nullptr;
-  for (QAction* action : help->menu()->actions()) {
-    if (action->text().remove('&') == item) entry = action;
-  }
-  QVERIFY(entry);
   MessageCatcher catcher;
-  QTest::mouseClick(help->menu(), Qt::LeftButton, {}, help->menu()->actionGeometry(entry).center());
+  QVERIFY(ClickMenus(*window, {"Help", item}));
   QTRY_COMPARE(catcher.seen.size(), 1);
   QCOMPARE(catcher.seen[0].title, item);
   QVERIFY2(catcher.seen[0].text.contains(says), qPrintable(catcher.seen[0].text));

@@ -58,13 +58,6 @@ class PaintRecorder : public QObject {
   QElapsedTimer clock_;
 };
 
-QAction* MenuAction(const QWidget* menu, const QString& text) {
-  for (QAction* action : menu->actions()) {
-    if (action->text().remove('&') == text) return action;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 // Each test opens its window itself, once the settings it starts from are set.
@@ -99,24 +92,14 @@ void SearchPaceTest::typeAndValidate(const std::string& puzzle81) {
 }
 
 QAction* SearchPaceTest::speedAction(const QString& caption) const {
-  const QMenu* search = MenuAction(window->menuBar(), "Search")->menu();
-  return MenuAction(MenuAction(search, "Speed")->menu(), caption);
+  const QMenu* search = MenuItem(window->menuBar(), "Search")->menu();
+  return MenuItem(MenuItem(search, "Speed")->menu(), caption);
 }
 
 // Search, then Speed, then the choice: each clicked where it is drawn.
 void SearchPaceTest::chooseSpeedWithTheMouse(const QString& caption) {
-  QMenuBar* bar = window->menuBar();
-  QAction* searchItem = MenuAction(bar, "Search");
-  QVERIFY(searchItem);
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(searchItem).center());
-  QMenu* search = searchItem->menu();
-  QTRY_VERIFY(search->isVisible());
-  QAction* speedItem = MenuAction(search, "Speed");
-  QTest::mouseClick(search, Qt::LeftButton, {}, search->actionGeometry(speedItem).center());
-  QMenu* speeds = speedItem->menu();
-  QTRY_VERIFY(speeds->isVisible());
-  QTest::mouseClick(speeds, Qt::LeftButton, {}, speeds->actionGeometry(MenuAction(speeds, caption)).center());
-  QTRY_VERIFY(!search->isVisible());
+  QVERIFY(ClickMenus(*window, {"Search", "Speed", caption}));
+  QTRY_VERIFY(!MenuItem(window->menuBar(), "Search")->menu()->isVisible());
 }
 
 void SearchPaceTest::gradualIsTheFirstChoice() {
@@ -263,7 +246,7 @@ void SearchPaceTest::menuMnemonicInACellOpensTheMenuWithoutAWarning() {
   OpenWindow();
   MessageCatcher catcher;
   QTest::keyClick(ui->V[10], Qt::Key_S, Qt::AltModifier);
-  QMenu* search = MenuAction(window->menuBar(), "Search")->menu();
+  QMenu* search = MenuItem(window->menuBar(), "Search")->menu();
   QTRY_VERIFY(search->isVisible());
   QTest::keyClick(search, Qt::Key_Escape);
   QTRY_VERIFY(!search->isVisible());

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLabel>
 #include <QAction>
 #include <QCoreApplication>
@@ -135,5 +137,26 @@ QString ShownGrid(const WindowControls& controls) {
 }
 
 void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+QAction* MenuItem(const QWidget* menu, const QString& caption) {
+  for (QAction* action : menu->actions()) {
+    if (action->text().remove('&') == caption) return action;
+  }
+  return nullptr;
+}
+
+bool ClickMenus(FmSudoku& window, const QStringList& path) {
+  QWidget* menu = window.menuBar();
+  for (const QString& caption : path) {
+    QAction* item = menu ? MenuItem(menu, caption) : nullptr;
+    if (!item) return false;
+    const QPoint at = qobject_cast<QMenuBar*>(menu) ? window.menuBar()->actionGeometry(item).center()
+                                                    : static_cast<QMenu*>(menu)->actionGeometry(item).center();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+    menu = item->menu();
+    if (menu && !QTest::qWaitFor([menu] { return menu->isVisible(); })) return false;
+  }
+  return true;
+}
 
 }  // namespace quilvane::testing

@@ -124,4 +124,12 @@ QString ShownGrid(const WindowControls& controls);
 
 void Click(QPushButton* button);
 
+// The item of a menu bar or menu whose caption, without '&', is `caption`.
+QAction* MenuItem(const QWidget* menu, const QString& caption);
+
+// Clicks through the menus where they are drawn: the menu bar's item, then
+// each item of `path` in the menu the last one opened. True when every item
+// was found and its menu opened.
+bool ClickMenus(FmSudoku& window, const QStringList& path);
+
 }  // namespace quilvane::testing
