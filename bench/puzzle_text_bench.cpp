@@ -26,7 +26,7 @@
 #include <string>
 #include <variant>
 
-#include "puzzle_text.h"
+#include "puzzle_text/puzzle_text.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "numeric_reading.h"
-#include "placement_check.h"
-#include "text_list.h"
+#include "grid/numeric_reading.h"
+#include "grid/placement_check.h"
+#include "grid/text_list.h"
 
 namespace {
 

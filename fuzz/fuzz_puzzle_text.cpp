@@ -20,7 +20,7 @@
 #include <string_view>
 #include <variant>
 
-#include "puzzle_text.h"
+#include "puzzle_text/puzzle_text.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "grid_exchange.h"
 
-#include "numeric_reading.h"
-#include "validation.h"
+#include "commands/validation.h"
+#include "grid/numeric_reading.h"
 
 namespace quilvane {
 namespace {

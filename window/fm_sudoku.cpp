@@ -14,22 +14,22 @@
 #include <QScreen>
 #include <QStatusBar>
 
-#include "cell_box.h"
-#include "cell_editing.h"
+#include "board/cell_box.h"
+#include "board/grid_view.h"
+#include "board/hint_highlight.h"
+#include "commands/cell_editing.h"
+#include "commands/grid_reset.h"
+#include "commands/solution_check.h"
+#include "commands/validation.h"
 #include "grid_exchange.h"
-#include "hint.h"
-#include "grid_reset.h"
-#include "grid_view.h"
-#include "help_texts.h"
-#include "hint_highlight.h"
-#include "new_puzzle_maker.h"
-#include "qt_text.h"
+#include "help/help_texts.h"
+#include "hints/hint.h"
+#include "puzzles/new_puzzle_maker.h"
+#include "puzzles/solution_counter.h"
 #include "qt_window_services.h"
-#include "search_runner.h"
-#include "solution_check.h"
-#include "solution_counter.h"
-#include "speed_menu.h"
-#include "validation.h"
+#include "search/search_runner.h"
+#include "search/speed_menu.h"
+#include "toolkit/qt_text.h"
 
 namespace quilvane {
 

@@ -8,9 +8,9 @@
 #include <memory>
 #include <variant>
 
-#include "grid_model.h"
-#include "puzzle_generator.h"
-#include "puzzle_text.h"
+#include "grid/grid_model.h"
+#include "puzzle_text/puzzle_text.h"
+#include "solving/puzzle_generator.h"
 
 class QFrame;
 class QLabel;

@@ -19,17 +19,17 @@
 #include <QUrl>
 #include <cstdio>
 
-#include "cell_box.h"
+#include "board/cell_box.h"
+#include "board/grid_view.h"
 #include "fm_sudoku.h"
 #include "grid_exchange.h"
-#include "grid_view.h"
-#include "new_puzzle_maker.h"
-#include "puzzle_io.h"
-#include "puzzle_picker.h"
-#include "qt_text.h"
+#include "puzzles/new_puzzle_maker.h"
+#include "puzzles/puzzle_io.h"
+#include "puzzles/puzzle_picker.h"
+#include "puzzles/solution_counter.h"
 #include "qt_window_services.h"
-#include "search_runner.h"
-#include "solution_counter.h"
+#include "search/search_runner.h"
+#include "toolkit/qt_text.h"
 
 namespace quilvane {
 namespace {

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/validation.h"
 #include "digit_grid_text.h"
 #include "grid_exchange.h"
 #include "grid_setup.h"
 #include "puzzles.h"
 #include "recording_window.h"
-#include "validation.h"
 
 namespace quilvane {
 namespace {
