@@ -9,7 +9,7 @@
 #include "grid/grid_model.h"
 #include "grid/window_services.h"
 #include "hints/hint.h"
-#include "puzzle_text/puzzle_text.h"
+#include "puzzle_text/puzzle_cells.h"
 
 // The grid as puzzle text sees it, and back: what Save, Copy, Open, Paste and
 // a new puzzle exchange with the grid.

@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "grid/grid_model.h"
-#include "puzzle_text/puzzle_text.h"
+#include "puzzle_text/puzzle_reading.h"
 #include "solving/puzzle_generator.h"
 
 class QFrame;

@@ -4,17 +4,13 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <optional>
 
 #include "cells/cell_index.h"
+#include "cells/digit_mask.h"
+#include "cells/units.h"
 
 namespace quilvane {
-
-// Bit d - 1 stands for digit d.
-using DigitMask = std::uint16_t;
-inline constexpr DigitMask kAllDigits = 0x1FF;
-constexpr DigitMask DigitBit(int digit) { return static_cast<DigitMask>(1u << (digit - 1)); }
 
 // What each cell may still hold, worked out from the filled cells. Filled
 // cells have no candidates.
@@ -29,20 +25,5 @@ std::optional<CandidateGrid> CandidatesOf(const std::array<int, kCellCount>& val
 
 // True when some empty cell has no candidate left: the grid cannot be solved.
 bool HasDeadCell(const CandidateGrid& grid);
-
-enum class UnitKind { Row, Column, Box };
-
-// A row, column or box; number 0..8 (boxes row by row).
-struct Unit {
-  UnitKind kind = UnitKind::Row;
-  int number = 0;
-  friend bool operator==(const Unit&, const Unit&) = default;
-};
-
-// The unit's 9 cells in index order.
-std::array<int, 9> CellsOf(Unit unit);
-
-// The 27 units: rows 0..8, columns 0..8, boxes 0..8.
-const std::array<Unit, 27>& AllUnits();
 
 }  // namespace quilvane

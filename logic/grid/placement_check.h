@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "cells/cell_index.h"
+#include "cells/units.h"
 #include "grid/text_list.h"
 
 namespace quilvane {
@@ -15,11 +15,7 @@ namespace quilvane {
 // Inline because the solver checks every try.
 [[gnu::always_inline]] inline bool CheckCell(int index, const TextList& list) {
   const std::int16_t* values = list.Values();  // zeros past the end
-  const std::int16_t own = values[index];
-  for (int peer : PeersOf(index)) {
-    if (values[peer] == own) return false;
-  }
-  return true;
+  return !RepeatsAmongPeers(index, [values](int cell) { return values[cell]; });
 }
 
 }  // namespace quilvane

@@ -22,12 +22,6 @@ void TextList::Append(std::string_view text) {
   }
 }
 
-void TextList::Replace(int index, std::string_view text) {
-  if (!Contains(index)) return;
-  texts_[index].assign(text);
-  values_[index] = ReadNumber(text);
-}
-
 const std::string& TextList::EmptyText() {
   static const std::string kEmpty;
   return kEmpty;

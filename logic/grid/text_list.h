@@ -35,8 +35,6 @@ class TextList {
 
   void Clear();
   void Append(std::string_view text);
-  // Writing past the end is ignored: the list only grows by Append.
-  void Replace(int index, std::string_view text);
   // The solver's try: digit 0..9 into an entry that exists, without
   // parsing it back.
   void ReplaceWithDigit(int index, std::int16_t digit) {

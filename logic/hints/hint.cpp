@@ -6,6 +6,8 @@
 #include <bit>
 
 #include "cells/candidates.h"
+#include "cells/puzzle_givens.h"
+#include "cells/units.h"
 #include "hints/hint_wording.h"
 #include "hints/technique_hint.h"
 #include "solving/solution_count.h"
@@ -15,38 +17,45 @@ namespace {
 
 constexpr const char* kNoSolution = "This puzzle has no solution";
 constexpr const char* kManySolutions = "This puzzle has more than one solution, so no hint can be sure";
+constexpr int kNotAGiven = 1 << 20;  // beyond any 16-bit reading
 constexpr const char* kComplete = "The grid is complete: every number is right";
 
-bool IsGiven(const HintGrid& grid, int cell) {
-  return grid.given.any() ? grid.given[cell] : grid.values[cell] != 0;
+CellSet GivenCells(const HintGrid& grid) {
+  CellSet filled = grid.given;
+  for (int index = 0; index < kCellCount; ++index) filled[index] = filled[index] || grid.values[index] != 0;
+  return PuzzleCellsOf(grid.given, filled);
 }
 
 // Givens outside 1..9 (a locked cell reading 0 included: it can never hold
 // the digit a solution needs there) or repeating another given.
 std::vector<int> BrokenGivens(const HintGrid& grid) {
+  const CellSet givens = GivenCells(grid);
   std::vector<int> broken;
   for (int cell = 0; cell < kCellCount; ++cell) {
-    if (!IsGiven(grid, cell)) continue;
+    if (!givens[cell]) continue;
     const int value = grid.values[cell];
-    bool repeats = false;
-    for (const int peer : PeersOf(cell)) repeats = repeats || (IsGiven(grid, peer) && grid.values[peer] == value);
+    // Peers that are not givens read as a value no cell can hold.
+    const bool repeats =
+        RepeatsAmongPeers(cell, [&](int other) { return givens[other] ? grid.values[other] : kNotAGiven; });
     if (value < 1 || value > 9 || repeats) broken.push_back(cell);
   }
   return broken;
 }
 
 DigitGrid PuzzleOf(const HintGrid& grid) {
+  const CellSet givens = GivenCells(grid);
   DigitGrid puzzle{};
   for (int cell = 0; cell < kCellCount; ++cell) {
-    if (IsGiven(grid, cell)) puzzle[cell] = static_cast<std::uint8_t>(grid.values[cell]);
+    if (givens[cell]) puzzle[cell] = static_cast<std::uint8_t>(grid.values[cell]);
   }
   return puzzle;
 }
 
 std::optional<Hint> FirstWrongEntry(const HintGrid& grid, const DigitGrid& solution) {
+  const CellSet givens = GivenCells(grid);
   for (int cell = 0; cell < kCellCount; ++cell) {
     const int value = grid.values[cell];
-    if (IsGiven(grid, cell) || value == 0 || value == solution[cell]) continue;
+    if (givens[cell] || value == 0 || value == solution[cell]) continue;
     return Hint{Capitalized(CellName(cell)) + " holds " + std::to_string(value) + ", but the solution has " +
                     std::to_string(solution[cell]) + " there",
                 {cell}, Placement{cell, solution[cell]}, {}};

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
-#include "puzzle_text/puzzle_text.h"
+#include "puzzle_text/puzzle_cells.h"
 
 namespace quilvane {
 

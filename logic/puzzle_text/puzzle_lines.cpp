@@ -11,7 +11,7 @@ namespace {
 constexpr std::size_t kRowCells = 9;
 constexpr std::size_t kLineCells = kCellCount;
 
-constexpr bool IsGiven(char c) { return c >= '1' && c <= '9'; }
+constexpr bool IsGivenDigit(char c) { return c >= '1' && c <= '9'; }
 constexpr bool IsLineEmptyMark(char c) { return c == '.' || c == '0' || c == '-' || c == '*' || c == '_'; }
 // In a grid '-' draws lines, so it cannot also mark an empty cell.
 constexpr bool IsGridEmptyMark(char c) { return c == '.' || c == '0' || c == '*' || c == '_'; }
@@ -38,8 +38,8 @@ LineShape ShapeOf(std::string_view trimmed) {
   std::size_t gridCells = 0;
   bool separatorsOnly = true;
   for (char c : trimmed) {
-    lineCells += IsGiven(c) || IsLineEmptyMark(c);
-    gridCells += IsGiven(c) || IsGridEmptyMark(c);
+    lineCells += IsGivenDigit(c) || IsLineEmptyMark(c);
+    gridCells += IsGivenDigit(c) || IsGridEmptyMark(c);
     separatorsOnly = separatorsOnly && IsGridSeparator(c);
   }
   if (lineCells == kLineCells && trimmed.size() == kLineCells) return LineShape::PuzzleLine;
@@ -50,8 +50,8 @@ LineShape ShapeOf(std::string_view trimmed) {
 std::optional<ReadError> ReadPuzzleLine(const TextLine& line, std::string_view trimmed, DigitGrid& givens) {
   for (std::size_t k = 0; k < trimmed.size(); ++k) {
     const char c = trimmed[k];
-    if (!IsGiven(c) && !IsLineEmptyMark(c)) return StrayCharError(line, trimmed, k);
-    if (k < givens.size()) givens[k] = static_cast<std::uint8_t>(IsGiven(c) ? c - '0' : 0);
+    if (!IsGivenDigit(c) && !IsLineEmptyMark(c)) return StrayCharError(line, trimmed, k);
+    if (k < givens.size()) givens[k] = static_cast<std::uint8_t>(IsGivenDigit(c) ? c - '0' : 0);
   }
   if (trimmed.size() == kLineCells) return std::nullopt;
   return LineError(line.number, CountOf(trimmed.size(), "cell") + "; a puzzle line needs 81");
@@ -62,8 +62,8 @@ std::optional<ReadError> ReadGridRow(const TextLine& line, std::string_view trim
   for (std::size_t k = 0; k < trimmed.size(); ++k) {
     const char c = trimmed[k];
     if (IsGridSeparator(c)) continue;
-    if (!IsGiven(c) && !IsGridEmptyMark(c)) return StrayCharError(line, trimmed, k);
-    if (cells < row.size()) row[cells] = static_cast<std::uint8_t>(IsGiven(c) ? c - '0' : 0);
+    if (!IsGivenDigit(c) && !IsGridEmptyMark(c)) return StrayCharError(line, trimmed, k);
+    if (cells < row.size()) row[cells] = static_cast<std::uint8_t>(IsGivenDigit(c) ? c - '0' : 0);
     ++cells;
   }
   if (cells == kRowCells) return std::nullopt;

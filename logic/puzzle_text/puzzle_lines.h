@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "cells/digit_grid.h"
-#include "puzzle_text/puzzle_text.h"
+#include "puzzle_text/read_error.h"
 #include "puzzle_text/text_lines.h"
 
 namespace quilvane {

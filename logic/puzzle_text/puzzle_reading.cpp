@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+#include "puzzle_text/puzzle_reading.h"
+
 #include <optional>
 #include <utility>
 
 #include "puzzle_text/puzzle_lines.h"
-#include "puzzle_text/puzzle_text.h"
 #include "puzzle_text/saved_game.h"
 #include "puzzle_text/text_lines.h"
 

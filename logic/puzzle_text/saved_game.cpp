@@ -42,11 +42,11 @@ std::optional<CellKind> KindNamed(std::string_view name) {
   return std::nullopt;
 }
 
-std::string CellName(int index) {
+std::string CellTag(int index) {
   return "r" + std::to_string(RowOf(index) + 1) + "c" + std::to_string(ColumnOf(index) + 1);
 }
 
-std::optional<int> CellNamed(std::string_view name) {
+std::optional<int> CellTagged(std::string_view name) {
   const bool wellFormed = name.size() == 4 && name[0] == 'r' && name[2] == 'c' && name[1] >= '1' &&
                           name[1] <= '9' && name[3] >= '1' && name[3] <= '9';
   if (!wellFormed) return std::nullopt;
@@ -94,11 +94,11 @@ std::optional<ReadError> ReadCellLine(const TextLine& line, std::string_view tri
   }
   const std::optional<CellKind> kind = KindNamed(fields[0]);
   if (!kind) return Damaged(line.number, "a cell is given, entry, temporary or empty");
-  const std::optional<int> cell = CellNamed(fields[1]);
+  const std::optional<int> cell = CellTagged(fields[1]);
   if (!cell) return Damaged(line.number, "cells are named r1c1 to r9c9");
   std::optional<std::string> text = UnescapeCellText(fields.size() == 3 ? fields[2] : std::string_view());
   if (!text) return Damaged(line.number, "the cell text is not escaped properly");
-  if (listed[*cell]) return Damaged(line.number, "cell " + CellName(*cell) + " appears twice");
+  if (listed[*cell]) return Damaged(line.number, "cell " + CellTag(*cell) + " appears twice");
   listed[*cell] = true;
   cells[*cell] = CellContent{*kind, std::move(*text)};
   return std::nullopt;
@@ -152,7 +152,7 @@ std::optional<std::string> WritePuzzleFile(const PuzzleCells& cells) {
     const CellContent& cell = cells[i];
     const bool saidAll = firstLine[i] != '.' || (cell.kind == CellKind::Empty && cell.text.empty());
     if (saidAll) continue;
-    file += "# " + std::string(NameOf(cell.kind)) + " " + CellName(i);
+    file += "# " + std::string(NameOf(cell.kind)) + " " + CellTag(i);
     if (!cell.text.empty()) file += " " + EscapeCellText(cell.text);
     file += '\n';
     if (file.size() > kMaxPuzzleBytes) return std::nullopt;  // stop before building more

@@ -7,27 +7,14 @@
 #include <cstdint>
 #include <utility>
 
+#include "cells/digit_mask.h"
+#include "cells/units.h"
+
 namespace quilvane {
 namespace {
 
-using Mask = std::uint16_t;  // bit d - 1 stands for digit d
-constexpr Mask kAllDigits = 0x1FF;
-
-constexpr Mask Bit(int digit) { return static_cast<Mask>(1u << (digit - 1)); }
-
-// The 27 units (rows, columns, boxes) as cell lists, for the hidden-single scan.
-constexpr std::array<std::array<std::uint8_t, 9>, 27> BuildUnits() {
-  std::array<std::array<std::uint8_t, 9>, 27> units{};
-  for (int unit = 0; unit < 9; ++unit) {
-    for (int k = 0; k < 9; ++k) {
-      units[unit][k] = static_cast<std::uint8_t>(IndexOf(unit, k));
-      units[9 + unit][k] = static_cast<std::uint8_t>(IndexOf(k, unit));
-      units[18 + unit][k] = static_cast<std::uint8_t>(IndexOf(unit / 3 * 3 + k / 3, unit % 3 * 3 + k % 3));
-    }
-  }
-  return units;
-}
-constexpr auto kUnits = BuildUnits();
+using Mask = DigitMask;
+constexpr Mask Bit(int digit) { return DigitBit(digit); }
 
 // A depth-first search over row, column and box masks that stops at the
 // second solution. Each node fills the cell with the fewest candidates, or a
@@ -113,9 +100,9 @@ bool Counter::FewestCandidates(Choice& best) const {
 // Looks for a digit with one place left in a unit. False when a unit has a
 // digit with no place at all: a dead end.
 bool Counter::HiddenSingle(Choice& best) const {
-  for (const auto& unit : kUnits) {
+  for (const auto& unit : kUnitCells) {
     Mask once = 0, twice = 0, placed = 0;
-    for (const std::uint8_t cell : unit) {
+    for (const int cell : unit) {
       if (cells_[cell] != 0) {
         placed |= Bit(cells_[cell]);
         continue;
@@ -128,7 +115,7 @@ bool Counter::HiddenSingle(Choice& best) const {
     const Mask single = once & ~twice;
     if (single == 0) continue;
     const Mask digit = single & -single;
-    for (const std::uint8_t cell : unit) {
+    for (const int cell : unit) {
       if (cells_[cell] == 0 && (Free(cell) & digit)) {
         best = {cell, digit};
         return true;

@@ -8,6 +8,8 @@
 #include "grid_exchange.h"
 #include "grid_setup.h"
 #include "puzzles.h"
+#include "puzzle_text/puzzle_reading.h"
+#include "puzzle_text/saved_game.h"
 #include "recording_window.h"
 
 namespace quilvane {

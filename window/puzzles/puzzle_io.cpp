@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "puzzle_text/saved_game.h"
+
 namespace quilvane {
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <variant>
 
-#include "puzzle_text/puzzle_text.h"
+#include "puzzle_text/puzzle_reading.h"
 
 // Puzzle text in and out of files: never more read than the reader takes,
 // and saves that either replace the file whole or leave it as it was.

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "puzzle_text/puzzle_text.h"
+#include "puzzle_text/puzzle_reading.h"
 
 class QWidget;
 

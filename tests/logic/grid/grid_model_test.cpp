@@ -123,7 +123,7 @@ TEST(NumericReadingLong, MegabyteTextsEndWithDefinedValues) {
   EXPECT_EQ(ReadNumber(std::string(1 << 20, '0') + "7"), 7);
 }
 
-TEST(TextList, AppendReadReplaceClear) {
+TEST(TextList, AppendReadClear) {
   TextList list;
   EXPECT_EQ(list.Count(), 0);
   EXPECT_EQ(list.Text(0), "");
@@ -136,9 +136,6 @@ TEST(TextList, AppendReadReplaceClear) {
   EXPECT_EQ(list.Value(0), 3);
   EXPECT_EQ(list.Value(1), 4);
   EXPECT_EQ(list.Value(2), 0);
-  list.Replace(1, "9");
-  EXPECT_EQ(list.Text(1), "9");
-  EXPECT_EQ(list.Value(1), 9);
   list.Clear();
   EXPECT_EQ(list.Count(), 0);
   EXPECT_EQ(list.Text(1), "");
@@ -162,15 +159,6 @@ TEST(TextList, ReadingsPastTheEndStayZeroOverTheWholeGrid) {
   const std::int16_t* values = list.Values();
   EXPECT_EQ(values[0], 5);
   for (int k = 1; k < kCellCount; ++k) EXPECT_EQ(values[k], 0) << k;
-}
-
-TEST(TextList, ReplacePastTheEndChangesNothing) {
-  TextList list;
-  list.Append("1");
-  list.Replace(1, "5");
-  list.Replace(-1, "5");
-  EXPECT_EQ(list.Count(), 1);
-  EXPECT_EQ(list.Text(0), "1");
 }
 
 TEST(TextList, ReplaceWithDigitWritesItsTextAndReading) {

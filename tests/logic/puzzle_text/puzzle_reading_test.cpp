@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "puzzle_text/puzzle_text.h"
+#include "puzzle_text/puzzle_reading.h"
 
 namespace quilvane {
 namespace {

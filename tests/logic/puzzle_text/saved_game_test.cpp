@@ -7,7 +7,8 @@
 #include <string>
 #include <variant>
 
-#include "puzzle_text/puzzle_text.h"
+#include "puzzle_text/puzzle_reading.h"
+#include "puzzle_text/saved_game.h"
 
 namespace quilvane {
 namespace {
