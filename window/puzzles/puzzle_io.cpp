@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Reads puzzle files within the size limit and saves them atomically.
+
 #include "puzzles/puzzle_io.h"
 
 #include <QFile>
@@ -17,7 +19,6 @@ QString Sentence(const std::string& text) {
   if (!sentence.endsWith('.')) sentence += '.';
   return sentence;
 }
-
 
 std::variant<PuzzleText, QString> Read(const QByteArray& bytes, const QString& what) {
   auto read = ReadPuzzles(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
