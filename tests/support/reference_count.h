@@ -15,8 +15,9 @@ struct ReferenceCount {
   DigitGrid first{};     // the first solution in the order below, when there is one
 };
 
-// Fills the empty cell with the fewest candidates, digits in rising order, cells in index order on
-// ties, and stops at the second solution. Givens outside 0..9 or repeated among peers give none.
+// Branches on the empty cell with the fewest fitting digits, or on the places of a digit in a unit
+// when they are fewer, and stops at the second solution. Givens outside 0..9 or repeated among peers
+// give none.
 ReferenceCount CountByBacktracking(const DigitGrid& givens);
 
 }  // namespace quilvane::testing_grids
