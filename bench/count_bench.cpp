@@ -38,7 +38,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -268,7 +267,6 @@ void BM_FindHint(benchmark::State& state, bool halfFilled) {
 struct SetPuzzle {
   DigitGrid givens{};
   SolutionCount expected = SolutionCount::One;
-  std::optional<DigitGrid> solution;  // known only for the table's unique rows
 };
 
 template <typename Count>
@@ -301,9 +299,8 @@ bool TimeSet(const std::string& name, const std::vector<SetPuzzle>& puzzles, int
     ours.push_back(MedianMicroseconds(runs, [&] { count = CountSolutions(puzzle.givens, &solution); }));
     int qqwingCount = -1;
     theirs.push_back(MedianMicroseconds(runs, [&] { qqwingCount = QqwingCount(puzzle.givens); }));
-    const bool solutionRight = count == SolutionCount::None ||
-                               (puzzle.solution && count == SolutionCount::One ? solution == *puzzle.solution
-                                                                              : CompletesGivens(puzzle.givens, solution));
+    // With one solution, any completion of the givens is that one.
+    const bool solutionRight = count == SolutionCount::None || CompletesGivens(puzzle.givens, solution);
     if (count != puzzle.expected || !solutionRight || qqwingCount != static_cast<int>(puzzle.expected)) {
       std::printf("count %s: WRONG on %s (ours %d, qqwing %d, expected %d)\n", name.c_str(),
                   quilvane::testing_grids::TextFromGrid(puzzle.givens).c_str(), static_cast<int>(count),
@@ -319,7 +316,7 @@ bool TimeSet(const std::string& name, const std::vector<SetPuzzle>& puzzles, int
 
 std::vector<SetPuzzle> CollectionPuzzles(const std::vector<DigitGrid>& grids) {
   std::vector<SetPuzzle> puzzles;
-  for (const DigitGrid& givens : grids) puzzles.push_back({givens, SolutionCount::One, std::nullopt});
+  for (const DigitGrid& givens : grids) puzzles.push_back({givens, SolutionCount::One});
   return puzzles;
 }
 
@@ -327,9 +324,7 @@ std::vector<SetPuzzle> TablePuzzles(const std::vector<Puzzle>& table) {
   std::vector<SetPuzzle> puzzles;
   for (const Puzzle& row : table) {
     const Case c = CaseFromPuzzle(row);
-    SetPuzzle puzzle{c.givens, c.expected, std::nullopt};
-    if (c.expected == SolutionCount::One) puzzle.solution = c.solution;
-    puzzles.push_back(puzzle);
+    puzzles.push_back({c.givens, c.expected});
   }
   return puzzles;
 }

@@ -51,7 +51,8 @@ const std::vector<DigitGrid>& Solutions() {
 // having no propagation, would take far too long to prove.
 DigitGrid GridFrom(ByteSource& bytes) {
   const std::vector<DigitGrid>& solutions = Solutions();
-  DigitGrid grid = quilvane::testing_grids::Transformed(solutions[bytes.Below(static_cast<int>(solutions.size()))], bytes);
+  const DigitGrid& solution = solutions[bytes.Below(static_cast<int>(solutions.size()))];
+  DigitGrid grid = quilvane::testing_grids::Transformed(solution, bytes);
   const int threshold = bytes.Below(17);  // sixteenths of the cells blanked
   int bits = 0;
   for (int cell = 0; cell < quilvane::kCellCount; ++cell) {
