@@ -13,9 +13,7 @@ namespace {
 void Write(Grid& grid, int index, const std::string& text, bool small) {
   Cell& cell = grid.Edit(index);
   cell.text = text;
-  cell.points = small ? kSmallPoints : kFullSizePoints;
-  cell.bold = !small;
-  cell.centred = !small;
+  SetSmall(cell, small);
 }
 
 }  // namespace

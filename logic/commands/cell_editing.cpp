@@ -11,11 +11,7 @@ void WarnAboutTypedCharacter(WindowServices& window, char32_t code) {
 
 void ToggleTemporaryNumber(Grid& grid, int index) {
   grid.OptSmall = !grid.OptSmall;
-  const bool small = grid.OptSmall;
-  Cell& cell = grid.Edit(index);
-  cell.points = small ? kSmallPoints : kFullSizePoints;
-  cell.bold = !small;
-  cell.centred = !small;
+  SetSmall(grid.Edit(index), grid.OptSmall);
 }
 
 }  // namespace quilvane

@@ -11,12 +11,12 @@
 #include "hints/hint_wording.h"
 #include "hints/technique_hint.h"
 #include "solving/solution_count.h"
+#include "solving/solution_count_sentence.h"
 
 namespace quilvane {
 namespace {
 
-constexpr const char* kNoSolution = "This puzzle has no solution";
-constexpr const char* kManySolutions = "This puzzle has more than one solution, so no hint can be sure";
+constexpr const char* kNoSureHint = ", so no hint can be sure";
 constexpr int kNotAGiven = 1 << 20;  // beyond any 16-bit reading
 constexpr const char* kComplete = "The grid is complete: every number is right";
 
@@ -88,11 +88,12 @@ Hint SolutionHint(const HintGrid& grid, const DigitGrid& solution) {
 }  // namespace
 
 Hint FindHint(const HintGrid& grid) {
-  if (std::vector<int> broken = BrokenGivens(grid); !broken.empty()) return {kNoSolution, broken, {}, {}};
+  const std::string none = SolutionCountSentence(SolutionCount::None);
+  if (std::vector<int> broken = BrokenGivens(grid); !broken.empty()) return {none, broken, {}, {}};
   DigitGrid solution{};
   switch (CountSolutions(PuzzleOf(grid), &solution)) {
-    case SolutionCount::None: return {kNoSolution, {}, {}, {}};
-    case SolutionCount::Many: return {kManySolutions, {}, {}, {}};
+    case SolutionCount::None: return {none, {}, {}, {}};
+    case SolutionCount::Many: return {SolutionCountSentence(SolutionCount::Many) + kNoSureHint, {}, {}, {}};
     case SolutionCount::One: break;
   }
   if (std::optional<Hint> wrong = FirstWrongEntry(grid, solution)) return *wrong;

@@ -21,6 +21,9 @@ std::variant<PuzzleText, QString> ReadPuzzleFile(const QString& path);
 // drop); `source` names it in the message ("The clipboard", ...).
 std::variant<PuzzleText, QString> ReadPuzzleBytes(const QByteArray& bytes, const QString& source);
 
+// A file's name as messages quote it: “puzzle.txt”.
+QString QuotedFileName(const QString& path);
+
 // Writes the saved game; an empty text on success, else why it failed.
 QString SavePuzzleFile(const QString& path, const PuzzleCells& cells);
 

@@ -9,6 +9,7 @@
 #include "puzzles.h"
 #include "puzzles/new_puzzle_maker.h"
 #include "solving/puzzle_generator.h"
+#include "status/status_line.h"
 #include "window_test_support.h"
 
 using namespace quilvane;
@@ -88,9 +89,9 @@ void NewPuzzleTest::aRunningSearchStopsFirst() {
 // puzzle is being made and offers a Cancel button, which ends it.
 void NewPuzzleTest::slowPuzzleIsAnnouncedAndCanBeCancelled() {
   QStatusBar bar;
-  QLabel status;
+  StatusLine status(&bar, nullptr);
   std::atomic<bool> cancelSeen = false;
-  NewPuzzleMaker maker(&bar, &status, nullptr, [&](Level, const std::atomic<bool>& cancel) {
+  NewPuzzleMaker maker(&bar, status, nullptr, [&](Level, const std::atomic<bool>& cancel) {
     while (!cancel.load()) QThread::msleep(1);
     cancelSeen = true;
     return std::optional<DigitGrid>(DigitGrid{});
