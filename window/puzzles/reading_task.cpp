@@ -49,7 +49,9 @@ std::optional<PuzzleRead> ReadOffTheWindowThread(const std::function<PuzzleRead(
   QFutureWatcher<PuzzleRead> watcher;
   QEventLoop loop;
   QObject::connect(&watcher, &QFutureWatcher<PuzzleRead>::finished, &loop, &QEventLoop::quit);
-  std::unique_ptr<QProgressDialog> dialog = bytes > kProgressBytes ? MakeProgress(parent, stop) : nullptr;
+  // Above the size limit the reader refuses at once: nothing to show.
+  const bool large = bytes > kProgressBytes && bytes <= static_cast<qint64>(kMaxPuzzleBytes);
+  std::unique_ptr<QProgressDialog> dialog = large ? MakeProgress(parent, stop) : nullptr;
   QTimer refresh;
   if (dialog) QObject::connect(&refresh, &QTimer::timeout, dialog.get(), [&] { dialog->setValue(done); });
   refresh.start(kProgressRefreshMs);

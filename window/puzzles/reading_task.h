@@ -19,7 +19,8 @@ namespace quilvane {
 inline constexpr qint64 kProgressBytes = qint64{1} << 20;
 
 // Runs `read` on a worker thread; the window's events go on meanwhile. For
-// more than kProgressBytes a window-modal progress dialog (object name
+// more than kProgressBytes (and no more than the reader takes, kMaxPuzzleBytes)
+// a window-modal progress dialog (object name
 // "ReadingProgress") shows how far the reading is and can cancel it. Nothing
 // when cancelled, when the program quits meanwhile, or when another reading
 // is still under way (one at a time).
