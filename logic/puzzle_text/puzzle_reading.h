@@ -47,7 +47,7 @@
 
 namespace quilvane {
 
-// Kept as digits, not cells: a list of 49,151 puzzles then costs about 6 MB
+// Kept as digits, not cells: a list of 49,151 puzzles then holds about 6 MB
 // rather than the 160 MB that 81 strings each would.
 struct FoundPuzzle {
   DigitGrid givens{};  // 0 for an empty cell

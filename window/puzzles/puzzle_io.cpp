@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -67,8 +68,10 @@ QString OpenRegularFile(const QString& path, QFile& file) {
 PuzzleRead ReadPuzzleFile(const QString& path, const ReadProgress& progress) {
   QFile file;
   if (const QString problem = OpenRegularFile(path, file); !problem.isEmpty()) return problem;
-  // One byte past the limit is enough for the reader to refuse the file.
-  const QByteArray bytes = file.read(static_cast<qint64>(kMaxPuzzleBytes) + 1);
+  // One byte past the limit is enough for the reader to refuse the file;
+  // a smaller file is read at its size, not into a buffer of the limit's.
+  const qint64 limit = static_cast<qint64>(kMaxPuzzleBytes);
+  const QByteArray bytes = file.read(std::min(file.size(), limit) + 1);
   if (file.error() != QFileDevice::NoError) {
     return QStringLiteral("%1 could not be read: %2.").arg(QuotedFileName(path), file.errorString());
   }
