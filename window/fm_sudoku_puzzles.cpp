@@ -37,7 +37,7 @@
 namespace quilvane {
 namespace {
 
-constexpr const char* kFileFilter = "Sudoku puzzles (*.txt *.sdk *.ss *.sudoku);;All files (*)";
+constexpr const char* kFileFilter = "Sudoku puzzles (*.txt *.sdk *.ss *.sudoku *.opensudoku *.csv);;All files (*)";
 constexpr const char* kFolderKey = "files/folder";
 
 // Text that can only be a puzzle: digits, empty-cell marks, separators and line ends.
