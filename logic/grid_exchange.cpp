@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Where the grid meets puzzle text, counts and hints.
+
 #include "grid_exchange.h"
 
 #include "cells/puzzle_givens.h"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// FmSudoku: builds the window, routes its events to the logic and draws the result.
+
 #include "fm_sudoku.h"
 
 #include <QCloseEvent>

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// FmSudoku, the main window.
+
 #include <QMainWindow>
 #include <array>
 #include <functional>

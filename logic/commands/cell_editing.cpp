@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// The warning on typed characters and the temporary-number toggle.
+
 #include "commands/cell_editing.h"
 
 namespace quilvane {

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// The grid model: the 81 cells, the working and test lists, and the marks of what changed.
+
 #include <algorithm>
 #include <array>
 #include <bitset>

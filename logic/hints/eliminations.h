@@ -3,10 +3,12 @@
 
 #pragma once
 
+// Techniques that rule candidates out: pointing, box-line reduction, naked and hidden pairs.
+
 #include <vector>
 
 #include "cells/candidates.h"
-#include "hints/hint.h"
+#include "hints/hint_types.h"
 
 namespace quilvane {
 

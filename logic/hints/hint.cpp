@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// FindHint: judges the puzzle, the player's entries, then asks the techniques.
+
 #include "hints/hint.h"
 
 #include <bit>

@@ -3,11 +3,13 @@
 
 #pragma once
 
+// The simplest technique step that leads to a placement, worded as a hint.
+
 #include <array>
 #include <optional>
 
 #include "cells/cell_index.h"
-#include "hints/hint.h"
+#include "hints/hint_types.h"
 
 namespace quilvane {
 

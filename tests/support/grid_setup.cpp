@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Builds test grids as if typed, validated or marked.
+
 #include "grid_setup.h"
 
 namespace quilvane {

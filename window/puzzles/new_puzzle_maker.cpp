@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Makes new puzzles off the window's thread, with a notice and Cancel when slow.
+
 #include "puzzles/new_puzzle_maker.h"
 
 #include <QPushButton>

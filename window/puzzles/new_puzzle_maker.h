@@ -3,6 +3,8 @@
 
 #pragma once
 
+// NewPuzzleMaker: new puzzles made off the window's thread.
+
 #include <QObject>
 #include <QTimer>
 #include <atomic>

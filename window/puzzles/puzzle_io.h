@@ -3,6 +3,8 @@
 
 #pragma once
 
+// Puzzle text in and out of files and other sources, with messages that name them.
+
 #include <QByteArray>
 #include <QString>
 #include <variant>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Counts solutions off the window's thread and says the result.
+
 #include "puzzles/solution_counter.h"
 
 #include <QtConcurrent/QtConcurrentRun>

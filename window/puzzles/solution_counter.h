@@ -3,13 +3,14 @@
 
 #pragma once
 
+// SolutionCounter: the count of solutions in the status line, without freezing the window.
+
 #include <QObject>
 #include <QString>
 #include <optional>
 
 #include "cells/digit_grid.h"
 #include "solving/solution_count.h"
-
 
 namespace quilvane {
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Runs the search at the chosen pace, with turns for the event loop and progress in the status line.
+
 #include "search/search_runner.h"
 
 #include <QCoreApplication>

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// SearchRunner: COMPUTER SOLUTION as the window shows it.
+
 #include <QElapsedTimer>
 #include <cstdint>
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Window tests of new puzzles at each level, during a search, and slow ones.
+
 #include <QLabel>
 #include <QStatusBar>
 #include <QtTest>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Window tests of the search speeds and what the search shows as it goes.
+
 #include <QAction>
 #include <QElapsedTimer>
 #include <QMenu>
