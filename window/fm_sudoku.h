@@ -78,6 +78,7 @@ class FmSudoku : public QMainWindow {
   void CopyPuzzle();
   void PastePuzzle();
   void OpenFile(const QString& path, bool fromCommandLine = false);
+  void TakeText(const QByteArray& bytes, const QString& source, const QString& lead, bool fromCommandLine);
   void TakePuzzles(const std::variant<PuzzleText, QString>& read, const QString& lead, bool fromCommandLine);
   void LoadCells(const PuzzleCells& cells, const QString& lead);
   void ShowProblem(const QString& text, bool fromCommandLine);

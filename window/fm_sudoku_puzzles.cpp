@@ -26,6 +26,8 @@
 #include "puzzles/new_puzzle_maker.h"
 #include "puzzles/puzzle_io.h"
 #include "puzzles/puzzle_picker.h"
+#include "puzzles/reading_task.h"
+#include "puzzles/recent_files.h"
 #include "puzzles/solution_counter.h"
 #include "qt_window_services.h"
 #include "search/search_runner.h"
@@ -35,7 +37,7 @@
 namespace quilvane {
 namespace {
 
-constexpr const char* kFileFilter = "Sudoku puzzles (*.txt *.sdk *.ss *.sudoku);;All files (*)";
+constexpr const char* kFileFilter = "Sudoku puzzles (*.txt *.sdk *.ss *.sudoku *.opensudoku *.csv);;All files (*)";
 constexpr const char* kFolderKey = "files/folder";
 
 // Text that can only be a puzzle: digits, empty-cell marks, separators and line ends.
@@ -44,17 +46,32 @@ bool LooksLikePuzzle(const QString& text) {
   return text.size() >= 81 && std::all_of(text.begin(), text.end(), [](QChar c) { return kPuzzleCharacters.contains(c); });
 }
 
-QString ChooseFile(QWidget* parent, QFileDialog::AcceptMode mode) {
+// The save forms, in the order the save dialog offers them (puzzle_forms.h).
+const QStringList kSaveFilters = {"Quilvane game, to carry on (*.txt)", "Puzzle on one line (*.txt)",
+                                  "SudoCue puzzle (*.sdk)"};
+constexpr SaveForm kSaveForms[] = {SaveForm::Game, SaveForm::PuzzleLine, SaveForm::SudoCue};
+
+void OfferSaveForms(QFileDialog& dialog) {
+  dialog.setNameFilters(kSaveFilters);
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+    dialog.setDefaultSuffix(filter.contains("*.sdk") ? "sdk" : "txt");
+  });
+}
+
+// For a save, `form` gets the form chosen among the dialog's file types.
+QString ChooseFile(QWidget* parent, QFileDialog::AcceptMode mode, SaveForm* form = nullptr) {
   QFileDialog dialog(parent, mode == QFileDialog::AcceptOpen ? "Open Puzzle" : "Save Puzzle As",
                      QSettings().value(kFolderKey, QDir::homePath()).toString(), kFileFilter);
   dialog.setObjectName(mode == QFileDialog::AcceptOpen ? "OpenPuzzleDialog" : "SavePuzzleDialog");
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setDefaultSuffix("txt");
+  if (form) OfferSaveForms(dialog);
   const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
   parent->activateWindow();  // not every platform hands activation back by itself
   if (!accepted) return {};
   QSettings().setValue(kFolderKey, dialog.directory().absolutePath());
+  if (form) *form = kSaveForms[std::max<qsizetype>(0, kSaveFilters.indexOf(dialog.selectedNameFilter()))];
   return dialog.selectedFiles().constFirst();
 }
 
@@ -75,6 +92,7 @@ QMenu* FmSudoku::CreatePuzzleMenu() {
   }
   menu->addSeparator();
   menu->addAction("&Open Puzzle\u2026", QKeySequence(Qt::CTRL | Qt::Key_O), this, &FmSudoku::OpenPuzzle);
+  menu->addMenu(CreateRecentFilesMenu(this, [this](const QString& path) { OpenFile(path); }));
   menu->addAction("&Save Puzzle As\u2026", QKeySequence(Qt::CTRL | Qt::Key_S), this, &FmSudoku::SavePuzzle);
   menu->addSeparator();
   menu->addAction("&Copy Puzzle", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this, &FmSudoku::CopyPuzzle);
@@ -99,22 +117,37 @@ void FmSudoku::OpenPuzzle() {
   if (!path.isEmpty()) OpenFile(path);
 }
 
+// Read off the window's thread; the size is only looked up, so a pipe
+// cannot hold the window here.
 void FmSudoku::OpenFile(const QString& path, bool fromCommandLine) {
-  TakePuzzles(ReadPuzzleFile(path), QStringLiteral("Opened %1.").arg(QuotedFileName(path)), fromCommandLine);
+  const std::optional<PuzzleRead> read = ReadOffTheWindowThread(
+      [path](const ReadProgress& progress) { return ReadPuzzleFile(path, progress); }, QFileInfo(path).size(), this);
+  if (!read) return status_->Say(QStringLiteral("Stopped reading %1.").arg(QuotedFileName(path)));
+  if (std::holds_alternative<PuzzleText>(*read)) RememberRecentFile(path);
+  TakePuzzles(*read, QStringLiteral("Opened %1.").arg(QuotedFileName(path)), fromCommandLine);
+}
+
+void FmSudoku::TakeText(const QByteArray& bytes, const QString& source, const QString& lead, bool fromCommandLine) {
+  const std::optional<PuzzleRead> read = ReadOffTheWindowThread(
+      [bytes, source](const ReadProgress& progress) { return ReadPuzzleBytes(bytes, source, progress); },
+      bytes.size(), this);
+  if (!read) return status_->Say("Stopped reading the puzzle.");
+  TakePuzzles(*read, lead, fromCommandLine);
 }
 
 void FmSudoku::OpenArgument(const QString& argument) {
   if (QFileInfo::exists(argument) || !LooksLikePuzzle(argument)) return OpenFile(argument, true);
-  TakePuzzles(ReadPuzzleBytes(argument.toUtf8(), "The puzzle on the command line"),
-              "Puzzle from the command line.", true);
+  TakeText(argument.toUtf8(), "The puzzle on the command line", "Puzzle from the command line.", true);
 }
 
 void FmSudoku::SavePuzzle() {
   const PuzzleCells cells = CellsOfGrid(grid_);
-  const QString path = ChooseFile(this, QFileDialog::AcceptSave);
+  SaveForm form = SaveForm::Game;
+  const QString path = ChooseFile(this, QFileDialog::AcceptSave, &form);
   if (path.isEmpty()) return;
-  const QString problem = SavePuzzleFile(path, cells);
+  const QString problem = SavePuzzleFile(path, cells, form);
   if (!problem.isEmpty()) return ShowProblem(problem, false);
+  RememberRecentFile(path);
   status_->Say(QStringLiteral("Saved %1.").arg(QuotedFileName(path)), StatusLine::Kind::AboutGrid);
 }
 
@@ -124,17 +157,21 @@ void FmSudoku::CopyPuzzle() {
 }
 
 void FmSudoku::PastePuzzle() {
-  TakePuzzles(ReadPuzzleBytes(QGuiApplication::clipboard()->text().toUtf8(), "The clipboard"), "Pasted a puzzle.",
-              false);
+  TakeText(QGuiApplication::clipboard()->text().toUtf8(), "The clipboard", "Pasted a puzzle.", false);
 }
 
 // One puzzle, a saved game, or a choice among many; or why there is none.
+// What was skipped is said with the one puzzle, or above the list of many.
 void FmSudoku::TakePuzzles(const std::variant<PuzzleText, QString>& read, const QString& lead, bool fromCommandLine) {
   if (const QString* problem = std::get_if<QString>(&read)) return ShowProblem(*problem, fromCommandLine);
   const PuzzleText& text = std::get<PuzzleText>(read);
   if (text.savedGame) return LoadCells(*text.savedGame, lead);
-  if (text.puzzles.size() == 1) return LoadCells(CellsOfGivens(text.puzzles.front().givens), lead);
-  const std::optional<std::size_t> chosen = PickPuzzle(text.puzzles, this);
+  if (text.puzzles.size() == 1) {
+    const bool more = text.skipped > 0 || text.mixedForms;
+    const QString summary = more ? QStringLiteral(" %1.").arg(QString::fromStdString(ReadingSummary(text))) : "";
+    return LoadCells(CellsOfGivens(text.puzzles.front().givens), lead + summary);
+  }
+  const std::optional<std::size_t> chosen = PickPuzzle(text, this);
   activateWindow();
   if (!chosen) return;
   LoadCells(CellsOfGivens(text.puzzles[*chosen].givens),
@@ -172,7 +209,7 @@ void FmSudoku::dropEvent(QDropEvent* event) {
   const QMimeData* data = event->mimeData();
   event->acceptProposedAction();
   if (data->hasUrls() && data->urls().constFirst().isLocalFile()) return OpenFile(data->urls().constFirst().toLocalFile());
-  if (data->hasText()) TakePuzzles(ReadPuzzleBytes(data->text().toUtf8(), "The dropped text"), "Dropped a puzzle.", false);
+  if (data->hasText()) TakeText(data->text().toUtf8(), "The dropped text", "Dropped a puzzle.", false);
 }
 
 bool FmSudoku::eventFilter(QObject* watched, QEvent* event) {
