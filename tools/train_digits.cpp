@@ -34,7 +34,7 @@ using namespace quilvane::pictures;
 
 struct Samples {
   cv::Mat features;             // one row a digit
-  std::vector<int> labels;      // 1-9, or kTurned + 1
+  std::vector<int> labels;      // 1-9, kTurned + 1 or kNoDigit + 1
   void Add(const cv::Mat& digit, int label) {
     features.push_back(DigitFeatures(digit));
     labels.push_back(label);
@@ -73,7 +73,9 @@ bool AddGrid(const cv::Mat& straight, const std::array<int, 81>& truth, Samples&
   }
   if (Mismatches(digits, truth) > 3) return false;
   for (int cell = 0; cell < 81; ++cell)
-    if (!digits[cell].empty() && truth[cell] != 0) AddWithTurned(digits[cell], truth[cell], samples);
+    if (!digits[cell].empty())
+      truth[cell] != 0 ? AddWithTurned(digits[cell], truth[cell], samples)
+                       : samples.Add(digits[cell], kNoDigit + 1);
   return true;
 }
 
@@ -125,14 +127,14 @@ void AddFonts(Samples& samples) {
 }
 
 cv::Mat Targets(const std::vector<int>& labels) {
-  cv::Mat targets(static_cast<int>(labels.size()), 10, CV_32F, cv::Scalar(-1));
+  cv::Mat targets(static_cast<int>(labels.size()), kNoDigit + 1, CV_32F, cv::Scalar(-1));
   for (int i = 0; i < targets.rows; ++i) targets.at<float>(i, labels[i] - 1) = 1;
   return targets;
 }
 
 cv::Ptr<cv::ml::ANN_MLP> Train(const Samples& samples) {
   auto network = cv::ml::ANN_MLP::create();
-  network->setLayerSizes(std::vector<int>{samples.features.cols, 80, 10});
+  network->setLayerSizes(std::vector<int>{samples.features.cols, 80, kNoDigit + 1});
   network->setActivationFunction(cv::ml::ANN_MLP::SIGMOID_SYM, 1, 1);
   network->setTrainMethod(cv::ml::ANN_MLP::RPROP);
   network->setTermCriteria({cv::TermCriteria::COUNT + cv::TermCriteria::EPS, 400, 1e-5});

@@ -52,7 +52,7 @@ DigitScores DigitModel::Classify(const cv::Mat& digit) const {
   cv::Mat outputs;
   network_->predict(DigitFeatures(digit), outputs);
   DigitScores scores{};
-  for (int i = 0; i < 10; ++i) scores[i] = outputs.at<float>(0, i);
+  for (int i = 0; i < kNoDigit + 1; ++i) scores[i] = outputs.at<float>(0, i);
   return scores;
 }
 

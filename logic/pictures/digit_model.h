@@ -15,10 +15,12 @@
 
 namespace quilvane::pictures {
 
-// How much the network believes each digit 1-9 (index 0 is digit 1), and,
-// at kTurned, that it sees a digit on its side or upside down.
-using DigitScores = std::array<float, 10>;
+// How much the network believes each digit 1-9 (index 0 is digit 1); at
+// kTurned, that it sees a digit on its side or upside down; at kNoDigit,
+// that it sees a smudge, shading or print that is no digit.
+using DigitScores = std::array<float, 11>;
 inline constexpr int kTurned = 9;
+inline constexpr int kNoDigit = 10;
 
 // The feature row of a normalised digit (CellDigits' output).
 cv::Mat DigitFeatures(const cv::Mat& digit);

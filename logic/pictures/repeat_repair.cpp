@@ -60,11 +60,13 @@ bool RepairOne(std::array<CellGuess, 81>& guesses, std::array<bool, 81>& changed
 }  // namespace
 
 CellGuess RankedGuess(const DigitScores& scores) {
-  std::array<int, 9> order;  // digits only, not kTurned
+  std::array<int, 9> order;  // digits only
   std::iota(order.begin(), order.end(), 0);
   std::sort(order.begin(), order.end(), [&](int a, int b) { return scores[a] > scores[b]; });
   CellGuess guess;
   guess.turned = scores[kTurned];
+  // A blob the network takes for no digit leaves the cell empty.
+  if (scores[kNoDigit] > scores[order[0]]) return guess;
   for (int i = 0; i < 9; ++i) {
     guess.ranked[i] = order[i] + 1;
     guess.score[i] = scores[order[i]];
