@@ -11,6 +11,8 @@
 // --hold-out N keeps every Nth training photo out of training and reports
 // how well its cells are named, to choose settings with.
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -132,20 +134,66 @@ cv::Mat Targets(const std::vector<int>& labels) {
   return targets;
 }
 
-cv::Ptr<cv::ml::ANN_MLP> Train(const Samples& samples) {
+// Plain gradient descent, sample by sample in random order: slower than
+// RPROP but it does not stall with a digit it never names, as RPROP did on
+// these samples.
+cv::Ptr<cv::ml::ANN_MLP> TrainOnce(const Samples& samples, int hidden) {
   auto network = cv::ml::ANN_MLP::create();
-  network->setLayerSizes(std::vector<int>{samples.features.cols, 80, kNoDigit + 1});
+  network->setLayerSizes(std::vector<int>{samples.features.cols, hidden, kNoDigit + 1});
   network->setActivationFunction(cv::ml::ANN_MLP::SIGMOID_SYM, 1, 1);
-  network->setTrainMethod(cv::ml::ANN_MLP::RPROP);
-  network->setTermCriteria({cv::TermCriteria::COUNT + cv::TermCriteria::EPS, 400, 1e-5});
+  const char* method = std::getenv("TRAIN_METHOD");
+  if (method && std::string(method) == "rprop") {
+    network->setTrainMethod(cv::ml::ANN_MLP::RPROP);
+    network->setRpropDW0(0.01);
+    network->setRpropDWMax(1.0);
+    network->setTermCriteria({cv::TermCriteria::COUNT + cv::TermCriteria::EPS, 400, 1e-5});
+  } else {
+    network->setTrainMethod(cv::ml::ANN_MLP::BACKPROP, 0.02, 0.1);
+    network->setTermCriteria({cv::TermCriteria::COUNT + cv::TermCriteria::EPS, 40, 1e-6});
+  }
   network->train(cv::ml::TrainData::create(samples.features, cv::ml::ROW_SAMPLE,
                                            Targets(samples.labels)));
+  return network;
+}
+
+// The worst share of any digit named right among the samples.
+double WorstClassShare(const cv::ml::ANN_MLP& network, const Samples& samples) {
+  cv::Mat outputs;
+  network.predict(samples.features, outputs);
+  std::array<int, kNoDigit + 1> right{}, seen{};
+  for (int i = 0; i < outputs.rows; ++i) {
+    cv::Point best;
+    cv::minMaxLoc(outputs.row(i), nullptr, nullptr, nullptr, &best);
+    ++seen[samples.labels[i] - 1];
+    right[samples.labels[i] - 1] += best.x + 1 == samples.labels[i];
+  }
+  double worst = 1;
+  for (int label = 0; label < 9; ++label) {
+    const double share = seen[label] == 0 ? 1 : double(right[label]) / seen[label];
+    std::printf("  class %d: %d/%d\n", label + 1, right[label], seen[label]);
+    worst = std::min(worst, share);
+  }
+  return worst;
+}
+
+// RPROP now and then settles with a digit it never names; such a network
+// is thrown away and training starts again with another hidden layer, and
+// so other starting weights (OpenCV seeds them itself).
+cv::Ptr<cv::ml::ANN_MLP> Train(const Samples& samples) {
+  cv::Ptr<cv::ml::ANN_MLP> network;
+  for (int hidden : {80, 96, 64, 112, 72}) {
+    network = TrainOnce(samples, hidden);
+    const double worst = WorstClassShare(*network, samples);
+    std::printf("hidden %d: worst digit %.3f\n", hidden, worst);
+    if (worst >= 0.95) break;
+  }
   return network;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   if (argc < 2) {
     std::fprintf(stderr, "usage: train_digits OUT [--hold-out N]\n");
     return 2;
