@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "puzzles.h"
-#include "solution_count.h"
+#include "solving/solution_count.h"
 
 namespace {
 

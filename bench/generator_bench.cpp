@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzle_generator.h"
+#include "solving/puzzle_generator.h"
 
 namespace {
 

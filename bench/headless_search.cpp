@@ -7,9 +7,9 @@
 
 #include <chrono>
 
+#include "commands/solver.h"
 #include "grid_setup.h"
 #include "recording_window.h"
-#include "solver.h"
 
 namespace quilvane {
 namespace {

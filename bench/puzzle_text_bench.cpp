@@ -26,7 +26,8 @@
 #include <string>
 #include <variant>
 
-#include "puzzle_text.h"
+#include "puzzle_text/puzzle_reading.h"
+#include "puzzle_text/saved_game.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "cell_box.h"
-#include "grid_model.h"
+#include "board/cell_box.h"
+#include "grid/grid_model.h"
 
 class QPointingDevice;
 class QWidget;

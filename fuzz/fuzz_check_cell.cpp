@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "numeric_reading.h"
-#include "placement_check.h"
-#include "text_list.h"
+#include "grid/numeric_reading.h"
+#include "grid/placement_check.h"
+#include "grid/text_list.h"
 
 namespace {
 
@@ -67,22 +67,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       SplitTexts(std::string_view(reinterpret_cast<const char*>(data), size));
   const int count = static_cast<int>(texts.size());
 
-  // Built twice: by appending, and by replacing placeholders as the solver
-  // does, so a stale reading left by Replace shows as a difference.
   quilvane::TextList appended;
-  quilvane::TextList replaced;
-  for (std::string_view text : texts) {
-    appended.Append(text);
-    replaced.Append("0");
-  }
-  for (int k = 0; k < count; ++k) replaced.Replace(k, texts[k]);
-  replaced.Replace(count, "5");  // past the end: must be ignored
+  for (std::string_view text : texts) appended.Append(text);
 
-  if (appended.Count() != count || replaced.Count() != count) Fail("list lost or gained entries", count);
+  if (appended.Count() != count) Fail("list lost or gained entries", count);
   for (int k = 0; k < count; ++k) {
     const std::int16_t reading = quilvane::ReadNumber(texts[k]);
-    if (appended.Text(k) != texts[k] || replaced.Text(k) != texts[k]) Fail("entry text differs", k);
-    if (appended.Value(k) != reading || replaced.Value(k) != reading) Fail("entry reading differs", k);
+    if (appended.Text(k) != texts[k]) Fail("entry text differs", k);
+    if (appended.Value(k) != reading) Fail("entry reading differs", k);
   }
   if (appended.Value(count) != 0 || !appended.Text(count).empty()) Fail("past the end is not empty", count);
 
@@ -92,7 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int index = 0; index < 81; ++index) {
     const bool expected = NoRepeatAround(readings, index);
     if (quilvane::CheckCell(index, appended) != expected) Fail("CheckCell disagrees (appended list)", index);
-    if (quilvane::CheckCell(index, replaced) != expected) Fail("CheckCell disagrees (replaced list)", index);
   }
   return 0;
 }

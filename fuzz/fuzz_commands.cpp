@@ -33,14 +33,14 @@
 #include <string_view>
 #include <vector>
 
-#include "grid_model.h"
-#include "grid_reset.h"
+#include "commands/grid_reset.h"
+#include "commands/solution_check.h"
+#include "commands/solver.h"
+#include "commands/validation.h"
+#include "grid/grid_model.h"
+#include "grid/numeric_reading.h"
 #include "grid_setup.h"
-#include "numeric_reading.h"
 #include "recording_window.h"
-#include "solution_check.h"
-#include "solver.h"
-#include "validation.h"
 
 namespace {
 

@@ -20,7 +20,8 @@
 #include <string_view>
 #include <variant>
 
-#include "puzzle_text.h"
+#include "puzzle_text/puzzle_reading.h"
+#include "puzzle_text/saved_game.h"
 
 namespace {
 

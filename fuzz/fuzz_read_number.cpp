@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "numeric_reading.h"
+#include "grid/numeric_reading.h"
 
 namespace {
 

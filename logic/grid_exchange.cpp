@@ -3,25 +3,17 @@
 
 #include "grid_exchange.h"
 
-#include "numeric_reading.h"
-#include "validation.h"
+#include "cells/puzzle_givens.h"
+#include "commands/validation.h"
+#include "grid/numeric_reading.h"
 
 namespace quilvane {
 namespace {
 
-bool AnyLocked(const Grid& grid) {
-  for (int index = 0; index < kCellCount; ++index) {
-    if (!grid[index].enabled) return true;
-  }
-  return false;
-}
-
 void Write(Grid& grid, int index, const std::string& text, bool small) {
   Cell& cell = grid.Edit(index);
   cell.text = text;
-  cell.points = small ? kSmallPoints : kFullSizePoints;
-  cell.bold = !small;
-  cell.centred = !small;
+  SetSmall(cell, small);
 }
 
 }  // namespace
@@ -40,11 +32,15 @@ PuzzleCells CellsOfGrid(const Grid& grid) {
 }
 
 PuzzleCells PuzzleOfGrid(const Grid& grid) {
-  const bool locked = AnyLocked(grid);
+  CellSet locked, filled;
+  for (int index = 0; index < kCellCount; ++index) {
+    locked[index] = !grid[index].enabled;
+    filled[index] = HoldsEntry(grid[index]);
+  }
+  const CellSet puzzle = PuzzleCellsOf(locked, filled);
   PuzzleCells cells;
   for (int index = 0; index < kCellCount; ++index) {
-    const Cell& cell = grid[index];
-    if (HoldsEntry(cell) && (!cell.enabled || !locked)) cells[index] = {CellKind::Given, cell.text};
+    if (puzzle[index]) cells[index] = {CellKind::Given, grid[index].text};
   }
   return cells;
 }

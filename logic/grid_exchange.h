@@ -5,11 +5,11 @@
 
 #include <optional>
 
-#include "digit_grid.h"
-#include "grid_model.h"
-#include "hint.h"
-#include "puzzle_text.h"
-#include "window_services.h"
+#include "cells/digit_grid.h"
+#include "grid/grid_model.h"
+#include "grid/window_services.h"
+#include "hints/hint.h"
+#include "puzzle_text/puzzle_cells.h"
 
 // The grid as puzzle text sees it, and back: what Save, Copy, Open, Paste and
 // a new puzzle exchange with the grid.

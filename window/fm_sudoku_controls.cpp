@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "arrow_key_moves.h"
-#include "cell_box.h"
+#include "board/arrow_key_moves.h"
+#include "board/cell_box.h"
 #include "fm_sudoku.h"
 #include "window_look.h"
 

@@ -6,9 +6,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "grid_view.h"
-#include "qt_text.h"
-#include "search_runner.h"
+#include "board/grid_view.h"
+#include "search/search_runner.h"
+#include "toolkit/qt_text.h"
 
 namespace quilvane {
 namespace {

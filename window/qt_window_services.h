@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "window_services.h"
+#include "grid/window_services.h"
 
 class QPushButton;
 class QWidget;

@@ -3,7 +3,7 @@
 
 #include "window_look.h"
 
-#include "grid_model.h"
+#include "grid/grid_model.h"
 
 namespace quilvane::look {
 namespace {

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/validation.h"
 #include "digit_grid_text.h"
 #include "grid_exchange.h"
 #include "grid_setup.h"
 #include "puzzles.h"
+#include "puzzle_text/puzzle_reading.h"
+#include "puzzle_text/saved_game.h"
 #include "recording_window.h"
-#include "validation.h"
 
 namespace quilvane {
 namespace {

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "cell_index.h"
-#include "digit_grid.h"
+#include "cells/cell_index.h"
+#include "cells/digit_grid.h"
 
 namespace quilvane::testing_grids {
 

@@ -34,9 +34,7 @@ void Type(Grid& grid, int index, std::string_view text) {
 void MakeTemporary(Grid& grid, int index, std::string_view text) {
   Cell& cell = grid.Edit(index);
   cell.text.assign(text);
-  cell.points = kSmallPoints;
-  cell.bold = false;
-  cell.centred = false;
+  SetSmall(cell, true);
 }
 
 }  // namespace quilvane

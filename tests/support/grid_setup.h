@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "grid_model.h"
+#include "grid/grid_model.h"
 
 namespace quilvane {
 

@@ -20,12 +20,12 @@
 #include <string>
 #include <vector>
 
-#include "candidates.h"
-#include "digit_grid.h"
-#include "eliminations.h"
-#include "hint.h"
-#include "solution_count.h"
-#include "technique_hint.h"
+#include "cells/candidates.h"
+#include "cells/digit_grid.h"
+#include "hints/eliminations.h"
+#include "hints/hint.h"
+#include "hints/technique_hint.h"
+#include "solving/solution_count.h"
 
 namespace quilvane::testing_grids {
 

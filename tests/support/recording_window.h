@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "window_services.h"
+#include "grid/window_services.h"
 
 namespace quilvane {
 

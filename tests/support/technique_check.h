@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "cell_index.h"
-#include "digit_grid.h"
+#include "cells/cell_index.h"
+#include "cells/digit_grid.h"
 
 namespace quilvane::testing_grids {
 

@@ -16,7 +16,7 @@
 #include <functional>
 #include <memory>
 
-#include "cell_box.h"
+#include "board/cell_box.h"
 #include "fm_sudoku.h"
 
 // What window tests, and benchmarks that drive the real window, share.

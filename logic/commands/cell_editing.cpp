@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+#include "commands/cell_editing.h"
+
+namespace quilvane {
+
+void WarnAboutTypedCharacter(WindowServices& window, char32_t code) {
+  if (IsWarnedCharacter(code)) window.ShowMessage("Ceck Input !", MessageIcon::Critical, "Input Error");
+}
+
+void ToggleTemporaryNumber(Grid& grid, int index) {
+  grid.OptSmall = !grid.OptSmall;
+  SetSmall(grid.Edit(index), grid.OptSmall);
+}
+
+}  // namespace quilvane

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+#include "hints/hint.h"
+
+#include <bit>
+
+#include "cells/candidates.h"
+#include "cells/puzzle_givens.h"
+#include "cells/units.h"
+#include "hints/hint_wording.h"
+#include "hints/technique_hint.h"
+#include "solving/solution_count.h"
+#include "solving/solution_count_sentence.h"
+
+namespace quilvane {
+namespace {
+
+constexpr const char* kNoSureHint = ", so no hint can be sure";
+constexpr int kNotAGiven = 1 << 20;  // beyond any 16-bit reading
+constexpr const char* kComplete = "The grid is complete: every number is right";
+
+CellSet GivenCells(const HintGrid& grid) {
+  CellSet filled = grid.given;
+  for (int index = 0; index < kCellCount; ++index) filled[index] = filled[index] || grid.values[index] != 0;
+  return PuzzleCellsOf(grid.given, filled);
+}
+
+// Givens outside 1..9 (a locked cell reading 0 included: it can never hold
+// the digit a solution needs there) or repeating another given.
+std::vector<int> BrokenGivens(const HintGrid& grid) {
+  const CellSet givens = GivenCells(grid);
+  std::vector<int> broken;
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    if (!givens[cell]) continue;
+    const int value = grid.values[cell];
+    // Peers that are not givens read as a value no cell can hold.
+    const bool repeats =
+        RepeatsAmongPeers(cell, [&](int other) { return givens[other] ? grid.values[other] : kNotAGiven; });
+    if (value < 1 || value > 9 || repeats) broken.push_back(cell);
+  }
+  return broken;
+}
+
+DigitGrid PuzzleOf(const HintGrid& grid) {
+  const CellSet givens = GivenCells(grid);
+  DigitGrid puzzle{};
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    if (givens[cell]) puzzle[cell] = static_cast<std::uint8_t>(grid.values[cell]);
+  }
+  return puzzle;
+}
+
+std::optional<Hint> FirstWrongEntry(const HintGrid& grid, const DigitGrid& solution) {
+  const CellSet givens = GivenCells(grid);
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    const int value = grid.values[cell];
+    if (givens[cell] || value == 0 || value == solution[cell]) continue;
+    return Hint{Capitalized(CellName(cell)) + " holds " + std::to_string(value) + ", but the solution has " +
+                    std::to_string(solution[cell]) + " there",
+                {cell}, Placement{cell, solution[cell]}, {}};
+  }
+  return std::nullopt;
+}
+
+bool IsComplete(const HintGrid& grid) {
+  for (const int value : grid.values) {
+    if (value == 0) return false;
+  }
+  return true;
+}
+
+// The techniques are stuck: the solution's digit for the empty cell with the
+// fewest candidates, the cell a player would otherwise have to guess at.
+Hint SolutionHint(const HintGrid& grid, const DigitGrid& solution) {
+  const CandidateGrid candidates = CandidatesOf(grid.values).value();
+  int best = -1;
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    if (grid.values[cell] != 0) continue;
+    if (best < 0 || std::popcount(candidates.candidates[cell]) < std::popcount(candidates.candidates[best])) {
+      best = cell;
+    }
+  }
+  return {"No simple step is left: " + CellName(best) + " is " + std::to_string(solution[best]),
+          {best}, Placement{best, solution[best]}, {}};
+}
+
+}  // namespace
+
+Hint FindHint(const HintGrid& grid) {
+  const std::string none = SolutionCountSentence(SolutionCount::None);
+  if (std::vector<int> broken = BrokenGivens(grid); !broken.empty()) return {none, broken, {}, {}};
+  DigitGrid solution{};
+  switch (CountSolutions(PuzzleOf(grid), &solution)) {
+    case SolutionCount::None: return {none, {}, {}, {}};
+    case SolutionCount::Many: return {SolutionCountSentence(SolutionCount::Many) + kNoSureHint, {}, {}, {}};
+    case SolutionCount::One: break;
+  }
+  if (std::optional<Hint> wrong = FirstWrongEntry(grid, solution)) return *wrong;
+  if (IsComplete(grid)) return {kComplete, {}, {}, {}};
+  // Every entry now agrees with the solution, so the grid as it stands is sound.
+  if (std::optional<Hint> technique = FindTechniqueHint(grid.values)) return *technique;
+  return SolutionHint(grid, solution);
+}
+
+}  // namespace quilvane

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+#include "hints/hint_wording.h"
+
+#include <bit>
+#include <set>
+
+namespace quilvane {
+namespace {
+
+// "column 7" or "columns 7 and 8".
+std::string Numbered(const char* noun, const std::vector<int>& numbers) {
+  std::vector<std::string> words;
+  for (const int number : numbers) words.push_back(std::to_string(number + 1));
+  return std::string(noun) + (numbers.size() > 1 ? "s " : " ") + JoinWords(words, "and");
+}
+
+// Groups by row (the row named first) or by column.
+std::vector<std::string> Groups(const std::vector<int>& cells, bool byRow) {
+  std::vector<std::string> groups;
+  std::set<int> outer;
+  for (const int cell : cells) outer.insert(byRow ? RowOf(cell) : ColumnOf(cell));
+  for (const int line : outer) {
+    std::set<int> inner;
+    for (const int cell : cells) {
+      if ((byRow ? RowOf(cell) : ColumnOf(cell)) == line) inner.insert(byRow ? ColumnOf(cell) : RowOf(cell));
+    }
+    groups.push_back(Numbered(byRow ? "row" : "column", {line}) + ", " +
+                     Numbered(byRow ? "column" : "row", {inner.begin(), inner.end()}));
+  }
+  return groups;
+}
+
+}  // namespace
+
+std::string CellName(int cell) { return CellList({cell}); }
+
+std::string UnitName(Unit unit) {
+  const char* noun = unit.kind == UnitKind::Row ? "row" : unit.kind == UnitKind::Column ? "column" : "box";
+  return std::string(noun) + " " + std::to_string(unit.number + 1);
+}
+
+std::string CellList(const std::vector<int>& cells) {
+  const std::vector<std::string> byRow = Groups(cells, true);
+  const std::vector<std::string> byColumn = Groups(cells, false);
+  const std::vector<std::string>& groups = byColumn.size() < byRow.size() ? byColumn : byRow;
+  if (groups.size() <= 1) return groups.empty() ? std::string() : groups.front();
+  // Commas inside the groups: a comma before the "and" keeps them apart.
+  std::string text;
+  for (std::size_t k = 0; k < groups.size(); ++k) {
+    if (k > 0) text += k + 1 == groups.size() ? ", and " : ", ";
+    text += groups[k];
+  }
+  return text;
+}
+
+std::string CellListWithin(Unit unit, const std::vector<int>& cells) {
+  if (unit.kind == UnitKind::Box) return CellList(cells);
+  const bool row = unit.kind == UnitKind::Row;
+  std::vector<int> numbers;
+  for (const int cell : cells) numbers.push_back(row ? ColumnOf(cell) : RowOf(cell));
+  return Numbered(row ? "column" : "row", numbers);
+}
+
+std::string DigitList(DigitMask digits, const char* conjunction) {
+  std::vector<std::string> words;
+  for (DigitMask rest = digits; rest != 0; rest &= rest - 1) words.push_back(std::to_string(std::countr_zero(rest) + 1));
+  return JoinWords(words, conjunction);
+}
+
+std::string JoinWords(const std::vector<std::string>& words, const char* conjunction) {
+  std::string text;
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    if (k > 0) text += k + 1 == words.size() ? std::string(" ") + conjunction + " " : ", ";
+    text += words[k];
+  }
+  return text;
+}
+
+std::string Capitalized(std::string text) {
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  return text;
+}
+
+}  // namespace quilvane

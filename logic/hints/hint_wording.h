@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cells/candidates.h"
+
+namespace quilvane {
+
+// Plain-English names for the hint texts; rows, columns and boxes count from 1.
+
+// "row 2, column 5"
+std::string CellName(int cell);
+// "row 2", "column 5", "box 3"
+std::string UnitName(Unit unit);
+// Cells grouped by row, or by column when that makes fewer groups:
+// "row 2, columns 7 and 8", "column 4, rows 1 and 3",
+// "row 1, column 7, and row 3, columns 8 and 9".
+std::string CellList(const std::vector<int>& cells);
+// As CellList, but inside a row only the columns are named, and inside a
+// column only the rows: "columns 2 and 5".
+std::string CellListWithin(Unit unit, const std::vector<int>& cells);
+// "5", "4 or 7", "1, 8 or 9" (with "and" when asked).
+std::string DigitList(DigitMask digits, const char* conjunction);
+// "a", "a and b", "a, b and c".
+std::string JoinWords(const std::vector<std::string>& words, const char* conjunction);
+std::string Capitalized(std::string text);
+
+}  // namespace quilvane

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+#include "hints/technique_hint.h"
+
+#include <algorithm>
+#include <string>
+
+#include "cells/candidates.h"
+#include "hints/eliminations.h"
+#include "hints/hint_wording.h"
+#include "hints/singles.h"
+
+namespace quilvane {
+namespace {
+
+// A single said alone gets its reason; after an elimination the elimination
+// is the reason.
+std::string SingleClause(const Single& single, bool alone) {
+  const std::string digit = std::to_string(single.digit);
+  if (single.hidden) {
+    return digit + " can only go in " + CellName(single.cell) + " within " + UnitName(single.unit) +
+           " (hidden single)";
+  }
+  return CellName(single.cell) + " can only be " + digit +
+         (alone ? ": every other number is in its row, column or box" : "") + " (naked single)";
+}
+
+std::vector<int> ClearedCells(const EliminationStep& step) {
+  std::vector<int> cells;
+  for (const Elimination& gone : step.cleared) {
+    if (cells.empty() || cells.back() != gone.cell) cells.push_back(gone.cell);
+  }
+  return cells;
+}
+
+DigitMask ClearedDigits(const EliminationStep& step) {
+  DigitMask digits = 0;
+  for (const Elimination& gone : step.cleared) digits |= DigitBit(gone.digit);
+  return digits;
+}
+
+std::string StepClause(const EliminationStep& step) {
+  const std::string in = "in " + UnitName(step.unit) + ", ";
+  const std::string cleared = CellList(ClearedCells(step));
+  const std::string digit = DigitList(step.digits, "or");
+  switch (step.technique) {
+    case Technique::Pointing:
+      return in + digit + " lies only in " + UnitName(step.other) + ", so " + cleared + " cannot be " + digit +
+             (step.pattern.size() == 2 ? " (pointing pair)" : " (pointing triple)");
+    case Technique::BoxLine:
+      return in + digit + " lies only in " + UnitName(step.other) + ", so " + cleared + " cannot be " + digit +
+             " (box-line reduction)";
+    case Technique::NakedPair:
+      return in + CellListWithin(step.unit, step.pattern) + " can only be " + digit + ", so " +
+             CellListWithin(step.unit, ClearedCells(step)) + " cannot be " + digit + " (naked pair)";
+    case Technique::HiddenPair:
+      return in + DigitList(step.digits, "and") + " can only go in " + CellListWithin(step.unit, step.pattern) +
+             ", so those cells cannot be " + DigitList(ClearedDigits(step), "or") + " (hidden pair)";
+  }
+  return {};
+}
+
+std::vector<int> SortedUnique(std::vector<int> cells) {
+  std::ranges::sort(cells);
+  cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+  return cells;
+}
+
+Hint SingleHint(const Single& single) {
+  return {Capitalized(SingleClause(single, true)), {single.cell}, Placement{single.cell, single.digit}, {}};
+}
+
+// more: how many eliminations came between the named one and the single.
+Hint StepHint(const EliminationStep& step, int more, const Single& single) {
+  std::string text = Capitalized(StepClause(step));
+  if (more == 0) {
+    text += "; then ";
+  } else {
+    text += "; after " + std::to_string(more) + (more == 1 ? " more elimination, " : " more eliminations, ");
+  }
+  text += SingleClause(single, false);
+  std::vector<int> cells = step.pattern;
+  cells.push_back(single.cell);
+  for (const int cell : ClearedCells(step)) cells.push_back(cell);
+  return {text, SortedUnique(cells), Placement{single.cell, single.digit}, step.cleared};
+}
+
+// Nothing is remembered between hints, so an elimination alone would be
+// given again and again: eliminations are applied here until a single
+// appears. Each round prefers the simplest step that leads straight to a
+// single, and otherwise applies the simplest one and looks again. Every step
+// removes a candidate, so the rounds end.
+std::optional<Hint> EliminationHint(CandidateGrid grid) {
+  std::optional<EliminationStep> first;
+  int more = 0;
+  for (;;) {
+    const std::vector<EliminationStep> steps = FindEliminations(grid);
+    if (steps.empty()) return std::nullopt;
+    for (const EliminationStep& step : steps) {
+      CandidateGrid after = grid;
+      ApplyElimination(after, step);
+      if (HasDeadCell(after)) return std::nullopt;
+      if (const std::optional<Single> single = FindSingle(after)) {
+        return first ? StepHint(*first, more + 1, *single) : StepHint(step, 0, *single);
+      }
+    }
+    ApplyElimination(grid, steps.front());
+    if (first) {
+      ++more;
+    } else {
+      first = steps.front();
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<Hint> FindTechniqueHint(const std::array<int, kCellCount>& values) {
+  const std::optional<CandidateGrid> grid = CandidatesOf(values);
+  if (!grid || HasDeadCell(*grid)) return std::nullopt;
+  if (const std::optional<Single> single = FindSingle(*grid)) return SingleHint(*single);
+  return EliminationHint(*grid);
+}
+
+}  // namespace quilvane

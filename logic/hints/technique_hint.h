@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "cells/cell_index.h"
+#include "hints/hint.h"
+
+namespace quilvane {
+
+// The simplest step the techniques find on the grid as it stands (0 empty,
+// 1..9 filled): a naked single, a hidden single, or else the first
+// elimination that leads to one (pointing pair or triple, box-line reduction,
+// naked pair, hidden pair), said together with the single it leads to.
+// Makes no uniqueness check. Nothing when a value lies outside 0..9, a digit
+// repeats, a cell has no candidate left, or the techniques get stuck.
+std::optional<Hint> FindTechniqueHint(const std::array<int, kCellCount>& values);
+
+}  // namespace quilvane

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+#pragma once
+
+// The saved game, format 1. Other programs see a one-line puzzle followed by
+// comments:
+//
+//   53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79
+//   # Quilvane saved game, format 1
+//   # entry r1c3 4
+//   # temporary r1c4 6
+//   # given r2c2 12
+//   # entry r9c1 %E2%9C%93
+//   # end
+//
+// Line 1 holds every given whose text is one digit 1-9, '.' for every other
+// cell. Line 2 names the format. Then one line per remaining cell that is not
+// empty: "# KIND rRcC TEXT", KIND one of given, entry, temporary, or empty (an
+// empty cell that still carries text, which the window never makes, kept so
+// that any grid round-trips), R and C from 1 to 9, cells in index order. TEXT
+// is the cell's bytes with every byte outside '!'..'~', and '%' itself,
+// written as '%' and two uppercase hex digits; an empty text leaves the field
+// out. "# end" closes the game, so a file cut short is noticed. Reading
+// accepts blank lines between these lines, runs of blanks between fields and
+// lowercase hex, and refuses anything else after the header: a cell listed
+// twice (line 1 counts), an unknown kind, a damaged cell name or escape, a
+// missing "# end" or anything but blank lines after it. A later format gets a new
+// number on line 2; this version refuses numbers other than 1.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "cells/digit_grid.h"
+#include "puzzle_text/puzzle_cells.h"
+#include "puzzle_text/puzzle_size_limit.h"
+#include "puzzle_text/read_error.h"
+#include "puzzle_text/text_lines.h"
+
+namespace quilvane {
+
+// The saved game. Empty when it would be larger than kMaxPuzzleBytes (only
+// cells holding megabytes of text get there), as it could not be opened again.
+std::optional<std::string> WritePuzzleFile(const PuzzleCells& cells);
+// What to tell the player when WritePuzzleFile gives nothing.
+std::string TooLargeToSaveMessage();
+
+// True for a comment line that claims to open a saved game (of any format).
+bool IsSavedGameHeader(std::string_view trimmed);
+
+// Reads a saved game from its header line on; firstLine holds the givens of
+// the puzzle line above the header. The format is described above.
+std::variant<PuzzleCells, ReadError> ReadSavedGame(const TextLine& header, LineCursor& lines,
+                                                   const DigitGrid& firstLine);
+
+}  // namespace quilvane

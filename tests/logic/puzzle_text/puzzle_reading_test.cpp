@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "puzzle_text/puzzle_reading.h"
+
+namespace quilvane {
+namespace {
+
+// The Wikipedia example puzzle, one line and as nine rows.
+const std::string kLine = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+const std::string kRows =
+    "53..7....\n6..195...\n.98....6.\n8...6...3\n4..8.3..1\n7...2...6\n.6....28.\n...419..5\n....8..79\n";
+const std::string kBoxed =
+    "+-------+-------+-------+\n"
+    "| 5 3 . | . 7 . | . . . |\n"
+    "| 6 . . | 1 9 5 | . . . |\n"
+    "| . 9 8 | . . . | . 6 . |\n"
+    "+-------+-------+-------+\n"
+    "| 8 . . | . 6 . | . . 3 |\n"
+    "| 4 . . | 8 . 3 | . . 1 |\n"
+    "| 7 . . | . 2 . | . . 6 |\n"
+    "+-------+-------+-------+\n"
+    "| . 6 . | . . . | 2 8 . |\n"
+    "| . . . | 4 1 9 | . . 5 |\n"
+    "| . . . | . 8 . | . 7 9 |\n"
+    "+-------+-------+-------+\n";
+// Platinum Blonde, for lists; written with every empty mark a line allows.
+const std::string kOther = "_*-0...12........3..23..4....18....5.6..7.8.......9.....85.....9...4.5..47...6...";
+const std::string kOtherAsRead = ".......12........3..23..4....18....5.6..7.8.......9.....85.....9...4.5..47...6...";
+const std::string kEmpty(81, '.');
+
+std::string Replaced(std::string text, char from, char to) {
+  std::replace(text.begin(), text.end(), from, to);
+  return text;
+}
+
+// Each '.' becomes the next of the marks, round and round.
+std::string CycledMarks(std::string text, const std::string& marks) {
+  std::size_t next = 0;
+  for (char& c : text) {
+    if (c == '.') c = marks[next++ % marks.size()];
+  }
+  return text;
+}
+
+std::string Joined(const std::vector<std::string>& lines, const std::string& end) {
+  std::string text;
+  for (const std::string& line : lines) text += line + end;
+  return text;
+}
+
+std::string AsLine(const DigitGrid& givens) {
+  std::string line;
+  for (std::uint8_t digit : givens) line += digit == 0 ? '.' : static_cast<char>('0' + digit);
+  return line;
+}
+
+struct Expected {
+  int line;
+  std::string puzzle;  // '.' for empty
+};
+
+struct ReadCase {
+  std::string name;
+  std::string input;
+  std::vector<Expected> puzzles;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
+
+class ReadsPuzzles : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadsPuzzles, EveryPuzzleWithItsLine) {
+  const auto result = ReadPuzzles(GetParam().input);
+  const auto* error = std::get_if<ReadError>(&result);
+  ASSERT_EQ(error, nullptr) << error->message;
+  const PuzzleText& text = std::get<PuzzleText>(result);
+  EXPECT_FALSE(text.savedGame.has_value());
+  const std::vector<Expected>& expected = GetParam().puzzles;
+  ASSERT_EQ(text.puzzles.size(), expected.size());
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    EXPECT_EQ(text.puzzles[k].line, expected[k].line) << "puzzle " << k;
+    EXPECT_EQ(AsLine(text.puzzles[k].givens), expected[k].puzzle) << "puzzle " << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ReadsPuzzles,
+    testing::Values(
+        ReadCase{"OneLine", kLine, {{1, kLine}}},
+        ReadCase{"OneLineWithLineEnd", kLine + "\n", {{1, kLine}}},
+        ReadCase{"EmptyMarkZero", Replaced(kLine, '.', '0'), {{1, kLine}}},
+        ReadCase{"EmptyMarkDash", Replaced(kLine, '.', '-'), {{1, kLine}}},
+        ReadCase{"EmptyMarkStar", Replaced(kLine, '.', '*'), {{1, kLine}}},
+        ReadCase{"EmptyMarkUnderscore", Replaced(kLine, '.', '_'), {{1, kLine}}},
+        ReadCase{"EmptyMarksMixed", kOther, {{1, kOtherAsRead}}},
+        ReadCase{"EightyOneDashesAreAnEmptyPuzzle", std::string(81, '-'), {{1, kEmpty}}},
+        ReadCase{"BlanksAndTabsAround", " \t " + kLine + "\t \n", {{1, kLine}}},
+        ReadCase{"NineLines", kRows, {{1, kLine}}},
+        ReadCase{"NineLinesZeroStarUnderscoreDot", CycledMarks(kRows, "0*_."), {{1, kLine}}},
+        ReadCase{"NineLinesBoxed", kBoxed, {{2, kLine}}},
+        ReadCase{"NineLinesTabsAndDashes", Replaced(Replaced(kBoxed, ' ', '\t'), '|', '-'), {{2, kLine}}},
+        ReadCase{"NineLinesBlankAndCommentLinesBetween",
+                 "# from the newspaper\n\n53..7....\n6..195...\n.98....6.\n\n8...6...3\n# middle\n4..8.3..1\n"
+                 "7...2...6\n\n  \n.6....28.\n...419..5\n....8..79\n",
+                 {{3, kLine}}},
+        ReadCase{"ManyWithComments",
+                 "# two puzzles\n" + kLine + "\n\n# the second\n" + kOther + "\n# done\n",
+                 {{2, kLine}, {5, kOtherAsRead}}},
+        ReadCase{"ManyCrlf", Joined({"# list", kLine, "", kOther}, "\r\n"), {{2, kLine}, {4, kOtherAsRead}}},
+        ReadCase{"ManyCrOnly", Joined({kLine, "#", kOther}, "\r"), {{1, kLine}, {3, kOtherAsRead}}},
+        ReadCase{"ManyMixedLineEnds", kLine + "\r\n\r" + kOther + "\n\n" + kLine, {{1, kLine}, {3, kOtherAsRead}, {5, kLine}}},
+        ReadCase{"ByteOrderMark", "\xEF\xBB\xBF" + kLine + "\r\n", {{1, kLine}}},
+        ReadCase{"ByteOrderMarkBeforeGrid", "\xEF\xBB\xBF" + kBoxed, {{2, kLine}}},
+        ReadCase{"SeparatorLinesBetweenLinePuzzles", kLine + "\n------+-------+------\n" + kOther,
+                 {{1, kLine}, {3, kOtherAsRead}}},
+        ReadCase{"GridsAndLinesMixed", kRows + kOther + "\n" + kBoxed,
+                 {{1, kLine}, {10, kOtherAsRead}, {12, kLine}}},
+        ReadCase{"IndentedComment", kLine + "\n   # a note with x and 123\n", {{1, kLine}}},
+        // The marker counts only straight after the first puzzle line.
+        ReadCase{"SavedGameMarkerElsewhereIsAComment",
+                 kLine + "\n" + kOther + "\n# Quilvane saved game, format 1\n# entry r1c3 4\n",
+                 {{1, kLine}, {2, kOtherAsRead}}}),
+    [](const auto& info) { return info.param.name; });
+
+struct ErrorCase {
+  std::string name;
+  std::string input;
+  int line;
+  std::string message;
+};
+
+void PrintTo(const ErrorCase& c, std::ostream* out) { *out << c.name; }
+
+class RefusesInput : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(RefusesInput, SaysWhatAndWhere) {
+  const auto result = ReadPuzzles(GetParam().input);
+  const auto* error = std::get_if<ReadError>(&result);
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->line, GetParam().line);
+  EXPECT_EQ(error->message, GetParam().message);
+}
+
+const std::string kNoPuzzle = "No puzzle found: there is no line of 81 cells and no grid of nine rows";
+const std::string kNotText = "This is not a text file";
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, RefusesInput,
+    testing::Values(
+        ErrorCase{"Nothing", "", 0, kNoPuzzle},
+        ErrorCase{"OnlyCommentsAndBlanks", "# nothing\n\n   \n\t\n# here\n", 0, kNoPuzzle},
+        ErrorCase{"OnlySeparators", "------+-------+------\n| | |\n", 0, kNoPuzzle},
+        ErrorCase{"ByteOrderMarkOnly", "\xEF\xBB\xBF", 0, kNoPuzzle},
+        ErrorCase{"EightyCells", "# short\n\n\n" + kLine.substr(0, 80) + "\n", 4,
+                  "Line 4: 80 cells; a puzzle line needs 81"},
+        ErrorCase{"EightyTwoCells", kLine + "7", 1, "Line 1: 82 cells; a puzzle line needs 81"},
+        ErrorCase{"ShortLineInAList", kLine + "\n" + kLine + "\n" + kLine.substr(0, 40) + "\n" + kLine, 3,
+                  "Line 3: 40 cells; a puzzle line needs 81"},
+        ErrorCase{"StrayLetter", "# x\n" + kLine.substr(0, 13) + "x" + kLine.substr(14), 2,
+                  "Line 2, column 14: 'x' is not a digit or an empty-cell mark"},
+        ErrorCase{"StrayLetterAfterTab", "\t" + kLine.substr(0, 40) + "?" + kLine.substr(41), 1,
+                  "Line 1, column 42: '?' is not a digit or an empty-cell mark"},
+        ErrorCase{"StrayAfterByteOrderMark", "\xEF\xBB\xBF" + kLine.substr(0, 4) + "x" + kLine.substr(5), 1,
+                  "Line 1, column 5: 'x' is not a digit or an empty-cell mark"},
+        ErrorCase{"SpaceInsideALine", kLine.substr(0, 30) + " " + kLine.substr(30), 1,
+                  "Line 1, column 31: a space is not a digit or an empty-cell mark"},
+        ErrorCase{"ControlCharacter", kLine.substr(0, 9) + "\x01" + kLine.substr(10), 1,
+                  "Line 1, column 10: the control character U+0001 is not a digit or an empty-cell mark"},
+        ErrorCase{"WideDigit", kLine.substr(0, 20) + "\xEF\xBC\x95" + kLine.substr(21), 1,
+                  "Line 1, column 21: '\xEF\xBC\x95' (U+FF15) is not a digit or an empty-cell mark"},
+        ErrorCase{"TextBeforeAPuzzle", "Grid 01: " + kLine, 1,
+                  "Line 1, column 1: 'G' is not a digit or an empty-cell mark"},
+        ErrorCase{"StrayInGridRow", "53..7....\n6..1x5...\n", 2,
+                  "Line 2, column 5: 'x' is not a digit or an empty-cell mark"},
+        ErrorCase{"RowOfEight", "53..7....\n6..195..\n.98....6.\n", 2, "Line 2: 8 cells in this row; a grid row needs 9"},
+        ErrorCase{"BoxedRowOfEight", Replaced(kBoxed, '1', '|'), 3, "Line 3: 8 cells in this row; a grid row needs 9"},
+        ErrorCase{"SevenRows", "# grid\n" + kRows.substr(0, 70), 2,
+                  "Line 2: the grid that starts here has 7 rows; a grid needs 9"},
+        ErrorCase{"OneRowAtTheEnd", kRows + "123456789\n", 10,
+                  "Line 10: the grid that starts here has 1 row; a grid needs 9"},
+        ErrorCase{"PuzzleLineInsideAGrid", "53..7....\n" + kLine + "\n", 2,
+                  "Line 2: 81 cells in this row; a grid row needs 9"},
+        ErrorCase{"NulByte", kLine + std::string(1, '\0'), 0, kNotText},
+        ErrorCase{"InvalidByte", "\xFF" + kLine, 0, kNotText},
+        ErrorCase{"OverlongSlash", kLine + "\n# \xC0\xAF\n", 0, kNotText},
+        ErrorCase{"Surrogate", "# \xED\xA0\x80\n" + kLine, 0, kNotText},
+        ErrorCase{"CutMultiByteCharacter", kLine + "\n# caf\xC3", 0, kNotText},
+        ErrorCase{"Utf16", std::string("\xFF\xFE" "5\0" "3\0", 6), 0, kNotText}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ReadPuzzles, RefusesMoreThanTheLimitAndTakesTheLimit) {
+  // Puzzle lines, then one comment filling up to the exact limit.
+  std::string file;
+  std::size_t lines = 0;
+  for (; file.size() + 200 < kMaxPuzzleBytes; ++lines) file += kLine + "\n";
+  file += "#" + std::string(kMaxPuzzleBytes - file.size() - 1, 'x');
+  ASSERT_EQ(file.size(), kMaxPuzzleBytes);
+  const auto taken = ReadPuzzles(file);
+  ASSERT_TRUE(std::holds_alternative<PuzzleText>(taken));
+  EXPECT_EQ(std::get<PuzzleText>(taken).puzzles.size(), lines);
+
+  file += "x";
+  const auto refused = ReadPuzzles(file);
+  ASSERT_TRUE(std::holds_alternative<ReadError>(refused));
+  EXPECT_EQ(std::get<ReadError>(refused).line, 0);
+  EXPECT_EQ(std::get<ReadError>(refused).message, "The file is larger than 16 MB");
+}
+
+// As large as the biggest public collection: 49,151 puzzles under a header.
+TEST(ReadPuzzles, TakesACollectionOfSudoku17Size) {
+  std::string file = "# 49151 puzzles\r\n";
+  for (int k = 0; k < 49151; ++k) file += (k % 2 == 0 ? kLine : kOther) + "\r\n";
+  const auto result = ReadPuzzles(file);
+  ASSERT_TRUE(std::holds_alternative<PuzzleText>(result));
+  const std::vector<FoundPuzzle>& puzzles = std::get<PuzzleText>(result).puzzles;
+  ASSERT_EQ(puzzles.size(), 49151u);
+  EXPECT_EQ(puzzles.back().line, 49152);
+  EXPECT_EQ(AsLine(puzzles.back().givens), kLine);
+  EXPECT_EQ(AsLine(puzzles[49149].givens), kOtherAsRead);  // odd: the other one
+}
+
+TEST(CellsOfGivens, GivensHoldTheirDigitAndTheRestIsEmpty) {
+  DigitGrid givens{};
+  givens[0] = 5;
+  givens[80] = 9;
+  const PuzzleCells cells = CellsOfGivens(givens);
+  EXPECT_EQ(cells[0], (CellContent{CellKind::Given, "5"}));
+  EXPECT_EQ(cells[80], (CellContent{CellKind::Given, "9"}));
+  for (int i = 1; i < 80; ++i) EXPECT_EQ(cells[i], CellContent{}) << i;
+}
+
+}  // namespace
+}  // namespace quilvane

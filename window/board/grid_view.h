@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "grid/grid_model.h"
+
+namespace quilvane {
+
+class CellBox;
+
+// Shows the grid in the 81 cell boxes and feeds what the user types back
+// into it. The boxes are brought up to date only where the grid changed,
+// whenever the event loop gets a turn, so a search can write millions of
+// tries a second while the screen shows the latest ones.
+class GridView {
+ public:
+  GridView(Grid& grid, const std::array<CellBox*, kCellCount>& boxes);
+
+  // Draws every cell written since the last refresh. Cheap when none was.
+  void Refresh();
+
+ private:
+  void Draw(int index);
+  void TakeTypedText(int index, const QString& text);
+
+  Grid& grid_;
+  std::array<CellBox*, kCellCount> boxes_;
+  bool drawing_ = false;
+};
+
+}  // namespace quilvane

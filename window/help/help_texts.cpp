@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+#include "help/help_texts.h"
+
+namespace quilvane::help {
+
+QString HowToPlay() {
+  return QStringLiteral(
+      "<p><b>Enter a puzzle.</b> Click a cell and type its number, or take one from the Puzzle menu: "
+      "a new puzzle at one of four levels, a file, or the clipboard.</p>"
+      "<p><b>VALIDATE THE GRID</b> locks every cell that holds a number (the givens) and reports "
+      "\"Input Error!\" if a number repeats in a row, column or box. The status line then says how many "
+      "solutions the puzzle has.</p>"
+      "<p><b>Temporary numbers.</b> Double-click a cell to show its number small, as a pencil mark: every "
+      "check ignores it. Double clicks alternate between small and full size, whichever cells they hit.</p>"
+      "<p><b>TEST YOUR SOLUTION</b> judges the grid as it stands. <b>Search &gt; Hint</b> tells you what "
+      "to do next and why, and rings the cells concerned.</p>"
+      "<p><b>COMPUTER SOLUTION</b> fills the free cells by trying 1 to 9 in each and stepping back when a "
+      "cell runs out. Search &gt; Speed sets how fast you watch it. <b>RESET</b> empties the grid; "
+      "<b>QUIT</b> ends the program.</p>");
+}
+
+QString Keyboard() {
+  return QStringLiteral(
+      "<p><b>Tab</b> moves through the cells row by row, then COMPUTER SOLUTION (when available), RESET, "
+      "QUIT, VALIDATE THE GRID and TEST YOUR SOLUTION. <b>Space</b> or <b>Enter</b> presses the focused "
+      "button.</p>"
+      "<p><b>Up</b> and <b>Down</b> move to the free cell above or below. <b>Left</b> and <b>Right</b> move "
+      "the caret, and past the ends of a cell's text to the previous or next free cell. Each move selects "
+      "the cell's text, so a digit typed replaces it.</p>"
+      "<p>Only the digits 1 to 9 are expected in a cell: any other character brings up the warning "
+      "\"Ceck Input !\", and takes effect once you dismiss it.</p>"
+      "<p><b>Ctrl+1</b> to <b>Ctrl+4</b>: a new puzzle, Easy to Expert. <b>Ctrl+O</b> open, <b>Ctrl+S</b> "
+      "save, <b>Ctrl+Shift+C</b> copy the puzzle, <b>Ctrl+Shift+V</b> paste one. <b>Ctrl+H</b>: a hint.</p>");
+}
+
+QString About() {
+  return QStringLiteral(
+             "<p><b>Quilvane %1</b></p>"
+             "<p>Enter, check and solve 9 &times; 9 Sudoku puzzles.</p>"
+             "<p>Free software under the GNU General Public License, version 3 or (at your option) any later "
+             "version (GPL-3.0-or-later). It comes with no warranty.</p>"
+             "<p>New puzzles are made and rated with qqwing, by Stephen Ostermiller (GPL-2.0-or-later).</p>")
+      .arg(QUILVANE_VERSION);
+}
+
+}  // namespace quilvane::help

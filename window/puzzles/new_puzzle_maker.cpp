@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+#include "puzzles/new_puzzle_maker.h"
+
+#include <QPushButton>
+#include <QStatusBar>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "status/status_line.h"
+#include "toolkit/qt_text.h"
+
+namespace quilvane {
+namespace {
+
+// Below this a new puzzle just arrives; beyond it the user is told.
+constexpr int kSlowMs = 100;
+
+}  // namespace
+
+NewPuzzleMaker::NewPuzzleMaker(QStatusBar* bar, StatusLine& status, QObject* parent, Generator generate)
+    : QObject(parent), generate_(std::move(generate)), status_(status), cancelButton_(new QPushButton("Cancel", bar)) {
+  cancelButton_->setObjectName("cancelNewPuzzle");
+  cancelButton_->hide();
+  bar->addPermanentWidget(cancelButton_);
+  connect(cancelButton_, &QPushButton::clicked, this, &NewPuzzleMaker::Cancel);
+  slow_.setSingleShot(true);
+  connect(&slow_, &QTimer::timeout, this, &NewPuzzleMaker::ShowSlowness);
+}
+
+NewPuzzleMaker::~NewPuzzleMaker() {
+  if (cancel_) cancel_->store(true);  // the worker ends within an attempt
+}
+
+void NewPuzzleMaker::Make(Level level) {
+  if (cancel_) cancel_->store(true);
+  cancel_ = std::make_shared<std::atomic<bool>>(false);
+  level_ = level;
+  const unsigned serial = ++serial_;
+  slow_.start(kSlowMs);
+  QtConcurrent::run([generate = generate_, level, cancel = cancel_] { return generate(level, *cancel); })
+      .then(this, [this, serial](const std::optional<DigitGrid>& puzzle) { Finish(serial, puzzle); });
+}
+
+void NewPuzzleMaker::Cancel() {
+  if (!cancel_ || cancel_->load()) return;
+  cancel_->store(true);
+  ++serial_;  // whatever it yields now is dropped
+  slow_.stop();
+  cancelButton_->hide();
+  status_.Say("No new puzzle: cancelled");
+}
+
+void NewPuzzleMaker::ShowSlowness() {
+  status_.Say(QStringLiteral("Making a new %1 puzzle\u2026").arg(ToQString(LevelName(level_))));
+  cancelButton_->show();
+}
+
+void NewPuzzleMaker::Finish(unsigned serial, const std::optional<DigitGrid>& puzzle) {
+  if (serial != serial_) return;
+  slow_.stop();
+  cancelButton_->hide();
+  cancel_.reset();
+  if (puzzle) emit made(*puzzle, level_);
+}
+
+}  // namespace quilvane

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <variant>
+
+#include "puzzle_text/puzzle_reading.h"
+
+// Puzzle text in and out of files: never more read than the reader takes,
+// and saves that either replace the file whole or leave it as it was.
+namespace quilvane {
+
+// The puzzles in a file, or a message for the user that names the file and
+// says what is wrong and where.
+std::variant<PuzzleText, QString> ReadPuzzleFile(const QString& path);
+
+// The puzzles in text from elsewhere (the clipboard, the command line, a
+// drop); `source` names it in the message ("The clipboard", ...).
+std::variant<PuzzleText, QString> ReadPuzzleBytes(const QByteArray& bytes, const QString& source);
+
+// A file's name as messages quote it: “puzzle.txt”.
+QString QuotedFileName(const QString& path);
+
+// Writes the saved game; an empty text on success, else why it failed.
+QString SavePuzzleFile(const QString& path, const PuzzleCells& cells);
+
+}  // namespace quilvane

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "puzzle_text/puzzle_reading.h"
+
+class QWidget;
+
+namespace quilvane {
+
+// A file of many puzzles: a small dialog lists them (number, line and first
+// cells) to pick one. The index picked, or nothing when cancelled.
+std::optional<std::size_t> PickPuzzle(const std::vector<FoundPuzzle>& puzzles, QWidget* parent);
+
+}  // namespace quilvane

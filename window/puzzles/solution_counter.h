@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <optional>
+
+#include "cells/digit_grid.h"
+#include "solving/solution_count.h"
+
+
+namespace quilvane {
+
+class StatusLine;
+
+// Works out off the window's thread how many solutions a puzzle has (none,
+// one, or more) and says so in the status line, so that a hard case never
+// freezes the window.
+class SolutionCounter : public QObject {
+ public:
+  SolutionCounter(StatusLine& status, QObject* parent);
+
+  // givens: nothing when a given can be in no solution. The status line says
+  // `lead` (which may be empty) at once, and the count after it when known.
+  void Count(const std::optional<DigitGrid>& givens, const QString& lead);
+  // The grid changed: a count under way says nothing when it ends.
+  void Forget() { ++serial_; }
+
+ private:
+  void Show(SolutionCount count, const QString& lead);
+
+  StatusLine& status_;
+  unsigned serial_ = 0;  // of the latest count; older ones are dropped
+};
+
+}  // namespace quilvane
