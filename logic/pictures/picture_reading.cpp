@@ -121,6 +121,10 @@ PictureReading ReadPicture(std::span<const std::uint8_t> bytes, const DigitModel
   return reading;
 }
 
+bool LooksLikePicture(std::span<const std::uint8_t> start) {
+  return ReadImageHeader(start).format != ImageFormat::kUnknown;
+}
+
 PictureReading ReadPicture(std::span<const std::uint8_t> bytes) {
   return ReadPicture(bytes, DigitModel::Shipped());
 }

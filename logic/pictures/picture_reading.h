@@ -45,4 +45,8 @@ PictureReading ReadPictureFile(const std::string& path);
 
 inline constexpr std::size_t kMaxPictureFileBytes = 64u << 20;
 
+// Whether bytes start as a PNG, JPEG, WebP or BMP image does: how a picture
+// file is told from puzzle text. Sixteen bytes are enough.
+bool LooksLikePicture(std::span<const std::uint8_t> start);
+
 }  // namespace quilvane::pictures
