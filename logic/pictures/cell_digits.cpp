@@ -21,7 +21,7 @@ namespace {
 
 constexpr double kCell = kCellSide;
 // Of the typical digit's contrast, the least a blob needs to be a digit.
-constexpr double kMinContrastShare = 0.5;
+constexpr double kMinContrastShare = 0.35;
 
 struct Blob {
   cv::Rect box;
