@@ -7,10 +7,13 @@
 // photo (file read, decoding and reading).
 //
 //   picture_bench [--misses SPLIT]    also lists each wrong cell of that split
+//   picture_bench --train-exact N     exits non-zero when fewer than N training
+//                                     photos read exactly (a guard, for CTest)
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -70,16 +73,24 @@ void Print(const char* split, const std::vector<Photo>& photos, const Figures& f
 
 int main(int argc, char** argv) {
   const char* missesOf = argc > 2 && std::strcmp(argv[1], "--misses") == 0 ? argv[2] : "";
+  const int trainExact = argc > 2 && std::strcmp(argv[1], "--train-exact") == 0 ? std::atoi(argv[2]) : 0;
+  int trainRead = 0;
   bool any = false;
   for (const char* split : {"v2_test", "v2_train"}) {
     const std::vector<Photo> photos = PhotoSplit(std::string(split) + ".desc");
     if (photos.empty()) continue;
     any = true;
-    Print(split, photos, Measure(photos, std::strcmp(split, missesOf) == 0));
+    const Figures figures = Measure(photos, std::strcmp(split, missesOf) == 0);
+    Print(split, photos, figures);
+    if (std::strcmp(split, "v2_train") == 0) trainRead = figures.exact;
   }
   if (!any) {
     std::printf("picture_bench: no photo set in %s; nothing measured\n", PhotoFolder().c_str());
     return 0;
+  }
+  if (trainRead < trainExact) {
+    std::printf("picture_bench: %d training photos read exactly, fewer than %d\n", trainRead, trainExact);
+    return 1;
   }
   return 0;
 }

@@ -77,7 +77,8 @@ cv::Mat LongLines(const cv::Mat& ink) {
 
 void AddQuads(const cv::Mat& binary, double minArea, std::vector<Corners>& quads) {
   std::vector<std::vector<cv::Point>> contours;
-  cv::findContours(binary, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+  // Inner outlines too: a grid may sit within a frame or a box of its page.
+  cv::findContours(binary, contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
   std::sort(contours.begin(), contours.end(), [](const auto& a, const auto& b) {
     return cv::contourArea(a) > cv::contourArea(b);
   });
