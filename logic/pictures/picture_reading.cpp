@@ -67,9 +67,9 @@ struct Upright {
 };
 
 Upright ReadUpright(const cv::Mat& straight, const DigitModel& model) {
-  Upright best{straight, Guesses(straight, model)};
+  Upright best{straight.clone(), Guesses(straight, model)};
   float bestScore = UprightEvidence(best.guesses);
-  cv::Mat turned = straight;
+  cv::Mat turned = straight.clone();  // turned in place: the picture returned must not turn with it
   for (int turn = 1; turn < 4; ++turn) {
     cv::rotate(turned, turned, cv::ROTATE_90_CLOCKWISE);
     std::array<CellGuess, 81> guesses = Guesses(turned, model);
