@@ -35,11 +35,21 @@ DigitModel::DigitModel(const std::string& path) {
   }
 }
 
+// Where the program's data lies beside it once installed, under whatever
+// prefix: ../share/quilvane from the program's own folder.
+std::string BesideProgram() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  return (program.parent_path().parent_path() / "share/quilvane/digits.yml.gz").string();
+}
+
 std::string DigitModel::ShippedPath() {
-  // Installed beside the program's other data, or, in a build tree, the
-  // copy in the sources.
-  for (const char* path : {QUILVANE_DIGIT_MODEL_INSTALLED, QUILVANE_DIGIT_MODEL_SOURCE})
-    if (std::filesystem::is_regular_file(path)) return path;
+  // Installed beside the program, at the prefix it was built for, or, in a
+  // build tree, the copy in the sources.
+  for (const std::string& path : {BesideProgram(), std::string(QUILVANE_DIGIT_MODEL_INSTALLED),
+                                  std::string(QUILVANE_DIGIT_MODEL_SOURCE)})
+    if (!path.empty() && std::filesystem::is_regular_file(path)) return path;
   return QUILVANE_DIGIT_MODEL_INSTALLED;
 }
 
