@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -23,6 +24,8 @@
 #include "board/grid_view.h"
 #include "fm_sudoku.h"
 #include "grid_exchange.h"
+#include "pictures/picture_check_dialog.h"
+#include "pictures/picture_input.h"
 #include "puzzles/new_puzzle_maker.h"
 #include "puzzles/puzzle_io.h"
 #include "puzzles/puzzle_picker.h"
@@ -58,11 +61,22 @@ void OfferSaveForms(QFileDialog& dialog) {
   });
 }
 
+// What a file dialog is for: its title, object name and the files it offers.
+struct FileChoice {
+  const char* title;
+  const char* objectName;
+  const char* filter;
+};
+
+constexpr FileChoice kOpenPuzzle{"Open Puzzle", "OpenPuzzleDialog", kFileFilter};
+constexpr FileChoice kSavePuzzle{"Save Puzzle As", "SavePuzzleDialog", kFileFilter};
+constexpr FileChoice kOpenPicture{"Open Picture", "OpenPictureDialog", kPictureFilter};
+
 // For a save, `form` gets the form chosen among the dialog's file types.
-QString ChooseFile(QWidget* parent, QFileDialog::AcceptMode mode, SaveForm* form = nullptr) {
-  QFileDialog dialog(parent, mode == QFileDialog::AcceptOpen ? "Open Puzzle" : "Save Puzzle As",
-                     QSettings().value(kFolderKey, QDir::homePath()).toString(), kFileFilter);
-  dialog.setObjectName(mode == QFileDialog::AcceptOpen ? "OpenPuzzleDialog" : "SavePuzzleDialog");
+QString ChooseFile(QWidget* parent, QFileDialog::AcceptMode mode, const FileChoice& choice, SaveForm* form = nullptr) {
+  QFileDialog dialog(parent, choice.title, QSettings().value(kFolderKey, QDir::homePath()).toString(),
+                     choice.filter);
+  dialog.setObjectName(choice.objectName);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setDefaultSuffix("txt");
@@ -93,6 +107,7 @@ QMenu* FmSudoku::CreatePuzzleMenu() {
   menu->addSeparator();
   menu->addAction("&Open Puzzle\u2026", QKeySequence(Qt::CTRL | Qt::Key_O), this, &FmSudoku::OpenPuzzle);
   menu->addMenu(CreateRecentFilesMenu(this, [this](const QString& path) { OpenFile(path); }));
+  menu->addAction("Open P&icture\u2026", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), this, &FmSudoku::OpenPicture);
   menu->addAction("&Save Puzzle As\u2026", QKeySequence(Qt::CTRL | Qt::Key_S), this, &FmSudoku::SavePuzzle);
   menu->addSeparator();
   menu->addAction("&Copy Puzzle", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this, &FmSudoku::CopyPuzzle);
@@ -113,13 +128,26 @@ void FmSudoku::NewPuzzleMade(const DigitGrid& puzzle, Level level) {
 }
 
 void FmSudoku::OpenPuzzle() {
-  const QString path = ChooseFile(this, QFileDialog::AcceptOpen);
+  const QString path = ChooseFile(this, QFileDialog::AcceptOpen, kOpenPuzzle);
+  if (!path.isEmpty()) OpenFile(path);
+}
+
+void FmSudoku::OpenPicture() {
+  const QString path = ChooseFile(this, QFileDialog::AcceptOpen, kOpenPicture);
   if (!path.isEmpty()) OpenFile(path);
 }
 
 // Read off the window's thread; the size is only looked up, so a pipe
-// cannot hold the window here.
+// cannot hold the window here. A picture is told from puzzle text by its
+// first bytes, whatever its name.
 void FmSudoku::OpenFile(const QString& path, bool fromCommandLine) {
+  if (IsPictureFile(path)) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const pictures::PictureReading reading = pictures::ReadPictureFile(path.toStdString());
+    QGuiApplication::restoreOverrideCursor();
+    return TakePicture(reading, QStringLiteral("Read the puzzle from %1.").arg(QuotedFileName(path)),
+                       fromCommandLine);
+  }
   const std::optional<PuzzleRead> read = ReadOffTheWindowThread(
       [path](const ReadProgress& progress) { return ReadPuzzleFile(path, progress); }, QFileInfo(path).size(), this);
   if (!read) return status_->Say(QStringLiteral("Stopped reading %1.").arg(QuotedFileName(path)));
@@ -143,7 +171,7 @@ void FmSudoku::OpenArgument(const QString& argument) {
 void FmSudoku::SavePuzzle() {
   const PuzzleCells cells = CellsOfGrid(grid_);
   SaveForm form = SaveForm::Game;
-  const QString path = ChooseFile(this, QFileDialog::AcceptSave, &form);
+  const QString path = ChooseFile(this, QFileDialog::AcceptSave, kSavePuzzle, &form);
   if (path.isEmpty()) return;
   const QString problem = SavePuzzleFile(path, cells, form);
   if (!problem.isEmpty()) return ShowProblem(problem, false);
@@ -157,6 +185,11 @@ void FmSudoku::CopyPuzzle() {
 }
 
 void FmSudoku::PastePuzzle() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (data && data->hasImage()) {
+    return TakePicture(ReadPictureOfImage(qvariant_cast<QImage>(data->imageData())),
+                       "Read the puzzle from the pasted picture.", false);
+  }
   TakeText(QGuiApplication::clipboard()->text().toUtf8(), "The clipboard", "Pasted a puzzle.", false);
 }
 
@@ -176,6 +209,15 @@ void FmSudoku::TakePuzzles(const std::variant<PuzzleText, QString>& read, const 
   if (!chosen) return;
   LoadCells(CellsOfGivens(text.puzzles[*chosen].givens),
             QStringLiteral("Puzzle %1 of %2. %3").arg(*chosen + 1).arg(text.puzzles.size()).arg(lead));
+}
+
+// A puzzle read from a picture counts only once a person has checked it;
+// then it is loaded as an opened one is.
+void FmSudoku::TakePicture(const pictures::PictureReading& reading, const QString& lead, bool fromCommandLine) {
+  if (!reading.Read()) return ShowProblem(QString::fromStdString(reading.error), fromCommandLine);
+  const std::optional<DigitGrid> checked = CheckPicture(reading, this);
+  activateWindow();
+  if (checked) LoadCells(CellsOfGivens(*checked), lead);
 }
 
 // As if typed and validated; whatever the grid held before is gone.
@@ -202,13 +244,18 @@ void FmSudoku::ShowProblem(const QString& text, bool fromCommandLine) {
 // A file dropped anywhere, cells included, is opened; text dropped beside
 // the cells is read as a puzzle (dropped on a cell, it goes into the cell).
 void FmSudoku::dragEnterEvent(QDragEnterEvent* event) {
-  if (event->mimeData()->hasUrls() || event->mimeData()->hasText()) event->acceptProposedAction();
+  const QMimeData* data = event->mimeData();
+  if (data->hasUrls() || data->hasText() || data->hasImage()) event->acceptProposedAction();
 }
 
 void FmSudoku::dropEvent(QDropEvent* event) {
   const QMimeData* data = event->mimeData();
   event->acceptProposedAction();
   if (data->hasUrls() && data->urls().constFirst().isLocalFile()) return OpenFile(data->urls().constFirst().toLocalFile());
+  if (data->hasImage()) {
+    return TakePicture(ReadPictureOfImage(qvariant_cast<QImage>(data->imageData())),
+                       "Read the puzzle from the dropped picture.", false);
+  }
   if (data->hasText()) TakeText(data->text().toUtf8(), "The dropped text", "Dropped a puzzle.", false);
 }
 
