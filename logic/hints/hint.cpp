@@ -4,12 +4,15 @@
 #include "hints/hint.h"
 
 #include <bit>
+#include <mutex>
+#include <tuple>
 
 #include "cells/candidates.h"
 #include "cells/puzzle_givens.h"
 #include "cells/units.h"
 #include "hints/hint_wording.h"
 #include "hints/technique_hint.h"
+#include "hints/technique_list.h"
 #include "solving/solution_count.h"
 
 namespace quilvane {
@@ -58,7 +61,7 @@ std::optional<Hint> FirstWrongEntry(const HintGrid& grid, const DigitGrid& solut
     if (givens[cell] || value == 0 || value == solution[cell]) continue;
     return Hint{Capitalized(CellName(cell)) + " holds " + std::to_string(value) + ", but the solution has " +
                     std::to_string(solution[cell]) + " there",
-                {cell}, Placement{cell, solution[cell]}, {}};
+                {cell}, Placement{cell, solution[cell]}, {}, {}, {}, {}};
   }
   return std::nullopt;
 }
@@ -82,23 +85,41 @@ Hint SolutionHint(const HintGrid& grid, const DigitGrid& solution) {
     }
   }
   return {"No simple step is left: " + CellName(best) + " is " + std::to_string(solution[best]),
-          {best}, Placement{best, solution[best]}, {}};
+          {best}, Placement{best, solution[best]}, {}, {}, {}, {}};
+}
+
+Hint TextHint(const char* text, std::vector<int> highlight) { return {text, std::move(highlight), {}, {}, {}, {}, {}}; }
+
+// A player asks for hint after hint on the same puzzle: its count and
+// solution are kept for the last puzzle seen, so a walk counts once.
+SolutionCount CountOnce(const DigitGrid& puzzle, DigitGrid& solution) {
+  static std::mutex mutex;
+  static std::optional<std::tuple<DigitGrid, SolutionCount, DigitGrid>> last;
+  const std::lock_guard lock(mutex);
+  if (!last || std::get<0>(*last) != puzzle) {
+    DigitGrid found{};
+    const SolutionCount count = CountSolutions(puzzle, &found);
+    last.emplace(puzzle, count, found);
+  }
+  solution = std::get<2>(*last);
+  return std::get<1>(*last);
 }
 
 }  // namespace
 
 Hint FindHint(const HintGrid& grid) {
-  if (std::vector<int> broken = BrokenGivens(grid); !broken.empty()) return {kNoSolution, broken, {}, {}};
+  if (std::vector<int> broken = BrokenGivens(grid); !broken.empty()) return TextHint(kNoSolution, broken);
   DigitGrid solution{};
-  switch (CountSolutions(PuzzleOf(grid), &solution)) {
-    case SolutionCount::None: return {kNoSolution, {}, {}, {}};
-    case SolutionCount::Many: return {kManySolutions, {}, {}, {}};
+  switch (CountOnce(PuzzleOf(grid), solution)) {
+    case SolutionCount::None: return TextHint(kNoSolution, {});
+    case SolutionCount::Many: return TextHint(kManySolutions, {});
     case SolutionCount::One: break;
   }
   if (std::optional<Hint> wrong = FirstWrongEntry(grid, solution)) return *wrong;
-  if (IsComplete(grid)) return {kComplete, {}, {}, {}};
-  // Every entry now agrees with the solution, so the grid as it stands is sound.
-  if (std::optional<Hint> technique = FindTechniqueHint(grid.values)) return *technique;
+  if (IsComplete(grid)) return TextHint(kComplete, {});
+  // Every entry now agrees with the solution, so the grid as it stands is
+  // sound and, like the puzzle, has one solution.
+  if (std::optional<Hint> technique = FindTechniqueHint(grid.values, {.unique = true})) return *technique;
   return SolutionHint(grid, solution);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cells/cell_index.h"
+#include "hints/technique.h"
 
 namespace quilvane {
 
@@ -40,6 +41,14 @@ struct Hint {
   std::vector<int> highlight;             // cells concerned, in index order, no duplicates
   std::optional<Placement> placement;     // what the hint says goes where, if anything
   std::vector<Elimination> eliminations;  // what the hint says cannot go where
+  // Told apart for the rings: the cells making the pattern the hint names
+  // (in the order a chain is read; index order otherwise), and the cells
+  // that lose a candidate, in index order. Both lie within highlight.
+  std::vector<int> pattern;
+  std::vector<int> losing;
+  // The techniques of the eliminations worked through to reach the single,
+  // in order; the first is the one the text names.
+  std::vector<Technique> steps;
 };
 
 // Judges, in this order: the puzzle itself (no solution, or more than one),

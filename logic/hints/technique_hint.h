@@ -8,15 +8,20 @@
 
 #include "cells/cell_index.h"
 #include "hints/hint.h"
+#include "hints/technique_list.h"
 
 namespace quilvane {
 
 // The simplest step the techniques find on the grid as it stands (0 empty,
 // 1..9 filled): a naked single, a hidden single, or else the first
-// elimination that leads to one (pointing pair or triple, box-line reduction,
-// naked pair, hidden pair), said together with the single it leads to.
-// Makes no uniqueness check. Nothing when a value lies outside 0..9, a digit
-// repeats, a cell has no candidate left, or the techniques get stuck.
-std::optional<Hint> FindTechniqueHint(const std::array<int, kCellCount>& values);
+// elimination that leads to one (pointing pair or triple, box-line
+// reduction, naked pair, hidden pair, then the techniques of
+// technique_list.h in their order), said together with the single it leads
+// to. Makes no uniqueness check of its own: unique rectangles are used only
+// when the context says the grid has one solution. Nothing when a value lies
+// outside 0..9, a digit repeats, a cell has no candidate left, or the
+// techniques get stuck.
+std::optional<Hint> FindTechniqueHint(const std::array<int, kCellCount>& values,
+                                      const TechniqueContext& context = {});
 
 }  // namespace quilvane
