@@ -12,12 +12,13 @@
 // Options: --sets=a,b (default: every set), --limit=N puzzles per set,
 // --dir=DIR where the public sets lie. A wrong hint (a placement that
 // disagrees with the solution) makes it exit 1; the times are printed, never
-// judged: the machine is shared.
+// judged: the machine is shared. Times are the thread's processor time, so
+// other programs running at once do not swell them.
 
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -33,11 +34,18 @@
 namespace {
 
 using quilvane::DigitGrid;
-using Clock = std::chrono::steady_clock;
+// The thread's own processor time: other programs on a shared machine do
+// not count against a hint.
+struct Clock {
+  using time_point = double;
+  static double now() {
+    timespec spec{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spec);
+    return static_cast<double>(spec.tv_sec) * 1e3 + static_cast<double>(spec.tv_nsec) / 1e6;
+  }
+};
 
-double MsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+double MsSince(double start) { return Clock::now() - start; }
 
 DigitGrid GridOf(const std::string& text) {
   DigitGrid grid{};
@@ -123,7 +131,7 @@ void Report(const std::string& name, int total, const SetFigures& figures) {
   const double slowest = figures.hintMs.empty() ? 0 : *std::max_element(figures.hintMs.begin(), figures.hintMs.end());
   std::printf("hints %s: solved %d/%d, reveals %d, slowest hint %.1f ms\n", name.c_str(), figures.solved, total,
               figures.reveals, slowest);
-  std::printf("  %zu hints, median %.2f ms; slowest at %s\n", figures.hintMs.size(), Median(figures.hintMs),
+  std::printf("  %zu hints, median %.3f ms; slowest at %s\n", figures.hintMs.size(), Median(figures.hintMs),
               figures.slowestPosition.c_str());
   const double slowestRating = *std::max_element(figures.ratingMs.begin(), figures.ratingMs.end());
   std::printf("  rating: median %.2f ms, slowest %.1f ms\n", Median(figures.ratingMs), slowestRating);

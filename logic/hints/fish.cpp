@@ -48,14 +48,14 @@ std::string FishReason(Technique technique, int digit, bool rows, const std::vec
 std::optional<EliminationStep> FishAt(const CandidateGrid& grid, int digit, bool rows, unsigned baseChoice,
                                       const std::array<unsigned, 9>& lines, int size) {
   unsigned cover = 0;
-  std::vector<int> bases;
   for (int line = 0; line < 9; ++line) {
-    if (!(baseChoice & (1u << line))) continue;
-    if (lines[line] == 0) return std::nullopt;
-    cover |= lines[line];
-    bases.push_back(line);
+    if (baseChoice & (1u << line)) cover |= lines[line];
   }
   if (std::popcount(cover) != size) return std::nullopt;
+  std::vector<int> bases;
+  for (int line = 0; line < 9; ++line) {
+    if (baseChoice & (1u << line)) bases.push_back(line);
+  }
   std::vector<int> covers;
   CellSet targets;
   CellSet pattern;
@@ -80,8 +80,12 @@ std::optional<EliminationStep> FindFish(const CandidateGrid& grid, int size) {
   for (const bool rows : {true, false}) {
     for (int digit = 1; digit <= 9; ++digit) {
       const std::array<unsigned, 9> lines = LinePlaces(grid, digit, rows);
+      unsigned eligible = 0;  // lines with one to `size` places for the digit
+      for (int line = 0; line < 9; ++line) {
+        if (lines[line] != 0 && std::popcount(lines[line]) <= size) eligible |= 1u << line;
+      }
       for (unsigned choice = 0; choice < 512; ++choice) {
-        if (std::popcount(choice) != size) continue;
+        if ((choice & ~eligible) != 0 || std::popcount(choice) != size) continue;
         if (auto step = FishAt(grid, digit, rows, choice, lines, size)) return step;
       }
     }

@@ -139,9 +139,10 @@ std::vector<Branches> CellBranches(const CandidateGrid& grid) {
 
 std::vector<Branches> UnitBranches(const CandidateGrid& grid) {
   std::vector<Branches> all;
+  const std::array<CellSet, 10> byDigit = PlacesByDigit(grid);
   for (int unit = 0; unit < 27; ++unit) {
     for (int digit = 1; digit <= 9; ++digit) {
-      const std::vector<int> places = CellsIn(UnitSet(unit) & PlacesOf(grid, digit));
+      const std::vector<int> places = CellsIn(UnitSet(unit) & byDigit[digit]);
       if (places.size() < 2) continue;
       const std::string d = std::to_string(digit);
       Branches branches{{}, places,

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace quilvane {
 namespace {
@@ -29,21 +30,19 @@ std::array<CellSet, 27> BuildUnitSets() {
 
 }  // namespace
 
-const CellSet& PeerSet(int cell) {
-  static const std::array<CellSet, kCellCount> sets = BuildPeerSets();
-  return sets[cell];
-}
+// Built before main, so the hot look-ups below need no guard.
+const std::array<CellSet, kCellCount> kPeerSets = BuildPeerSets();
+const std::array<CellSet, 27> kUnitSets = BuildUnitSets();
 
-const CellSet& UnitSet(int unit) {
-  static const std::array<CellSet, 27> sets = BuildUnitSets();
-  return sets[unit];
-}
+const CellSet& PeerSet(int cell) { return kPeerSets[cell]; }
+
+const CellSet& UnitSet(int unit) { return kUnitSets[unit]; }
 
 CellSet SeenByAll(const CellSet& cells) {
   CellSet seen;
   seen.set();
-  for (int cell = 0; cell < kCellCount; ++cell) {
-    if (cells[cell]) seen &= PeerSet(cell);
+  for (std::size_t cell = cells._Find_first(); cell < cells.size(); cell = cells._Find_next(cell)) {
+    seen &= kPeerSets[cell];
   }
   return seen & ~cells;
 }
@@ -58,8 +57,8 @@ CellSet PlacesOf(const CandidateGrid& grid, int digit) {
 
 std::vector<int> CellsIn(const CellSet& cells) {
   std::vector<int> list;
-  for (int cell = 0; cell < kCellCount; ++cell) {
-    if (cells[cell]) list.push_back(cell);
+  for (std::size_t cell = cells._Find_first(); cell < cells.size(); cell = cells._Find_next(cell)) {
+    list.push_back(static_cast<int>(cell));
   }
   return list;
 }
@@ -72,8 +71,23 @@ CellSet SetOf(const std::vector<int>& cells) {
 
 std::vector<Elimination> ClearDigit(const CandidateGrid& grid, const CellSet& targets, int digit) {
   std::vector<Elimination> cleared;
-  for (const int cell : CellsIn(targets & PlacesOf(grid, digit))) cleared.push_back({cell, digit});
+  for (std::size_t cell = targets._Find_first(); cell < targets.size(); cell = targets._Find_next(cell)) {
+    if (grid.values[cell] == 0 && (grid.candidates[cell] & DigitBit(digit))) {
+      cleared.push_back({static_cast<int>(cell), digit});
+    }
+  }
   return cleared;
+}
+
+std::array<CellSet, 10> PlacesByDigit(const CandidateGrid& grid) {
+  std::array<CellSet, 10> places{};
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    if (grid.values[cell] != 0) continue;
+    for (DigitMask rest = grid.candidates[cell]; rest != 0; rest &= rest - 1) {
+      places[std::countr_zero(rest) + 1].set(cell);
+    }
+  }
+  return places;
 }
 
 void SortEliminations(std::vector<Elimination>& eliminations) {

@@ -7,6 +7,7 @@
 // share: who sees whom, where a digit may go, and turning "these cells lose
 // this digit" into eliminations.
 
+#include <array>
 #include <vector>
 
 #include "cells/candidates.h"
@@ -23,6 +24,9 @@ const CellSet& UnitSet(int unit);
 CellSet SeenByAll(const CellSet& cells);
 // Empty cells that may still hold digit.
 CellSet PlacesOf(const CandidateGrid& grid, int digit);
+// PlacesOf for every digit at once, for searches that ask again and again
+// (index 0 unused).
+std::array<CellSet, 10> PlacesByDigit(const CandidateGrid& grid);
 std::vector<int> CellsIn(const CellSet& cells);
 CellSet SetOf(const std::vector<int>& cells);
 // Each target still holding digit loses it; in index order.

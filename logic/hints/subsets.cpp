@@ -19,14 +19,16 @@ Technique HiddenTechnique(int size) { return size == 3 ? Technique::HiddenTriple
 std::optional<EliminationStep> NakedAt(const CandidateGrid& grid, int unit, unsigned choice, int size) {
   const std::array<int, 9>& cells = kUnitCells[unit];
   DigitMask digits = 0;
-  std::vector<int> pattern;
   for (int k = 0; k < 9; ++k) {
     if (!(choice & (1u << k))) continue;
     if (grid.values[cells[k]] != 0) return std::nullopt;
     digits |= grid.candidates[cells[k]];
-    pattern.push_back(cells[k]);
   }
   if (std::popcount(digits) != size) return std::nullopt;
+  std::vector<int> pattern;
+  for (int k = 0; k < 9; ++k) {
+    if (choice & (1u << k)) pattern.push_back(cells[k]);
+  }
   std::vector<Elimination> cleared;
   for (int k = 0; k < 9; ++k) {
     if (choice & (1u << k)) continue;
@@ -70,8 +72,13 @@ std::optional<EliminationStep> HiddenAt(const CandidateGrid& grid, int unit, uns
 
 std::optional<EliminationStep> FindNakedSubset(const CandidateGrid& grid, int size) {
   for (int unit = 0; unit < 27; ++unit) {
+    unsigned eligible = 0;  // empty cells with no more candidates than the subset has digits
+    for (int k = 0; k < 9; ++k) {
+      const int cell = kUnitCells[unit][k];
+      if (grid.values[cell] == 0 && std::popcount(grid.candidates[cell]) <= size) eligible |= 1u << k;
+    }
     for (unsigned choice = 0; choice < 512; ++choice) {
-      if (std::popcount(choice) != size) continue;
+      if ((choice & ~eligible) != 0 || std::popcount(choice) != size) continue;
       if (auto step = NakedAt(grid, unit, choice, size)) return step;
     }
   }
@@ -80,8 +87,14 @@ std::optional<EliminationStep> FindNakedSubset(const CandidateGrid& grid, int si
 
 std::optional<EliminationStep> FindHiddenSubset(const CandidateGrid& grid, int size) {
   for (int unit = 0; unit < 27; ++unit) {
+    unsigned eligible = 0;  // digits with one to `size` places in the unit
+    for (int digit = 1; digit <= 9; ++digit) {
+      int places = 0;
+      for (const int cell : kUnitCells[unit]) places += (grid.candidates[cell] & DigitBit(digit)) != 0;
+      if (places >= 1 && places <= size) eligible |= DigitBit(digit);
+    }
     for (unsigned choice = 0; choice < 512; ++choice) {
-      if (std::popcount(choice) != size) continue;
+      if ((choice & ~eligible) != 0 || std::popcount(choice) != size) continue;
       if (auto step = HiddenAt(grid, unit, choice, size)) return step;
     }
   }

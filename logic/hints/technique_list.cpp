@@ -7,9 +7,13 @@
 
 #include <array>
 
+#include "hints/als.h"
+#include "hints/chains.h"
+#include "hints/colouring.h"
 #include "hints/fish.h"
 #include "hints/forcing_chains.h"
 #include "hints/subsets.h"
+#include "hints/unique_rectangles.h"
 #include "hints/wings.h"
 
 namespace quilvane {
@@ -27,6 +31,12 @@ std::optional<EliminationStep> Plain(const CandidateGrid& grid, const TechniqueC
   return find(grid);
 }
 
+// Only where the grid is known to have one solution.
+template <auto find>
+std::optional<EliminationStep> UniqueOnly(const CandidateGrid& grid, const TechniqueContext& context) {
+  return context.unique ? find(grid) : std::nullopt;
+}
+
 constexpr std::array kFinders = std::to_array<Finder>({
     Sized<FindNakedSubset, 3>,
     Sized<FindHiddenSubset, 3>,
@@ -37,7 +47,13 @@ constexpr std::array kFinders = std::to_array<Finder>({
     Plain<FindXYZWing>,
     Plain<FindWWing>,
     Sized<FindFish, 3>,
+    Plain<FindSimpleColouring>,
+    UniqueOnly<FindUniqueRectangle>,
     Sized<FindFish, 4>,
+    Plain<FindXChain>,
+    Plain<FindXYChain>,
+    Plain<FindAic>,
+    Plain<FindAlsXz>,
     Plain<FindForcingChain>,
 });
 

@@ -78,7 +78,8 @@ std::string WWingReason(int first, int second, int linkA, int linkB, int unit, i
 
 // first and second hold the same two digits; a strong link on one of them,
 // each end seeing one of the cells, makes the other digit one of theirs.
-std::optional<EliminationStep> WWingAt(const CandidateGrid& grid, int first, int second) {
+std::optional<EliminationStep> WWingAt(const CandidateGrid& grid, const std::array<CellSet, 10>& byDigit, int first,
+                                       int second) {
   const DigitMask pair = grid.candidates[first];
   for (DigitMask rest = pair; rest != 0; rest &= rest - 1) {
     const int a = OnlyDigit(rest & -rest);
@@ -86,7 +87,9 @@ std::optional<EliminationStep> WWingAt(const CandidateGrid& grid, int first, int
     const std::vector<Elimination> cleared = ClearDigit(grid, SeenByAll(SetOf({first, second})), b);
     if (cleared.empty()) continue;
     for (int unit = 0; unit < 27; ++unit) {
-      const std::vector<int> ends = CellsIn(UnitSet(unit) & PlacesOf(grid, a));
+      const CellSet inUnit = UnitSet(unit) & byDigit[a];
+      if (inUnit.count() != 2) continue;
+      const std::vector<int> ends = CellsIn(inUnit);
       if (ends.size() != 2 || UnitSet(unit)[first] || UnitSet(unit)[second]) continue;
       for (const auto& [x, y] : {std::pair{ends[0], ends[1]}, std::pair{ends[1], ends[0]}}) {
         if (PeerSet(first)[x] && PeerSet(second)[y]) {
@@ -110,11 +113,12 @@ std::optional<EliminationStep> FindXYZWing(const CandidateGrid& grid) {
 }
 
 std::optional<EliminationStep> FindWWing(const CandidateGrid& grid) {
+  const std::array<CellSet, 10> byDigit = PlacesByDigit(grid);
   for (int first = 0; first < kCellCount; ++first) {
     if (std::popcount(grid.candidates[first]) != 2) continue;
     for (int second = first + 1; second < kCellCount; ++second) {
       if (grid.candidates[second] != grid.candidates[first] || PeerSet(first)[second]) continue;
-      if (auto step = WWingAt(grid, first, second)) return step;
+      if (auto step = WWingAt(grid, byDigit, first, second)) return step;
     }
   }
   return std::nullopt;
