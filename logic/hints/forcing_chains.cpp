@@ -103,7 +103,7 @@ std::string Assumed(int cell, int digit) { return CellName(cell) + " were " + st
 EliminationStep Contradiction(int cell, int digit, const Outcome& outcome) {
   return {Technique::ForcingChain, {}, {}, DigitBit(digit), {cell}, {{cell, digit}},
           "Forcing chain: if " + Assumed(cell, digit) + ", the singles that follow would leave " + outcome.broken +
-              ", so it cannot be " + std::to_string(digit)};
+              ", so " + CellName(cell) + " cannot be " + std::to_string(digit)};
 }
 
 std::optional<EliminationStep> FindContradiction(const CandidateGrid& grid, const Outcomes& outcomes, bool pairsOnly) {
@@ -197,7 +197,7 @@ std::optional<EliminationStep> FindVerity(const CandidateGrid& grid, const Outco
     const std::string what = placements
         ? "put " + DigitList(static_cast<DigitMask>(grid.candidates[target] & ~digits), "or") + " in " +
               CellName(target) + ", so that cell cannot be " + DigitList(digits, "or")
-        : "take " + DigitList(digits, "and") + " from " + CellName(target) + ", so it cannot be " +
+        : "take " + DigitList(digits, "and") + " from " + CellName(target) + ", so that cell cannot be " +
               DigitList(digits, "or");
     std::vector<int> pattern = branches.cells;
     pattern.push_back(target);

@@ -133,6 +133,8 @@ std::optional<Hint> EliminationHint(CandidateGrid grid, const TechniqueContext& 
 
 }  // namespace
 
+std::string StepText(const EliminationStep& step) { return Capitalized(StepClause(step)); }
+
 std::optional<Hint> FindTechniqueHint(const std::array<int, kCellCount>& values, const TechniqueContext& context) {
   const std::optional<CandidateGrid> grid = CandidatesOf(values);
   if (!grid || HasDeadCell(*grid)) return std::nullopt;

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "cells/cell_index.h"
+#include "hints/eliminations.h"
 #include "hints/hint.h"
 #include "hints/technique_list.h"
 
@@ -23,5 +25,9 @@ namespace quilvane {
 // techniques get stuck.
 std::optional<Hint> FindTechniqueHint(const std::array<int, kCellCount>& values,
                                       const TechniqueContext& context = {});
+
+// What a hint says of one elimination step, without the single it leads to:
+// "X-Wing on 7 in rows 2 and 8, ...".
+std::string StepText(const EliminationStep& step);
 
 }  // namespace quilvane

@@ -63,9 +63,10 @@ std::optional<EliminationStep> TypeFour(const CandidateGrid& grid, const Rectang
       const int other = std::countr_zero(static_cast<DigitMask>(r.pair & ~(rest & -rest))) + 1;
       if ((UnitSet(unit) & PlacesOf(grid, kept)) != SetOf(roof)) continue;
       std::vector<Elimination> cleared{{roof[0], other}, {roof[1], other}};
-      return RectangleStep(r, cleared, Intro(r, 4) + ": " + std::to_string(kept) + " can only go in " +
-                                           CellList(roof) + " within " + UnitName(kUnits[unit]) +
-                                           ", so neither can be " + std::to_string(other) + ", " + kSwap);
+      return RectangleStep(r, cleared, Intro(r, 4) + ": in " + UnitName(kUnits[unit]) + ", " +
+                                           std::to_string(kept) + " can only go in " +
+                                           CellListWithin(kUnits[unit], roof) + ", so neither can be " +
+                                           std::to_string(other) + ", " + kSwap);
     }
   }
   return std::nullopt;
