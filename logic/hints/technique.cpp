@@ -11,30 +11,31 @@ namespace {
 struct TechniqueInfo {
   const char* name;
   Difficulty difficulty;
+  const char* article;  // as the name is read aloud: "an X-Wing"; none for "simple colouring"
 };
 
 constexpr std::array<TechniqueInfo, kTechniqueCount> kInfo{{
-    {"pointing pair", Difficulty::Medium},
-    {"box-line reduction", Difficulty::Medium},
-    {"naked pair", Difficulty::Medium},
-    {"hidden pair", Difficulty::Medium},
-    {"naked triple", Difficulty::Medium},
-    {"hidden triple", Difficulty::Hard},
-    {"naked quad", Difficulty::Hard},
-    {"hidden quad", Difficulty::Hard},
-    {"X-Wing", Difficulty::Hard},
-    {"XY-Wing", Difficulty::Hard},
-    {"XYZ-Wing", Difficulty::Hard},
-    {"W-Wing", Difficulty::Hard},
-    {"Swordfish", Difficulty::Hard},
-    {"simple colouring", Difficulty::Hard},
-    {"unique rectangle", Difficulty::Hard},
-    {"Jellyfish", Difficulty::Expert},
-    {"X-chain", Difficulty::Expert},
-    {"XY-chain", Difficulty::Expert},
-    {"alternating inference chain", Difficulty::Expert},
-    {"ALS-XZ", Difficulty::Expert},
-    {"forcing chain", Difficulty::Expert},
+    {"pointing pair", Difficulty::Medium, "a"},
+    {"box-line reduction", Difficulty::Medium, "a"},
+    {"naked pair", Difficulty::Medium, "a"},
+    {"hidden pair", Difficulty::Medium, "a"},
+    {"naked triple", Difficulty::Medium, "a"},
+    {"hidden triple", Difficulty::Hard, "a"},
+    {"naked quad", Difficulty::Hard, "a"},
+    {"hidden quad", Difficulty::Hard, "a"},
+    {"X-Wing", Difficulty::Hard, "an"},
+    {"XY-Wing", Difficulty::Hard, "an"},
+    {"XYZ-Wing", Difficulty::Hard, "an"},
+    {"W-Wing", Difficulty::Hard, "a"},
+    {"Swordfish", Difficulty::Hard, "a"},
+    {"simple colouring", Difficulty::Hard, ""},
+    {"unique rectangle", Difficulty::Hard, "a"},
+    {"Jellyfish", Difficulty::Expert, "a"},
+    {"X-chain", Difficulty::Expert, "an"},
+    {"XY-chain", Difficulty::Expert, "an"},
+    {"alternating inference chain", Difficulty::Expert, "an"},
+    {"ALS-XZ", Difficulty::Expert, "an"},
+    {"forcing chain", Difficulty::Expert, "a"},
 }};
 
 }  // namespace
@@ -42,11 +43,8 @@ constexpr std::array<TechniqueInfo, kTechniqueCount> kInfo{{
 std::string TechniqueName(Technique technique) { return kInfo[static_cast<int>(technique)].name; }
 
 std::string TechniqueWithArticle(Technique technique) {
-  const std::string name = TechniqueName(technique);
-  // Letter names read aloud: "an X-Wing", "an XY-chain", "an ALS-XZ".
-  const bool vowelSound = name[0] == 'a' || name[0] == 'e' || name[0] == 'i' || name[0] == 'o' ||
-                          name[0] == 'u' || name[0] == 'X' || name[0] == 'A';
-  return (vowelSound ? "an " : "a ") + name;
+  const TechniqueInfo& info = kInfo[static_cast<int>(technique)];
+  return info.article[0] == '\0' ? std::string(info.name) : std::string(info.article) + " " + info.name;
 }
 
 Difficulty DifficultyOf(Technique technique) { return kInfo[static_cast<int>(technique)].difficulty; }

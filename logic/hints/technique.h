@@ -43,7 +43,7 @@ enum class Difficulty { Easy, Medium, Hard, Expert, BeyondHints };
 
 // "X-Wing", "naked triple", as the hint texts say them.
 std::string TechniqueName(Technique technique);
-// With its article, for the rating: "an X-Wing", "a naked triple".
+// As the rating says it: "an X-Wing", "a naked triple", "simple colouring".
 std::string TechniqueWithArticle(Technique technique);
 Difficulty DifficultyOf(Technique technique);
 // "Easy", "Medium", "Hard", "Expert", "Beyond the hints".

@@ -96,11 +96,13 @@ TEST_P(AdvancedTechnique, EveryEliminationHoldsInTheSolution) {
   }
 }
 
+// Positions that need nothing but their values.
+class HintFromValues : public testing::TestWithParam<AdvancedCase> {};
+
 // From the values alone the hint names the same step first, rings its
 // pattern and the cells that lose a candidate, and goes on to a single.
-TEST_P(AdvancedTechnique, HintNamesTheStepFirst) {
+TEST_P(HintFromValues, NamesTheStepFirst) {
   const AdvancedCase& c = GetParam();
-  if (!c.removed.empty()) GTEST_SKIP() << "a position reached only with earlier eliminations kept";
   const DigitGrid digits = GridFromText(c.grid);
   std::array<int, kCellCount> values{};
   for (int cell = 0; cell < kCellCount; ++cell) values[cell] = digits[cell];
@@ -120,9 +122,8 @@ TEST_P(AdvancedTechnique, HintNamesTheStepFirst) {
 // (see ../shared/puzzle-sets): the first position of each kind where the
 // technique was the first to find anything. Where earlier eliminations had
 // to be kept to get there, they are listed.
-INSTANTIATE_TEST_SUITE_P(
-    Positions, AdvancedTechnique,
-    testing::Values(
+const std::vector<AdvancedCase>& Positions() {
+  static const std::vector<AdvancedCase> positions{
     AdvancedCase{"NakedTriple", Technique::NakedTriple,
                  "....6.3.4.46.379..1.348.5677....68.5...8.....6.83...9...2.9....4....32.9..97..1..",
                  {},
@@ -330,8 +331,22 @@ INSTANTIATE_TEST_SUITE_P(
                  "that follow take 9 from row 2, column 7, so that cell cannot be 9",
                  {{Cell(2, 7), 9}},
                  {Cell(2, 5), Cell(2, 8), Cell(2, 9), Cell(2, 7)}}
-),
-    [](const auto& info) { return std::string(info.param.name); });
+};
+  return positions;
+}
+
+std::vector<AdvancedCase> ValuesOnlyPositions() {
+  std::vector<AdvancedCase> found;
+  for (const AdvancedCase& c : Positions()) {
+    if (c.removed.empty()) found.push_back(c);
+  }
+  return found;
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, AdvancedTechnique, testing::ValuesIn(Positions()),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Positions, HintFromValues, testing::ValuesIn(ValuesOnlyPositions()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Unique rectangles rest on the grid having one solution: without that word
 // from the caller the type 1 grid above gets something else, or nothing.
