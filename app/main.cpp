@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// The program's start: the command line, the window, the event loop.
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Times the search with no window, as a benchmark's yardstick.
+
 #include "headless_search.h"
 
 #include <time.h>

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// The search timed with no window, shared by the solver and visual benchmarks.
+
 #include <string>
 
 #include "puzzles.h"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// What the visual benchmark watches: frames painted, grids shown, clicks answered.
+
 #include "visual_probes.h"
 
 #include <QCoreApplication>

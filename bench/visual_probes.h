@@ -3,6 +3,8 @@
 
 #pragma once
 
+// Probes the visual benchmark puts on the real window: frames, grids shown and click delays.
+
 #include <QEvent>
 #include <QObject>
 #include <QPointF>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// One watched search in the real window, measured.
+
 #include "visual_run.h"
 
 #include <QCoreApplication>

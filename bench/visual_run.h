@@ -3,6 +3,8 @@
 
 #pragma once
 
+// Runs a search in the real window at one speed and measures what a person would see.
+
 #include <QString>
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Where the grid meets puzzle text, counts and hints.
+
 #include "grid_exchange.h"
 
 #include "cells/puzzle_givens.h"
@@ -13,9 +15,7 @@ namespace {
 void Write(Grid& grid, int index, const std::string& text, bool small) {
   Cell& cell = grid.Edit(index);
   cell.text = text;
-  cell.points = small ? kSmallPoints : kFullSizePoints;
-  cell.bold = !small;
-  cell.centred = !small;
+  SetSmall(cell, small);
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 
 #pragma once
 
+// The one bridge between the text grid and the digit world of puzzle text, counts and hints.
+
 #include <optional>
 
 #include "cells/digit_grid.h"
 #include "grid/grid_model.h"
 #include "grid/window_services.h"
-#include "hints/hint.h"
+#include "hints/hint_types.h"
 #include "puzzle_text/puzzle_cells.h"
 
 // The grid as puzzle text sees it, and back: what Save, Copy, Open, Paste and

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// FmSudoku: builds the window, routes its events to the logic and draws the result.
+
 #include "fm_sudoku.h"
 
 #include <QCloseEvent>
@@ -29,6 +31,7 @@
 #include "qt_window_services.h"
 #include "search/search_runner.h"
 #include "search/speed_menu.h"
+#include "status/status_line.h"
 #include "toolkit/qt_text.h"
 
 namespace quilvane {
@@ -37,12 +40,12 @@ FmSudoku::FmSudoku(QWidget* parent) : QMainWindow(parent) {
   setObjectName("FmSudoku");
   setWindowTitle("SUDOKU");
   setCentralWidget(CreateClientArea());
-  CreateStatusLine();
-  counter_ = new SolutionCounter(statusText_, this);
-  maker_ = new NewPuzzleMaker(statusBar(), statusText_, this);
+  status_ = new StatusLine(statusBar(), this);
+  counter_ = new SolutionCounter(*status_, this);
+  maker_ = new NewPuzzleMaker(statusBar(), *status_, this);
   connect(maker_, &NewPuzzleMaker::made, this, &FmSudoku::NewPuzzleMade);
   view_ = std::make_unique<GridView>(grid_, V);
-  search_ = std::make_unique<SearchRunner>(grid_, *view_, statusText_, this);
+  search_ = std::make_unique<SearchRunner>(grid_, *view_, *status_, this);
   services_ = std::make_unique<QtWindowServices>(*view_, *search_, this, cdSolve, cdReset);
   highlight_ = new HintHighlight(Frame1);
   CreateMenus();
@@ -80,25 +83,11 @@ QMenu* FmSudoku::CreateHelpMenu() {
   return menu;
 }
 
-// Two lines, always: a hint can be long, and neither the window nor the
-// client area may change size with what the status line says.
-void FmSudoku::CreateStatusLine() {
-  statusText_ = new QLabel(this);
-  statusText_->setObjectName("statusText");
-  statusText_->setWordWrap(true);
-  statusText_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  statusText_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-  statusText_->setFixedHeight(2 * statusText_->fontMetrics().lineSpacing() + 2);
-  statusBar()->addWidget(statusText_, 1);
-  statusBar()->setSizeGripEnabled(false);
-}
-
 // Judges the grid as shown, also during a search, and changes nothing.
 void FmSudoku::ShowHint() {
   view_->Refresh();
   const Hint hint = FindHint(HintGridOf(grid_));
-  statusText_->setText(ToQString(hint.text));
-  search_->LeaveStatusAlone();
+  status_->Say(ToQString(hint.text), StatusLine::Kind::Held);
   std::vector<CellBox*> cells;
   for (int index : hint.highlight) cells.push_back(V[index]);
   highlight_->Show(cells);
@@ -139,19 +128,23 @@ void FmSudoku::CentreOnScreen() {
   move(screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
 }
 
-void FmSudoku::ValidateClicked() {
-  search_->StopAndTakeBackTries();
+bool FmSudoku::ChangeGrid(const std::function<void()>& command) {
+  const bool stopped = search_->StopAndTakeBackTries();
   counter_->Forget();
-  const bool valid = RunValidateCommand(grid_, *services_);
+  status_->GridChanged();
+  command();
   view_->Refresh();
+  return stopped;
+}
+
+void FmSudoku::ValidateClicked() {
+  bool valid = false;
+  ChangeGrid([this, &valid] { valid = RunValidateCommand(grid_, *services_); });
   if (valid) counter_->Count(GivenDigits(grid_), {});
 }
 
 void FmSudoku::SolveClicked() {
-  search_->StopAndTakeBackTries();
-  counter_->Forget();
-  search_->Run(*services_);
-  view_->Refresh();
+  ChangeGrid([this] { search_->Run(*services_); });
 }
 
 void FmSudoku::TestClicked() {
@@ -160,18 +153,15 @@ void FmSudoku::TestClicked() {
 }
 
 void FmSudoku::ResetClicked() {
-  counter_->Forget();
   // What the status line said of the grid no longer holds; that a search
   // stopped still does.
-  if (!search_->StopAndTakeBackTries()) statusText_->clear();
-  ResetGrid();
+  if (!ChangeGrid([this] { ResetGrid(); })) status_->Clear();
   V[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void FmSudoku::ResetGrid() {
   ClearGrid(grid_, *services_);
   lbInfo->hide();
-  view_->Refresh();
 }
 
 void FmSudoku::CellCharacterTyped(int, char32_t code) { WarnAboutTypedCharacter(*services_, code); }

@@ -3,8 +3,11 @@
 
 #pragma once
 
+// FmSudoku, the main window.
+
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <memory>
 #include <variant>
 
@@ -26,6 +29,7 @@ class NewPuzzleMaker;
 class QtWindowServices;
 class SearchRunner;
 class SolutionCounter;
+class StatusLine;
 
 // The one window. Its client area holds the 81 cells, five command buttons
 // and the information text; a menu bar above and a status line below hold
@@ -62,7 +66,6 @@ class FmSudoku : public QMainWindow {
   void CreateMenus();
   QMenu* CreateSearchMenu();
   QMenu* CreateHelpMenu();
-  void CreateStatusLine();
   void ShowHint();
   void ShowHelp(const QString& title, const QString& text);
 
@@ -88,6 +91,11 @@ class FmSudoku : public QMainWindow {
   void CellCharacterTyped(int index, char32_t code);
   void CellDoubleClicked(int index);
   void ResetGrid();
+  // The one way a command changes the grid: a search under way stops and its
+  // tries are taken back, a count under way is forgotten, what the status
+  // line said of the old grid goes; then the command runs and the cells are
+  // drawn again. True when a search was stopped.
+  bool ChangeGrid(const std::function<void()>& command);
 
   std::array<CellBox*, kCellCount> V{};
   QLabel* lbInfo = nullptr;
@@ -97,7 +105,7 @@ class FmSudoku : public QMainWindow {
   QPushButton* CdTest = nullptr;
   QPushButton* cdSolve = nullptr;
   QPushButton* cdQuit = nullptr;
-  QLabel* statusText_ = nullptr;
+  StatusLine* status_ = nullptr;
   HintHighlight* highlight_ = nullptr;
   SolutionCounter* counter_ = nullptr;
   NewPuzzleMaker* maker_ = nullptr;

@@ -29,6 +29,7 @@
 #include "puzzles/solution_counter.h"
 #include "qt_window_services.h"
 #include "search/search_runner.h"
+#include "status/status_line.h"
 #include "toolkit/qt_text.h"
 
 namespace quilvane {
@@ -36,8 +37,6 @@ namespace {
 
 constexpr const char* kFileFilter = "Sudoku puzzles (*.txt *.sdk *.ss *.sudoku);;All files (*)";
 constexpr const char* kFolderKey = "files/folder";
-
-QString FileName(const QString& path) { return QStringLiteral("\u201c%1\u201d").arg(QFileInfo(path).fileName()); }
 
 // Text that can only be a puzzle: digits, empty-cell marks, separators and line ends.
 bool LooksLikePuzzle(const QString& text) {
@@ -67,10 +66,9 @@ int GivenCount(const DigitGrid& puzzle) {
 
 QMenu* FmSudoku::CreatePuzzleMenu() {
   auto* menu = new QMenu("&Puzzle", this);
-  const QString levels[] = {"Easy", "Medium", "Hard", "Expert"};
   for (Level level : kLevels) {
     const int n = static_cast<int>(level);
-    QAction* action = menu->addAction(QStringLiteral("New %1 Puzzle").arg(levels[n]), this, [this, level] {
+    QAction* action = menu->addAction(QStringLiteral("New %1 Puzzle").arg(ToQString(LevelName(level))), this, [this, level] {
       NewPuzzle(level);
     });
     action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + n)));
@@ -87,9 +85,7 @@ QMenu* FmSudoku::CreatePuzzleMenu() {
 // The search stops at once, and gives back the user's puzzle, which stays
 // if the new one is cancelled.
 void FmSudoku::NewPuzzle(Level level) {
-  search_->StopAndTakeBackTries();
-  counter_->Forget();
-  maker_->Make(level);
+  ChangeGrid([this, level] { maker_->Make(level); });
 }
 
 void FmSudoku::NewPuzzleMade(const DigitGrid& puzzle, Level level) {
@@ -104,7 +100,7 @@ void FmSudoku::OpenPuzzle() {
 }
 
 void FmSudoku::OpenFile(const QString& path, bool fromCommandLine) {
-  TakePuzzles(ReadPuzzleFile(path), QStringLiteral("Opened %1.").arg(FileName(path)), fromCommandLine);
+  TakePuzzles(ReadPuzzleFile(path), QStringLiteral("Opened %1.").arg(QuotedFileName(path)), fromCommandLine);
 }
 
 void FmSudoku::OpenArgument(const QString& argument) {
@@ -119,12 +115,12 @@ void FmSudoku::SavePuzzle() {
   if (path.isEmpty()) return;
   const QString problem = SavePuzzleFile(path, cells);
   if (!problem.isEmpty()) return ShowProblem(problem, false);
-  statusText_->setText(QStringLiteral("Saved %1.").arg(FileName(path)));
+  status_->Say(QStringLiteral("Saved %1.").arg(QuotedFileName(path)), StatusLine::Kind::AboutGrid);
 }
 
 void FmSudoku::CopyPuzzle() {
   QGuiApplication::clipboard()->setText(QString::fromStdString(PuzzleLine(PuzzleOfGrid(grid_))));
-  statusText_->setText("Copied the puzzle.");
+  status_->Say("Copied the puzzle.", StatusLine::Kind::AboutGrid);
 }
 
 void FmSudoku::PastePuzzle() {
@@ -147,12 +143,12 @@ void FmSudoku::TakePuzzles(const std::variant<PuzzleText, QString>& read, const 
 
 // As if typed and validated; whatever the grid held before is gone.
 void FmSudoku::LoadCells(const PuzzleCells& cells, const QString& lead) {
-  search_->Stop();
-  maker_->Cancel();
-  counter_->Forget();
-  statusText_->setText(lead);
-  const bool valid = LoadPuzzle(grid_, *services_, cells);
-  view_->Refresh();
+  bool valid = false;
+  ChangeGrid([&] {
+    maker_->Cancel();
+    status_->Say(lead);
+    valid = LoadPuzzle(grid_, *services_, cells);
+  });
   if (valid) counter_->Count(GivenDigits(grid_), lead);
   for (CellBox* cell : V) {
     if (cell->isEnabled()) return cell->setFocus(Qt::OtherFocusReason);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// The Qt side of WindowServices: message boxes, the solve button, focus, event-loop turns.
+
 #include "qt_window_services.h"
 
 #include <QMessageBox>

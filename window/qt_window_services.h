@@ -3,6 +3,8 @@
 
 #pragma once
 
+// QtWindowServices: what the logic asks of the window, done with Qt.
+
 #include "grid/window_services.h"
 
 class QPushButton;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// The classic board's colours, fonts and cell looks.
+
 #include "window_look.h"
 
 #include "grid/grid_model.h"

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// How the classic board looks: colours and fonts of cells, buttons and text.
+
 #include <QColor>
 #include <QFont>
 #include <QRect>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// The candidates of each empty cell, worked out from the filled ones.
+
 #include "cells/candidates.h"
 
 namespace quilvane {

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// What each empty cell may still hold: the candidate grid the hints work on.
+
 #include <array>
 #include <optional>
 

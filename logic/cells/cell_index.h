@@ -3,6 +3,8 @@
 
 #pragma once
 
+// Cell numbering: rows, columns, boxes and the peers of each cell.
+
 #include <array>
 
 namespace quilvane {

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// A puzzle or solution as 81 plain digits.
+
 #include <array>
 #include <cstdint>
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// The warning on typed characters and the temporary-number toggle.
+
 #include "commands/cell_editing.h"
 
 namespace quilvane {
@@ -11,11 +13,7 @@ void WarnAboutTypedCharacter(WindowServices& window, char32_t code) {
 
 void ToggleTemporaryNumber(Grid& grid, int index) {
   grid.OptSmall = !grid.OptSmall;
-  const bool small = grid.OptSmall;
-  Cell& cell = grid.Edit(index);
-  cell.points = small ? kSmallPoints : kFullSizePoints;
-  cell.bold = !small;
-  cell.centred = !small;
+  SetSmall(grid.Edit(index), grid.OptSmall);
 }
 
 }  // namespace quilvane

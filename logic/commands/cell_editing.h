@@ -3,6 +3,8 @@
 
 #pragma once
 
+// What typing and double clicks do to a cell.
+
 #include "grid/grid_model.h"
 #include "grid/window_services.h"
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// RESET: every cell emptied and unlocked, the working list emptied.
+
 #include "commands/grid_reset.h"
 
 namespace quilvane {

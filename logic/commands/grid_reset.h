@@ -3,6 +3,8 @@
 
 #pragma once
 
+// RESET's work on the grid.
+
 #include "grid/grid_model.h"
 #include "grid/window_services.h"
 

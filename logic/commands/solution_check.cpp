@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// TEST YOUR SOLUTION: the test list built and every cell checked.
+
 #include "commands/solution_check.h"
 
 #include "grid/placement_check.h"

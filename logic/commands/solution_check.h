@@ -3,6 +3,8 @@
 
 #pragma once
 
+// TEST YOUR SOLUTION's verdict on the grid as it stands.
+
 #include "grid/grid_model.h"
 #include "grid/window_services.h"
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// COMPUTER SOLUTION: the checks, then the backtracking search that writes its tries.
+
 #include "commands/solver.h"
 
 #include <cstdint>

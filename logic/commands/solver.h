@@ -3,6 +3,8 @@
 
 #pragma once
 
+// COMPUTER SOLUTION: validation, range and repeat checks, and the visible backtracking search.
+
 #include "grid/grid_model.h"
 #include "grid/window_services.h"
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// VALIDATE THE GRID: the working list built, the givens locked and checked.
+
 #include "commands/validation.h"
 
 #include "grid/placement_check.h"

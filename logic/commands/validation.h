@@ -3,6 +3,8 @@
 
 #pragma once
 
+// VALIDATE THE GRID's work on the grid, and its verdict.
+
 #include "grid/grid_model.h"
 #include "grid/window_services.h"
 

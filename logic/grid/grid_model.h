@@ -3,6 +3,8 @@
 
 #pragma once
 
+// The grid model: the 81 cells, the working and test lists, and the marks of what changed.
+
 #include <algorithm>
 #include <array>
 #include <bitset>
@@ -31,6 +33,14 @@ constexpr bool HoldsEntry(std::string_view text, int points) {
   return !text.empty() && points == kFullSizePoints;
 }
 inline bool HoldsEntry(const Cell& cell) { return HoldsEntry(cell.text, cell.points); }
+
+// The two looks a cell's text has: a full-size number (bold, centred) or a
+// small temporary one (plain, at the left).
+inline void SetSmall(Cell& cell, bool small) {
+  cell.points = small ? kSmallPoints : kFullSizePoints;
+  cell.bold = !small;
+  cell.centred = !small;
+}
 
 // The whole state of the puzzle: the 81 cells, the working and test lists
 // and the temporary-number toggle. The commands change it; the window only

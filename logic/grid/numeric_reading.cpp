@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// How a cell's text is read as a 16-bit whole number.
+
 #include "grid/numeric_reading.h"
 
 #include <algorithm>

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// Reading a cell's text as a number, the way every check reads it.
+
 #include <cstdint>
 #include <string_view>
 

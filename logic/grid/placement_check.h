@@ -3,6 +3,8 @@
 
 #pragma once
 
+// CheckCell: the repeat rule applied to one cell of a list of texts.
+
 #include "cells/units.h"
 #include "grid/text_list.h"
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// The working and test lists: texts with their readings.
+
 #include "grid/text_list.h"
 
 #include "grid/numeric_reading.h"

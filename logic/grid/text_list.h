@@ -3,6 +3,8 @@
 
 #pragma once
 
+// An ordered list of texts with their numeric readings, as the working and test lists are.
+
 #include <cstdint>
 #include <string>
 #include <string_view>

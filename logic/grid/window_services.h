@@ -3,6 +3,8 @@
 
 #pragma once
 
+// What the logic needs of a window: message boxes, a button, the focus and event-loop turns.
+
 #include <string_view>
 
 namespace quilvane {

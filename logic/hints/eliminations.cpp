@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Finds and applies the techniques that rule candidates out.
+
 #include "hints/eliminations.h"
 
 #include <algorithm>

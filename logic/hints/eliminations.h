@@ -3,11 +3,14 @@
 
 #pragma once
 
+// Techniques that rule candidates out: pointing, box-line reduction, naked
+// and hidden pairs, and the step type every technique past them shares.
+
 #include <string>
 #include <vector>
 
 #include "cells/candidates.h"
-#include "hints/hint.h"
+#include "hints/hint_types.h"
 #include "hints/technique.h"
 
 namespace quilvane {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// FindHint: judges the puzzle, the player's entries, then asks the techniques.
+
 #include "hints/hint.h"
 
 #include <bit>
@@ -14,12 +16,12 @@
 #include "hints/technique_hint.h"
 #include "hints/technique_list.h"
 #include "solving/solution_count.h"
+#include "solving/solution_count_sentence.h"
 
 namespace quilvane {
 namespace {
 
-constexpr const char* kNoSolution = "This puzzle has no solution";
-constexpr const char* kManySolutions = "This puzzle has more than one solution, so no hint can be sure";
+constexpr const char* kNoSureHint = ", so no hint can be sure";
 constexpr int kNotAGiven = 1 << 20;  // beyond any 16-bit reading
 constexpr const char* kComplete = "The grid is complete: every number is right";
 
@@ -88,7 +90,7 @@ Hint SolutionHint(const HintGrid& grid, const DigitGrid& solution) {
           {best}, Placement{best, solution[best]}, {}, {}, {}, {}};
 }
 
-Hint TextHint(const char* text, std::vector<int> highlight) { return {text, std::move(highlight), {}, {}, {}, {}, {}}; }
+Hint TextHint(std::string text, std::vector<int> highlight) { return {std::move(text), std::move(highlight), {}, {}, {}, {}, {}}; }
 
 // A player asks for hint after hint on the same puzzle: its count and
 // solution are kept for the last puzzle seen, so a walk counts once.
@@ -108,11 +110,12 @@ SolutionCount CountOnce(const DigitGrid& puzzle, DigitGrid& solution) {
 }  // namespace
 
 Hint FindHint(const HintGrid& grid) {
-  if (std::vector<int> broken = BrokenGivens(grid); !broken.empty()) return TextHint(kNoSolution, broken);
+  const std::string none = SolutionCountSentence(SolutionCount::None);
+  if (std::vector<int> broken = BrokenGivens(grid); !broken.empty()) return TextHint(none, broken);
   DigitGrid solution{};
   switch (CountOnce(PuzzleOf(grid), solution)) {
-    case SolutionCount::None: return TextHint(kNoSolution, {});
-    case SolutionCount::Many: return TextHint(kManySolutions, {});
+    case SolutionCount::None: return TextHint(none, {});
+    case SolutionCount::Many: return TextHint(SolutionCountSentence(SolutionCount::Many) + kNoSureHint, {});
     case SolutionCount::One: break;
   }
   if (std::optional<Hint> wrong = FirstWrongEntry(grid, solution)) return *wrong;

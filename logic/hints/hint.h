@@ -3,53 +3,11 @@
 
 #pragma once
 
-#include <array>
-#include <bitset>
-#include <optional>
-#include <string>
-#include <vector>
+// The next step for the player, judged from the grid as it stands.
 
-#include "cells/cell_index.h"
-#include "hints/technique.h"
+#include "hints/hint_types.h"
 
 namespace quilvane {
-
-// What the player sees, as the window hands it over: temporary numbers are
-// already left out.
-struct HintGrid {
-  std::array<int, kCellCount> values{};  // the reading of each cell's entry; 0 for none.
-                                         // May lie outside 1..9 (a player can type "12").
-  std::bitset<kCellCount> given;         // locked cells: the puzzle. When no cell is given,
-                                         // the entries are taken as the puzzle.
-};
-
-struct Placement {
-  int cell;
-  int digit;
-  friend bool operator==(const Placement&, const Placement&) = default;
-};
-
-struct Elimination {
-  int cell;
-  int digit;
-  friend bool operator==(const Elimination&, const Elimination&) = default;
-};
-
-// What to do next and why, for the status line. A hint never changes the grid.
-struct Hint {
-  std::string text;                       // one line of plain English
-  std::vector<int> highlight;             // cells concerned, in index order, no duplicates
-  std::optional<Placement> placement;     // what the hint says goes where, if anything
-  std::vector<Elimination> eliminations;  // what the hint says cannot go where
-  // Told apart for the rings: the cells making the pattern the hint names
-  // (in the order a chain is read; index order otherwise), and the cells
-  // that lose a candidate, in index order. Both lie within highlight.
-  std::vector<int> pattern;
-  std::vector<int> losing;
-  // The techniques of the eliminations worked through to reach the single,
-  // in order; the first is the one the text names.
-  std::vector<Technique> steps;
-};
 
 // Judges, in this order: the puzzle itself (no solution, or more than one),
 // the first entry that differs from the solution, a complete grid, the

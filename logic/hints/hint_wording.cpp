@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// The words hints use for cells, units and digits.
+
 #include "hints/hint_wording.h"
 
 #include <bit>

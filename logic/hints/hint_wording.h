@@ -3,6 +3,8 @@
 
 #pragma once
 
+// How hints name cells, units and lists of digits in plain English.
+
 #include <string>
 #include <vector>
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Finds naked and hidden singles.
+
 #include "hints/singles.h"
 
 #include <bit>

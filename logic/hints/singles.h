@@ -3,6 +3,8 @@
 
 #pragma once
 
+// Naked and hidden singles: a cell with one candidate, a digit with one place.
+
 #include <optional>
 
 #include "cells/candidates.h"

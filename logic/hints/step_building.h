@@ -12,7 +12,7 @@
 
 #include "cells/candidates.h"
 #include "cells/puzzle_givens.h"
-#include "hints/hint.h"
+#include "hints/hint_types.h"
 
 namespace quilvane {
 

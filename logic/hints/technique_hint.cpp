@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Builds a hint from the simplest technique that leads to a placement.
+
 #include "hints/technique_hint.h"
 
 #include <algorithm>

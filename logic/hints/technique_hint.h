@@ -3,13 +3,15 @@
 
 #pragma once
 
+// The simplest technique step that leads to a placement, worded as a hint.
+
 #include <array>
 #include <optional>
 #include <string>
 
 #include "cells/cell_index.h"
 #include "hints/eliminations.h"
-#include "hints/hint.h"
+#include "hints/hint_types.h"
 #include "hints/technique_list.h"
 
 namespace quilvane {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Percent-escaping of cell texts for the saved game.
+
 #include "puzzle_text/cell_text_escape.h"
 
 namespace quilvane {

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// Escapes any cell text into a saved game's one-word field, and back.
+
 #include <optional>
 #include <string>
 #include <string_view>

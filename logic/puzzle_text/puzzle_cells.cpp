@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Puzzle cells to and from the one-line form and plain givens.
+
 #include "puzzle_text/puzzle_cells.h"
 
 namespace quilvane {

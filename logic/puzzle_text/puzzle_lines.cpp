@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Reads one-line puzzles and grid rows, naming the line and column of a stray character.
+
 #include "puzzle_text/puzzle_lines.h"
 
 #include <string>

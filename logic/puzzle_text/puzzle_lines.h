@@ -3,6 +3,8 @@
 
 #pragma once
 
+// One line of puzzle text: its shape, and its cells read as givens.
+
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// ReadPuzzles: gathers the puzzles of a text line by line.
+
 #include "puzzle_text/puzzle_reading.h"
 
 #include <optional>

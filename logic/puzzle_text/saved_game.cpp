@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Writes and reads the saved game.
+
 #include "puzzle_text/saved_game.h"
 
 #include <array>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Splits bytes into lines with their numbers, whatever the line ends.
+
 #include "puzzle_text/text_lines.h"
 
 #include <cstdint>
@@ -39,7 +41,6 @@ std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
 }
-
 
 std::string DescribeCharAt(std::string_view line, std::size_t offset) {
   auto at = line.begin() + offset;

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// Text split into numbered lines, with a cursor for readers that look ahead.
+
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// New puzzles from qqwing, checked for one solution and their level.
+
 #include "solving/puzzle_generator.h"
 
 #include <qqwing.hpp>

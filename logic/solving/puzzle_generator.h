@@ -3,6 +3,8 @@
 
 #pragma once
 
+// New puzzles at four levels, made and rated by qqwing.
+
 #include <array>
 #include <atomic>
 #include <functional>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// The solution counter: a depth-first search that stops at the second solution.
+
 #include "solving/solution_count.h"
 
 #include <bit>

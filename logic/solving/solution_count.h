@@ -3,6 +3,8 @@
 
 #pragma once
 
+// How many solutions a puzzle has: none, one or more.
+
 #include "cells/digit_grid.h"
 
 namespace quilvane {

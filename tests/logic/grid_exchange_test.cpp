@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Tests of the grid's exchange with puzzle text, counts and hints.
+
 #include <gtest/gtest.h>
 
 #include "commands/validation.h"

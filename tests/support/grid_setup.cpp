@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Builds test grids as if typed, validated or marked.
+
 #include "grid_setup.h"
 
 namespace quilvane {
@@ -34,9 +36,7 @@ void Type(Grid& grid, int index, std::string_view text) {
 void MakeTemporary(Grid& grid, int index, std::string_view text) {
   Cell& cell = grid.Edit(index);
   cell.text.assign(text);
-  cell.points = kSmallPoints;
-  cell.bold = false;
-  cell.centred = false;
+  SetSmall(cell, true);
 }
 
 }  // namespace quilvane

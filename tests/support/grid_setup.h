@@ -3,6 +3,8 @@
 
 #pragma once
 
+// Helpers that set up a test grid: typed entries, givens, temporary numbers.
+
 #include <string>
 #include <string_view>
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Reads the puzzle table the tests and benchmarks share.
+
 #include "puzzles.h"
 
 #include <fstream>

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// The table of named puzzles with their solutions and search step counts.
+
 #include <cstdint>
 #include <ostream>
 #include <string>

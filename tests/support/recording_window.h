@@ -3,6 +3,8 @@
 
 #pragma once
 
+// A stand-in window for logic tests that records messages and button states.
+
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Window tests of typing, the warning and temporary numbers in the cells.
+
 #include <QLabel>
 #include <QtTest>
 

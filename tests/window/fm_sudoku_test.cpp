@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Window tests of the main window's controls, start-up and commands.
+
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Window tests with hostile cell contents: long, odd and huge texts.
+
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QtTest>

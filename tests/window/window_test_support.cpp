@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Shared support for window tests: the fixture, message and dialog catchers, typing.
+
 #include "window_test_support.h"
 
 #include <QApplication>

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// What window tests share: the fixture, finding controls, catching messages and dialogs.
+
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>

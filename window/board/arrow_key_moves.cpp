@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// The arrow keys' moves between cells, caught before the cells see them.
+
 #include "board/arrow_key_moves.h"
 
 #include <QKeyEvent>

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// An event filter that moves between cells with the arrow keys.
+
 #include <QObject>
 #include <array>
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// One cell of the classic board: an edit box that reports typing and double clicks.
+
 #include "board/cell_box.h"
 
 #include <QKeyEvent>

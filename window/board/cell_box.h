@@ -3,6 +3,8 @@
 
 #pragma once
 
+// The classic board's cell: a line edit with its index, typing notice and double clicks.
+
 #include <QLineEdit>
 
 namespace quilvane {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Where an arrow key leads from a cell.
+
 #include "board/cell_moves.h"
 
 namespace quilvane {

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// CellAfterMove: the cell an arrow key leads to, skipping locked cells.
+
 #include <bitset>
 #include <optional>
 

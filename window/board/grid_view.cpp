@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Draws the grid model's changed cells into the cell boxes.
+
 #include "board/grid_view.h"
 
 #include "board/cell_box.h"

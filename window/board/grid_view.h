@@ -3,6 +3,8 @@
 
 #pragma once
 
+// GridView: draws the grid model into the classic board's cells.
+
 #include <QString>
 #include <array>
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Paints the rings around the cells a hint names.
+
 #include "board/hint_highlight.h"
 
 #include <QApplication>

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// Rings over the grid for the cells a hint is about.
+
 #include <QWidget>
 #include <vector>
 
@@ -20,8 +22,6 @@ class HintHighlight : public QWidget {
 
   void Show(const std::vector<CellBox*>& cells);
   void Clear();
-  // The cells ringed now, for anyone who needs to know (accessibility, tests).
-  const std::vector<CellBox*>& cells() const { return cells_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

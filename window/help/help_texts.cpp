@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// The texts of the Help menu.
+
 #include "help/help_texts.h"
 
 namespace quilvane::help {

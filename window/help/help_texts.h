@@ -3,6 +3,8 @@
 
 #pragma once
 
+// How to Play, Keyboard and About texts.
+
 #include <QString>
 
 // What Help > How to Play and Help > Keyboard say: short versions of the

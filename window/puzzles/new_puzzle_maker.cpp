@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Makes new puzzles off the window's thread, with a notice and Cancel when slow.
+
 #include "puzzles/new_puzzle_maker.h"
 
-#include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "status/status_line.h"
 #include "toolkit/qt_text.h"
 
 namespace quilvane {
@@ -18,7 +20,7 @@ constexpr int kSlowMs = 100;
 
 }  // namespace
 
-NewPuzzleMaker::NewPuzzleMaker(QStatusBar* bar, QLabel* status, QObject* parent, Generator generate)
+NewPuzzleMaker::NewPuzzleMaker(QStatusBar* bar, StatusLine& status, QObject* parent, Generator generate)
     : QObject(parent), generate_(std::move(generate)), status_(status), cancelButton_(new QPushButton("Cancel", bar)) {
   cancelButton_->setObjectName("cancelNewPuzzle");
   cancelButton_->hide();
@@ -48,11 +50,11 @@ void NewPuzzleMaker::Cancel() {
   ++serial_;  // whatever it yields now is dropped
   slow_.stop();
   cancelButton_->hide();
-  status_->setText("No new puzzle: cancelled");
+  status_.Say("No new puzzle: cancelled");
 }
 
 void NewPuzzleMaker::ShowSlowness() {
-  status_->setText(QStringLiteral("Making a new %1 puzzle\u2026").arg(ToQString(LevelName(level_))));
+  status_.Say(QStringLiteral("Making a new %1 puzzle\u2026").arg(ToQString(LevelName(level_))));
   cancelButton_->show();
 }
 

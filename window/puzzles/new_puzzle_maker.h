@@ -3,6 +3,8 @@
 
 #pragma once
 
+// NewPuzzleMaker: new puzzles made off the window's thread.
+
 #include <QObject>
 #include <QTimer>
 #include <atomic>
@@ -12,11 +14,12 @@
 #include "cells/digit_grid.h"
 #include "solving/puzzle_generator.h"
 
-class QLabel;
 class QPushButton;
 class QStatusBar;
 
 namespace quilvane {
+
+class StatusLine;
 
 // Makes new puzzles off the window's thread, one at a time. When one takes
 // longer than a moment, the status line says so and offers to cancel it.
@@ -26,7 +29,7 @@ class NewPuzzleMaker : public QObject {
  public:
   using Generator = std::function<std::optional<DigitGrid>(Level, const std::atomic<bool>& cancel)>;
 
-  NewPuzzleMaker(QStatusBar* bar, QLabel* status, QObject* parent, Generator generate = GeneratePuzzle);
+  NewPuzzleMaker(QStatusBar* bar, StatusLine& status, QObject* parent, Generator generate = GeneratePuzzle);
   ~NewPuzzleMaker() override;
 
   // A puzzle still being made is dropped for the new one.
@@ -41,7 +44,7 @@ class NewPuzzleMaker : public QObject {
   void Finish(unsigned serial, const std::optional<DigitGrid>& puzzle);
 
   Generator generate_;
-  QLabel* status_;
+  StatusLine& status_;
   QPushButton* cancelButton_;
   QTimer slow_;
   Level level_ = Level::Easy;

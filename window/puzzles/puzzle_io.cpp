@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Reads puzzle files within the size limit and saves them atomically.
+
 #include "puzzles/puzzle_io.h"
 
 #include <QFile>
@@ -18,8 +20,6 @@ QString Sentence(const std::string& text) {
   return sentence;
 }
 
-QString NameOf(const QString& path) { return QStringLiteral("\u201c%1\u201d").arg(QFileInfo(path).fileName()); }
-
 std::variant<PuzzleText, QString> Read(const QByteArray& bytes, const QString& what) {
   auto read = ReadPuzzles(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   if (auto* text = std::get_if<PuzzleText>(&read)) return std::move(*text);
@@ -31,16 +31,16 @@ std::variant<PuzzleText, QString> Read(const QByteArray& bytes, const QString& w
 
 std::variant<PuzzleText, QString> ReadPuzzleFile(const QString& path) {
   QFile file(path);
-  if (QFileInfo(path).isDir()) return QStringLiteral("%1 is a folder, not a puzzle file.").arg(NameOf(path));
+  if (QFileInfo(path).isDir()) return QStringLiteral("%1 is a folder, not a puzzle file.").arg(QuotedFileName(path));
   if (!file.open(QIODevice::ReadOnly)) {
-    return QStringLiteral("%1 could not be opened: %2.").arg(NameOf(path), file.errorString());
+    return QStringLiteral("%1 could not be opened: %2.").arg(QuotedFileName(path), file.errorString());
   }
   // One byte past the limit is enough for the reader to refuse the file.
   const QByteArray bytes = file.read(static_cast<qint64>(kMaxPuzzleBytes) + 1);
   if (file.error() != QFileDevice::NoError) {
-    return QStringLiteral("%1 could not be read: %2.").arg(NameOf(path), file.errorString());
+    return QStringLiteral("%1 could not be read: %2.").arg(QuotedFileName(path), file.errorString());
   }
-  return Read(bytes, NameOf(path));
+  return Read(bytes, QuotedFileName(path));
 }
 
 std::variant<PuzzleText, QString> ReadPuzzleBytes(const QByteArray& bytes, const QString& source) {
@@ -54,9 +54,13 @@ QString SavePuzzleFile(const QString& path, const PuzzleCells& cells) {
   if (!file.open(QIODevice::WriteOnly) ||
       file.write(text->data(), static_cast<qint64>(text->size())) != static_cast<qint64>(text->size()) ||
       !file.commit()) {
-    return QStringLiteral("%1 could not be saved: %2. Nothing was changed.").arg(NameOf(path), file.errorString());
+    return QStringLiteral("%1 could not be saved: %2. Nothing was changed.").arg(QuotedFileName(path), file.errorString());
   }
   return {};
+}
+
+QString QuotedFileName(const QString& path) {
+  return QStringLiteral("\u201c%1\u201d").arg(QFileInfo(path).fileName());
 }
 
 }  // namespace quilvane

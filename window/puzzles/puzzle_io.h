@@ -3,6 +3,8 @@
 
 #pragma once
 
+// Puzzle text in and out of files and other sources, with messages that name them.
+
 #include <QByteArray>
 #include <QString>
 #include <variant>
@@ -20,6 +22,9 @@ std::variant<PuzzleText, QString> ReadPuzzleFile(const QString& path);
 // The puzzles in text from elsewhere (the clipboard, the command line, a
 // drop); `source` names it in the message ("The clipboard", ...).
 std::variant<PuzzleText, QString> ReadPuzzleBytes(const QByteArray& bytes, const QString& source);
+
+// A file's name as messages quote it: “puzzle.txt”.
+QString QuotedFileName(const QString& path);
 
 // Writes the saved game; an empty text on success, else why it failed.
 QString SavePuzzleFile(const QString& path, const PuzzleCells& cells);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// The dialog that lists a file's puzzles.
+
 #include "puzzles/puzzle_picker.h"
 
 #include <QDialog>

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// Lets the user pick one puzzle of many.
+
 #include <optional>
 #include <vector>
 

@@ -1,33 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Counts solutions off the window's thread and says the result.
+
 #include "puzzles/solution_counter.h"
 
-#include <QLabel>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "solving/solution_count_sentence.h"
+#include "status/status_line.h"
+#include "toolkit/qt_text.h"
+
 namespace quilvane {
-namespace {
-
-QString Sentence(SolutionCount count) {
-  switch (count) {
-    case SolutionCount::None:
-      return "This puzzle has no solution";
-    case SolutionCount::One:
-      return "This puzzle has exactly one solution";
-    case SolutionCount::Many:
-      break;
-  }
-  return "This puzzle has more than one solution";
-}
-
-}  // namespace
-
-SolutionCounter::SolutionCounter(QLabel* status, QObject* parent) : QObject(parent), status_(status) {}
+SolutionCounter::SolutionCounter(StatusLine& status, QObject* parent) : QObject(parent), status_(status) {}
 
 void SolutionCounter::Count(const std::optional<DigitGrid>& givens, const QString& lead) {
   const unsigned serial = ++serial_;
-  status_->setText(lead);
+  status_.Say(lead);
   if (!givens) return Show(SolutionCount::None, lead);
   // The answer comes back on the window's thread, and only if nothing newer was asked.
   QtConcurrent::run([givens = *givens] { return CountSolutions(givens); })
@@ -37,7 +26,8 @@ void SolutionCounter::Count(const std::optional<DigitGrid>& givens, const QStrin
 }
 
 void SolutionCounter::Show(SolutionCount count, const QString& lead) {
-  status_->setText(lead.isEmpty() ? Sentence(count) : lead + ' ' + Sentence(count));
+  const QString sentence = ToQString(SolutionCountSentence(count));
+  status_.Say(lead.isEmpty() ? sentence : lead + ' ' + sentence);
 }
 
 }  // namespace quilvane

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// SolutionCounter: the count of solutions in the status line, without freezing the window.
+
 #include <QObject>
 #include <QString>
 #include <optional>
@@ -10,16 +12,16 @@
 #include "cells/digit_grid.h"
 #include "solving/solution_count.h"
 
-class QLabel;
-
 namespace quilvane {
+
+class StatusLine;
 
 // Works out off the window's thread how many solutions a puzzle has (none,
 // one, or more) and says so in the status line, so that a hard case never
 // freezes the window.
 class SolutionCounter : public QObject {
  public:
-  SolutionCounter(QLabel* status, QObject* parent);
+  SolutionCounter(StatusLine& status, QObject* parent);
 
   // givens: nothing when a given can be in no solution. The status line says
   // `lead` (which may be empty) at once, and the count after it when known.
@@ -30,7 +32,7 @@ class SolutionCounter : public QObject {
  private:
   void Show(SolutionCount count, const QString& lead);
 
-  QLabel* status_;
+  StatusLine& status_;
   unsigned serial_ = 0;  // of the latest count; older ones are dropped
 };
 

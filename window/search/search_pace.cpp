@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// How many steps each batch of the search may take, and how long the screen shows it.
+
 #include "search/search_pace.h"
 
 #include <algorithm>

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// The pace of the watched search at each speed.
+
 #include <cstdint>
 #include <limits>
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Runs the search at the chosen pace, with turns for the event loop and progress in the status line.
+
 #include "search/search_runner.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 #include <QLocale>
 #include <QScreen>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include <utility>
 
 #include "board/grid_view.h"
+#include "status/status_line.h"
 
 namespace quilvane {
 namespace {
@@ -25,7 +27,6 @@ namespace {
 constexpr unsigned kCallsPerClockCheck = 512;
 constexpr qint64 kTurnIntervalMs = 10;
 constexpr qint64 kStatusIntervalMs = 100;
-constexpr qint64 kStatusLeftAloneMs = 6000;
 
 QString Count(std::int64_t n) { return QLocale(QLocale::English).toString(static_cast<qlonglong>(n)); }
 
@@ -35,7 +36,7 @@ QString Duration(double seconds) {
 
 }  // namespace
 
-SearchRunner::SearchRunner(Grid& grid, GridView& view, QLabel* status, QWidget* window)
+SearchRunner::SearchRunner(Grid& grid, GridView& view, StatusLine& status, QWidget* window)
     : grid_(grid), view_(view), status_(status), window_(window) {
   sinceLastTurn_.start();
 }
@@ -58,7 +59,7 @@ void SearchRunner::Run(WindowServices& services) {
 
 bool SearchRunner::Stop() {
   const bool wasLive = run_.live;
-  if (wasLive) status_->setText("Search stopped");
+  if (wasLive) status_.Say("Search stopped");
   run_.live = false;
   ++stopRequests_;
   return wasLive;
@@ -118,29 +119,27 @@ void SearchRunner::GiveEventLoopATurn() {
   if (run_.live && run_.clock.elapsed() - run_.statusShownAtMs >= kStatusIntervalMs) ShowProgress();
 }
 
-void SearchRunner::LeaveStatusAlone() { statusLeftAlone_.start(); }
-
 void SearchRunner::ShowProgress() {
   run_.statusShownAtMs = run_.clock.elapsed();
-  if (statusLeftAlone_.isValid() && statusLeftAlone_.elapsed() < kStatusLeftAloneMs) return;
   const SearchProgress progress = ProgressOf(grid_);
-  status_->setText(QStringLiteral("Searching: %1 steps, %2, %3 of %4 cells filled")
-                       .arg(Count(run_.steps), Duration(Seconds()))
-                       .arg(progress.filled)
-                       .arg(progress.free));
+  status_.Say(QStringLiteral("Searching: %1 steps, %2, %3 of %4 cells filled")
+                  .arg(Count(run_.steps), Duration(Seconds()))
+                  .arg(progress.filled)
+                  .arg(progress.free),
+              StatusLine::Kind::Progress);
 }
 
 void SearchRunner::ShowEnd(SearchEnd end) {
   switch (end) {
     case SearchEnd::Solved:
-      status_->setText(QStringLiteral("Solved in %1 steps (%2)").arg(Count(run_.steps), Duration(Seconds())));
+      status_.Say(QStringLiteral("Solved in %1 steps (%2)").arg(Count(run_.steps), Duration(Seconds())));
       break;
     case SearchEnd::NoSolution:
-      status_->setText(QStringLiteral("No solution: every number was tried (%1 steps, %2)")
-                           .arg(Count(run_.steps), Duration(Seconds())));
+      status_.Say(QStringLiteral("No solution: every number was tried (%1 steps, %2)")
+                      .arg(Count(run_.steps), Duration(Seconds())));
       break;
     case SearchEnd::Rejected:
-      status_->clear();  // the message box said why
+      status_.Clear();  // the message box said why
       break;
     case SearchEnd::Stopped:
       break;  // the command that stopped it has said so

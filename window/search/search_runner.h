@@ -3,6 +3,8 @@
 
 #pragma once
 
+// SearchRunner: COMPUTER SOLUTION as the window shows it.
+
 #include <QElapsedTimer>
 #include <cstdint>
 
@@ -11,12 +13,12 @@
 #include "grid/window_services.h"
 #include "search/search_pace.h"
 
-class QLabel;
 class QWidget;
 
 namespace quilvane {
 
 class GridView;
+class StatusLine;
 
 // Runs COMPUTER SOLUTION as the window shows it: at the speed the user chose,
 // with turns for the event loop, and with its progress and its end in the
@@ -24,7 +26,7 @@ class GridView;
 // changes the grid stops it first.
 class SearchRunner {
  public:
-  SearchRunner(Grid& grid, GridView& view, QLabel* status, QWidget* window);
+  SearchRunner(Grid& grid, GridView& view, StatusLine& status, QWidget* window);
 
   // Solves (validation, checks, search) and reports how it ended.
   void Run(WindowServices& services);
@@ -37,10 +39,6 @@ class SearchRunner {
   bool StopAndTakeBackTries();
   // A step of the search asks for its turn; false when it must stop.
   bool Step();
-
-  // Something else was just said in the status line (a hint): the search's
-  // progress leaves it there for a few seconds.
-  void LeaveStatusAlone();
 
   SearchSpeed speed() const { return speed_; }
   // Applies at once to a search under way.
@@ -66,14 +64,13 @@ class SearchRunner {
 
   Grid& grid_;
   GridView& view_;
-  QLabel* status_;
+  StatusLine& status_;
   QWidget* window_;
   SearchSpeed speed_ = SearchSpeed::Gradual;
   Current run_;
   unsigned stopRequests_ = 0;
   unsigned callsSinceClockCheck_ = 0;
   QElapsedTimer sinceLastTurn_;
-  QElapsedTimer statusLeftAlone_;
 };
 
 }  // namespace quilvane

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// The Speed menu, kept in the settings.
+
 #include "search/speed_menu.h"
 
 #include <QActionGroup>

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// Search > Speed: Watch Every Try, Gradual, Full Speed.
+
 class QMenu;
 class QWidget;
 

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// Converts the logic's UTF-8 texts to Qt's strings.
+
 #include <QString>
 #include <string_view>
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Tests of TEST YOUR SOLUTION's verdicts and messages.
+
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Tests of COMPUTER SOLUTION: its checks, step counts, end grids and stops.
+
 #include <gtest/gtest.h>
 
 #include <set>

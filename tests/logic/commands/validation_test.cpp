@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Tests of VALIDATE THE GRID: locks, the working list and repeats.
+
 #include <gtest/gtest.h>
 
 #include <map>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Tests of cell arithmetic, the entry rule, numeric readings and the lists.
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

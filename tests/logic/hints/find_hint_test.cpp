@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Tests of FindHint's judgement order and wording.
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Checks every claim hints make against known solutions, on random positions.
+
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// A table of small grids per technique, each needing it, with the hint expected.
+
 #include <gtest/gtest.h>
 
 #include <string>

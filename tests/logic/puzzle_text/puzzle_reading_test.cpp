@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Tests of reading puzzle text: every form read, every refusal worded.
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

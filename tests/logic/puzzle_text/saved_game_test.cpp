@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Tests of the saved game: its format, round trips and damaged files.
+
 #include <gtest/gtest.h>
 
 #include <map>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Tests of new puzzles: one solution, distinct givens, the level asked for, cancel.
+
 #include "solving/puzzle_generator.h"
 
 #include <gtest/gtest.h>

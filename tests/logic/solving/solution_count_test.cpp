@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Tests of the solution counter over the puzzle table and malformed grids.
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Window tests of hints in the status line, their rings, and the Help menu.
+
 #include <QMenuBar>
 #include <QtTest>
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Window tests of new puzzles at each level, during a search, and slow ones.
+
 #include <QLabel>
 #include <QStatusBar>
 #include <QtTest>
@@ -9,6 +11,7 @@
 #include "puzzles.h"
 #include "puzzles/new_puzzle_maker.h"
 #include "solving/puzzle_generator.h"
+#include "status/status_line.h"
 #include "window_test_support.h"
 
 using namespace quilvane;
@@ -88,9 +91,9 @@ void NewPuzzleTest::aRunningSearchStopsFirst() {
 // puzzle is being made and offers a Cancel button, which ends it.
 void NewPuzzleTest::slowPuzzleIsAnnouncedAndCanBeCancelled() {
   QStatusBar bar;
-  QLabel status;
+  StatusLine status(&bar, nullptr);
   std::atomic<bool> cancelSeen = false;
-  NewPuzzleMaker maker(&bar, &status, nullptr, [&](Level, const std::atomic<bool>& cancel) {
+  NewPuzzleMaker maker(&bar, status, nullptr, [&](Level, const std::atomic<bool>& cancel) {
     while (!cancel.load()) QThread::msleep(1);
     cancelSeen = true;
     return std::optional<DigitGrid>(DigitGrid{});

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Window tests of opening, saving, copying, pasting and dropping puzzles.
+
 #include <QClipboard>
 #include <QFile>
 #include <QListWidget>

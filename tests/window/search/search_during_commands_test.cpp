@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
+// Window tests of commands chosen while a search runs.
+
 #include <QElapsedTimer>
 #include <QtTest>
 

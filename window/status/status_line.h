@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+#pragma once
+
+// The status line below the client area: the one owner of what it says, how
+// long that holds, and what clears it.
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+
+class QLabel;
+class QStatusBar;
+
+namespace quilvane {
+
+class StatusLine : public QObject {
+ public:
+  enum class Kind {
+    Lasting,    // holds until something else is said: a count, a search's end
+    AboutGrid,  // true only of the grid as it is: a hint, "Copied the puzzle."
+    Held,       // about the grid, and a search's progress leaves it for a while: a hint
+    Progress,   // a search under way; never covers a held message
+  };
+
+  // Adds a two-line label (object name "statusText") to the bar.
+  StatusLine(QStatusBar* bar, QObject* parent);
+
+  void Say(const QString& text, Kind kind = Kind::Lasting);
+  void Clear();
+  // A command changed the grid: what was said only of the old grid goes.
+  void GridChanged();
+  QString text() const;
+
+ private:
+  QLabel* label_;
+  Kind kind_ = Kind::Lasting;
+  QElapsedTimer heldSince_;
+};
+
+}  // namespace quilvane
