@@ -63,7 +63,7 @@ std::optional<Hint> FirstWrongEntry(const HintGrid& grid, const DigitGrid& solut
     if (givens[cell] || value == 0 || value == solution[cell]) continue;
     return Hint{Capitalized(CellName(cell)) + " holds " + std::to_string(value) + ", but the solution has " +
                     std::to_string(solution[cell]) + " there",
-                {cell}, Placement{cell, solution[cell]}, {}, {}, {}, {}};
+                {cell}, Placement{cell, solution[cell]}, {}, {}, {}, false, {}};
   }
   return std::nullopt;
 }
@@ -87,10 +87,12 @@ Hint SolutionHint(const HintGrid& grid, const DigitGrid& solution) {
     }
   }
   return {"No simple step is left: " + CellName(best) + " is " + std::to_string(solution[best]),
-          {best}, Placement{best, solution[best]}, {}, {}, {}, {}};
+          {best}, Placement{best, solution[best]}, {}, {}, {}, false, {}};
 }
 
-Hint TextHint(std::string text, std::vector<int> highlight) { return {std::move(text), std::move(highlight), {}, {}, {}, {}, {}}; }
+Hint TextHint(std::string text, std::vector<int> highlight) {
+  return {std::move(text), std::move(highlight), {}, {}, {}, {}, false, {}};
+}
 
 // A player asks for hint after hint on the same puzzle: its count and
 // solution are kept for the last puzzle seen, so a walk counts once.

@@ -48,6 +48,7 @@ struct Hint {
   // that lose a candidate, in index order. Both lie within highlight.
   std::vector<int> pattern;
   std::vector<int> losing;
+  bool ordered = false;  // the pattern is a chain or a wing, read in order
   // The techniques of the eliminations worked through to reach the single,
   // in order; the first is the one the text names.
   std::vector<Technique> steps;

@@ -49,6 +49,18 @@ std::string TechniqueWithArticle(Technique technique) {
 
 Difficulty DifficultyOf(Technique technique) { return kInfo[static_cast<int>(technique)].difficulty; }
 
+bool ReadsInOrder(Technique technique) {
+  switch (technique) {
+    case Technique::XYWing:
+    case Technique::XYZWing:
+    case Technique::WWing:
+    case Technique::XChain:
+    case Technique::XYChain:
+    case Technique::Aic: return true;
+    default: return false;
+  }
+}
+
 std::string DifficultyName(Difficulty difficulty) {
   switch (difficulty) {
     case Difficulty::Easy: return "Easy";

@@ -46,6 +46,8 @@ std::string TechniqueName(Technique technique);
 // As the rating says it: "an X-Wing", "a naked triple", "simple colouring".
 std::string TechniqueWithArticle(Technique technique);
 Difficulty DifficultyOf(Technique technique);
+// Wings and chains: their pattern is read cell after cell, in order.
+bool ReadsInOrder(Technique technique);
 // "Easy", "Medium", "Hard", "Expert", "Beyond the hints".
 std::string DifficultyName(Difficulty difficulty);
 

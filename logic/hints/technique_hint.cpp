@@ -77,7 +77,7 @@ std::vector<int> SortedUnique(std::vector<int> cells) {
 }
 
 Hint SingleHint(const Single& single) {
-  return {Capitalized(SingleClause(single, true)), {single.cell}, Placement{single.cell, single.digit}, {}, {}, {}, {}};
+  return {Capitalized(SingleClause(single, true)), {single.cell}, Placement{single.cell, single.digit}, {}, {}, {}, false, {}};
 }
 
 // used: the techniques of every elimination applied, the named one first.
@@ -95,7 +95,7 @@ Hint StepHint(const EliminationStep& step, std::vector<Technique> used, const Si
   const std::vector<int> losing = SortedUnique(ClearedCells(step));
   cells.insert(cells.end(), losing.begin(), losing.end());
   return {text, SortedUnique(cells), Placement{single.cell, single.digit}, step.cleared, step.pattern, losing,
-          std::move(used)};
+          ReadsInOrder(step.technique), std::move(used)};
 }
 
 // The basic four's steps, or else the first step of the techniques past them.
