@@ -7,8 +7,8 @@
 // cells blanked; the technique finder steps through the grid, and FindHint
 // judges it as a puzzle with entries, and again with one entry made wrong,
 // which it must report. An odd one: a top95 puzzle, shuffled and partly
-// filled, walked with every step of every technique checked inside each
-// hint. Any disagreement aborts.
+// filled, walked for a few hints with every step of every technique checked
+// inside each. Any disagreement aborts.
 
 #include <cstdint>
 #include <cstdio>
@@ -43,6 +43,11 @@ const std::vector<DigitGrid>& Solutions() {
   return solutions;
 }
 
+// Hard rounds stop after this many hints: many short rounds, starting all
+// along the solving path, reach more positions in a fuzzer's time than a few
+// long ones.
+constexpr int kHardRoundHints = 4;
+
 const std::vector<quilvane::testing_grids::HardPuzzle>& HardPuzzles() {
   static const std::vector<quilvane::testing_grids::HardPuzzle> puzzles = [] {
     std::vector<quilvane::testing_grids::HardPuzzle> found;
@@ -69,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   quilvane::testing_grids::RoundCounts counts;
   const std::string error = bytes.Next() % 2 == 0
                                 ? quilvane::testing_grids::HintRoundError(Solutions(), bytes, counts)
-                                : quilvane::testing_grids::HardRoundError(HardPuzzles(), bytes, counts);
+                                : quilvane::testing_grids::HardRoundError(HardPuzzles(), bytes, counts, kHardRoundHints);
   if (!error.empty()) {
     std::fprintf(stderr, "%s\n", error.c_str());
     std::abort();

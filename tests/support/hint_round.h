@@ -245,9 +245,9 @@ inline std::string StepsError(const std::array<int, kCellCount>& values, const D
 // left to say (the grid full, or the techniques stuck). Unique rectangles
 // come in only when the grid has one solution.
 inline std::string TechniqueWalkError(HintGrid& grid, const DigitGrid& solution, bool followHints,
-                                      RoundCounts& counts) {
+                                      RoundCounts& counts, int maxHints = kCellCount) {
   const TechniqueContext context{.unique = CountSolutions(PuzzleOf(grid)) == SolutionCount::One};
-  for (;;) {
+  for (int hints = 0; hints < maxHints; ++hints) {
     if (std::string error = StepsError(grid.values, solution, context, followHints, counts); !error.empty()) {
       return error;
     }
@@ -259,6 +259,7 @@ inline std::string TechniqueWalkError(HintGrid& grid, const DigitGrid& solution,
     if (!hint->placement) return "a technique hint without a placement: " + hint->text;
     grid.values[hint->placement->cell] = hint->placement->digit;
   }
+  return "";
 }
 
 // The whole round; "" when every hint agreed with the solution.
@@ -285,8 +286,10 @@ struct HardPuzzle {
 // A hard puzzle, shuffled, with a share of its open cells (up to a fifth,
 // as the bytes choose) filled from the solution as entries, so rounds start
 // all along a solving path; then walked like the rounds above, where the
-// techniques past the hidden pair do most of the work.
-inline std::string HardRoundError(const std::vector<HardPuzzle>& puzzles, ByteSource& bytes, RoundCounts& counts) {
+// techniques past the hidden pair do most of the work. maxHints: where the
+// walk stops, for a fuzzer that wants many short rounds.
+inline std::string HardRoundError(const std::vector<HardPuzzle>& puzzles, ByteSource& bytes, RoundCounts& counts,
+                                  int maxHints = kCellCount) {
   if (puzzles.empty()) return "no hard puzzles to start from";
   const HardPuzzle& picked = puzzles[bytes.Below(static_cast<int>(puzzles.size()))];
   const GridShuffle shuffle = ShuffleOf(bytes);
@@ -301,7 +304,9 @@ inline std::string HardRoundError(const std::vector<HardPuzzle>& puzzles, ByteSo
     const bool fill = givens[cell] == 0 && ((bits >> (4 * (cell % 2))) & 15) < fillShare;
     grid.values[cell] = givens[cell] != 0 || fill ? solution[cell] : 0;
   }
-  if (std::string error = TechniqueWalkError(grid, solution, true, counts); !error.empty()) return "hard: " + error;
+  if (std::string error = TechniqueWalkError(grid, solution, true, counts, maxHints); !error.empty()) {
+    return "hard: " + error;
+  }
   return JudgementError(grid, solution, counts);
 }
 
