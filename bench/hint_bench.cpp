@@ -39,9 +39,9 @@ using quilvane::DigitGrid;
 struct Clock {
   using time_point = double;
   static double now() {
-    timespec spec{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spec);
-    return static_cast<double>(spec.tv_sec) * 1e3 + static_cast<double>(spec.tv_nsec) / 1e6;
+    timespec reading{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &reading);
+    return static_cast<double>(reading.tv_sec) * 1e3 + static_cast<double>(reading.tv_nsec) / 1e6;
   }
 };
 
