@@ -2,12 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
 // Every claim of every hint (the placement and each elimination) against a
-// known solution: a solution of the puzzle table, relabelled and shuffled,
-// with cells blanked, as the input's bytes choose (see hint_round.h). The
-// technique finder steps through the grid filling its singles until it needs
-// an elimination; FindHint then judges the grid as a puzzle with entries,
-// and again with one entry made wrong, which it must report. Any
-// disagreement aborts.
+// known solution, as the input's bytes choose (see hint_round.h). An even
+// first byte: a solution of the puzzle table, relabelled and shuffled, with
+// cells blanked; the technique finder steps through the grid, and FindHint
+// judges it as a puzzle with entries, and again with one entry made wrong,
+// which it must report. An odd one: a top95 puzzle, shuffled and partly
+// filled, walked for a few hints with every step of every technique checked
+// inside each. Any disagreement aborts.
 
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "digit_grid_text.h"
 #include "hint_round.h"
 #include "puzzles.h"
+#include "solving/solution_count.h"
 
 namespace {
 
@@ -41,12 +43,38 @@ const std::vector<DigitGrid>& Solutions() {
   return solutions;
 }
 
+// Hard rounds stop after this many hints: many short rounds, starting all
+// along the solving path, reach more positions in a fuzzer's time than a few
+// long ones.
+constexpr int kHardRoundHints = 4;
+
+const std::vector<quilvane::testing_grids::HardPuzzle>& HardPuzzles() {
+  static const std::vector<quilvane::testing_grids::HardPuzzle> puzzles = [] {
+    std::vector<quilvane::testing_grids::HardPuzzle> found;
+    try {
+      for (const std::string& text : quilvane::LoadPuzzleSet("top95.txt")) {
+        quilvane::testing_grids::HardPuzzle puzzle{quilvane::testing_grids::GridFromText(text), {}};
+        if (quilvane::CountSolutions(puzzle.givens, &puzzle.solution) == quilvane::SolutionCount::One) {
+          found.push_back(puzzle);
+        }
+      }
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "%s\n", error.what());
+      std::abort();
+    }
+    return found;
+  }();
+  return puzzles;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   quilvane::testing_grids::ByteSource bytes(data, size);
   quilvane::testing_grids::RoundCounts counts;
-  const std::string error = quilvane::testing_grids::HintRoundError(Solutions(), bytes, counts);
+  const std::string error = bytes.Next() % 2 == 0
+                                ? quilvane::testing_grids::HintRoundError(Solutions(), bytes, counts)
+                                : quilvane::testing_grids::HardRoundError(HardPuzzles(), bytes, counts, kHardRoundHints);
   if (!error.empty()) {
     std::fprintf(stderr, "%s\n", error.c_str());
     std::abort();

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <algorithm>
 
 #include "board/cell_box.h"
 #include "board/grid_view.h"
@@ -88,9 +89,15 @@ void FmSudoku::ShowHint() {
   view_->Refresh();
   const Hint hint = FindHint(HintGridOf(grid_));
   status_->Say(ToQString(hint.text), StatusLine::Kind::Held);
-  std::vector<CellBox*> cells;
-  for (int index : hint.highlight) cells.push_back(V[index]);
-  highlight_->Show(cells);
+  std::vector<CellBox*> rings, losing, chain;
+  for (const int index : hint.highlight) {
+    const bool loses = std::find(hint.losing.begin(), hint.losing.end(), index) != hint.losing.end();
+    (loses ? losing : rings).push_back(V[index]);
+  }
+  if (hint.ordered) {
+    for (const int index : hint.pattern) chain.push_back(V[index]);
+  }
+  highlight_->Show(rings, losing, chain);
 }
 
 void FmSudoku::ShowHelp(const QString& title, const QString& text) {

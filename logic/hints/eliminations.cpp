@@ -58,7 +58,7 @@ void AddPointing(const CandidateGrid& grid, std::vector<EliminationStep>& steps)
         if (!std::ranges::all_of(cells, [&](int cell) { return IsIn(cell, line); })) continue;
         auto cleared = ClearOutside(grid, line, DigitBit(digit), cells);
         if (!cleared.empty()) {
-          steps.push_back({Technique::Pointing, boxUnit, line, DigitBit(digit), cells, std::move(cleared)});
+          steps.push_back({Technique::Pointing, boxUnit, line, DigitBit(digit), cells, std::move(cleared), {}});
         }
       }
     }
@@ -76,7 +76,7 @@ void AddBoxLine(const CandidateGrid& grid, std::vector<EliminationStep>& steps) 
       if (!std::ranges::all_of(cells, [&](int cell) { return IsIn(cell, box); })) continue;
       auto cleared = ClearOutside(grid, box, DigitBit(digit), cells);
       if (!cleared.empty()) {
-        steps.push_back({Technique::BoxLine, line, box, DigitBit(digit), cells, std::move(cleared)});
+        steps.push_back({Technique::BoxLine, line, box, DigitBit(digit), cells, std::move(cleared), {}});
       }
     }
   }
@@ -94,7 +94,7 @@ void AddNakedPairs(const CandidateGrid& grid, std::vector<EliminationStep>& step
         if (grid.candidates[cells[j]] != pair) continue;
         const std::vector<int> pattern{cells[i], cells[j]};
         auto cleared = ClearOutside(grid, unit, pair, pattern);
-        if (!cleared.empty()) steps.push_back({Technique::NakedPair, unit, {}, pair, pattern, std::move(cleared)});
+        if (!cleared.empty()) steps.push_back({Technique::NakedPair, unit, {}, pair, pattern, std::move(cleared), {}});
       }
     }
   }
@@ -118,7 +118,7 @@ void AddHiddenPairs(const CandidateGrid& grid, std::vector<EliminationStep>& ste
           }
         }
         if (!cleared.empty()) {
-          steps.push_back({Technique::HiddenPair, unit, {}, pair, places[first], std::move(cleared)});
+          steps.push_back({Technique::HiddenPair, unit, {}, pair, places[first], std::move(cleared), {}});
         }
       }
     }

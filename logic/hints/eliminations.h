@@ -3,28 +3,34 @@
 
 #pragma once
 
-// Techniques that rule candidates out: pointing, box-line reduction, naked and hidden pairs.
+// Techniques that rule candidates out: pointing, box-line reduction, naked
+// and hidden pairs, and the step type every technique past them shares.
 
+#include <string>
 #include <vector>
 
 #include "cells/candidates.h"
 #include "hints/hint_types.h"
+#include "hints/technique.h"
 
 namespace quilvane {
-
-enum class Technique { Pointing, BoxLine, NakedPair, HiddenPair };
 
 // One use of a technique that rules candidates out.
 struct EliminationStep {
   Technique technique = Technique::Pointing;
   // Pointing: the box, and the row or column its digit keeps to. Box-line:
-  // the row or column, and the box its digit keeps to. Pairs: the unit they
-  // lie in (other unused).
+  // the row or column, and the box its digit keeps to. Subsets (pairs,
+  // triples, quads): the unit they lie in (other unused). Unused by the rest.
   Unit unit;
   Unit other;
-  DigitMask digits = 0;               // the digit, or the pair's two digits
-  std::vector<int> pattern;           // the cells making the pattern, in index order
+  DigitMask digits = 0;               // the digit, or the subset's digits
+  // The cells making the pattern: in index order, except for wings and
+  // chains, which keep the order they are read in.
+  std::vector<int> pattern;
   std::vector<Elimination> cleared;   // in index order, digits ascending; never empty
+  // The techniques past the subsets say their own reason, without a
+  // capital or a full stop: "X-Wing on 7 in rows 2 and 8, ...".
+  std::string reason;
 };
 
 // Every step that rules out at least one candidate, simplest technique first:

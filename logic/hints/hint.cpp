@@ -6,12 +6,15 @@
 #include "hints/hint.h"
 
 #include <bit>
+#include <mutex>
+#include <tuple>
 
 #include "cells/candidates.h"
 #include "cells/puzzle_givens.h"
 #include "cells/units.h"
 #include "hints/hint_wording.h"
 #include "hints/technique_hint.h"
+#include "hints/technique_list.h"
 #include "solving/solution_count.h"
 #include "solving/solution_count_sentence.h"
 
@@ -60,7 +63,7 @@ std::optional<Hint> FirstWrongEntry(const HintGrid& grid, const DigitGrid& solut
     if (givens[cell] || value == 0 || value == solution[cell]) continue;
     return Hint{Capitalized(CellName(cell)) + " holds " + std::to_string(value) + ", but the solution has " +
                     std::to_string(solution[cell]) + " there",
-                {cell}, Placement{cell, solution[cell]}, {}};
+                {cell}, Placement{cell, solution[cell]}, {}, {}, {}, false, {}};
   }
   return std::nullopt;
 }
@@ -84,24 +87,44 @@ Hint SolutionHint(const HintGrid& grid, const DigitGrid& solution) {
     }
   }
   return {"No simple step is left: " + CellName(best) + " is " + std::to_string(solution[best]),
-          {best}, Placement{best, solution[best]}, {}};
+          {best}, Placement{best, solution[best]}, {}, {}, {}, false, {}};
+}
+
+Hint TextHint(std::string text, std::vector<int> highlight) {
+  return {std::move(text), std::move(highlight), {}, {}, {}, {}, false, {}};
+}
+
+// A player asks for hint after hint on the same puzzle: its count and
+// solution are kept for the last puzzle seen, so a walk counts once.
+SolutionCount CountOnce(const DigitGrid& puzzle, DigitGrid& solution) {
+  static std::mutex mutex;
+  static std::optional<std::tuple<DigitGrid, SolutionCount, DigitGrid>> last;
+  const std::lock_guard lock(mutex);
+  if (!last || std::get<0>(*last) != puzzle) {
+    DigitGrid found{};
+    const SolutionCount count = CountSolutions(puzzle, &found);
+    last.emplace(puzzle, count, found);
+  }
+  solution = std::get<2>(*last);
+  return std::get<1>(*last);
 }
 
 }  // namespace
 
 Hint FindHint(const HintGrid& grid) {
   const std::string none = SolutionCountSentence(SolutionCount::None);
-  if (std::vector<int> broken = BrokenGivens(grid); !broken.empty()) return {none, broken, {}, {}};
+  if (std::vector<int> broken = BrokenGivens(grid); !broken.empty()) return TextHint(none, broken);
   DigitGrid solution{};
-  switch (CountSolutions(PuzzleOf(grid), &solution)) {
-    case SolutionCount::None: return {none, {}, {}, {}};
-    case SolutionCount::Many: return {SolutionCountSentence(SolutionCount::Many) + kNoSureHint, {}, {}, {}};
+  switch (CountOnce(PuzzleOf(grid), solution)) {
+    case SolutionCount::None: return TextHint(none, {});
+    case SolutionCount::Many: return TextHint(SolutionCountSentence(SolutionCount::Many) + kNoSureHint, {});
     case SolutionCount::One: break;
   }
   if (std::optional<Hint> wrong = FirstWrongEntry(grid, solution)) return *wrong;
-  if (IsComplete(grid)) return {kComplete, {}, {}, {}};
-  // Every entry now agrees with the solution, so the grid as it stands is sound.
-  if (std::optional<Hint> technique = FindTechniqueHint(grid.values)) return *technique;
+  if (IsComplete(grid)) return TextHint(kComplete, {});
+  // Every entry now agrees with the solution, so the grid as it stands is
+  // sound and, like the puzzle, has one solution.
+  if (std::optional<Hint> technique = FindTechniqueHint(grid.values, {.unique = true})) return *technique;
   return SolutionHint(grid, solution);
 }
 

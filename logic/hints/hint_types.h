@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cells/cell_index.h"
+#include "hints/technique.h"
 
 namespace quilvane {
 
@@ -42,6 +43,15 @@ struct Hint {
   std::vector<int> highlight;             // cells concerned, in index order, no duplicates
   std::optional<Placement> placement;     // what the hint says goes where, if anything
   std::vector<Elimination> eliminations;  // what the hint says cannot go where
+  // Told apart for the rings: the cells making the pattern the hint names
+  // (in the order a chain is read; index order otherwise), and the cells
+  // that lose a candidate, in index order. Both lie within highlight.
+  std::vector<int> pattern;
+  std::vector<int> losing;
+  bool ordered = false;  // the pattern is a chain or a wing, read in order
+  // The techniques of the eliminations worked through to reach the single,
+  // in order; the first is the one the text names.
+  std::vector<Technique> steps;
 };
 
 }  // namespace quilvane

@@ -12,6 +12,7 @@
 #include "hints/eliminations.h"
 #include "hints/hint_wording.h"
 #include "hints/singles.h"
+#include "hints/technique_list.h"
 
 namespace quilvane {
 namespace {
@@ -54,13 +55,19 @@ std::string StepClause(const EliminationStep& step) {
       return in + digit + " lies only in " + UnitName(step.other) + ", so " + cleared + " cannot be " + digit +
              " (box-line reduction)";
     case Technique::NakedPair:
+    case Technique::NakedTriple:
+    case Technique::NakedQuad:
       return in + CellListWithin(step.unit, step.pattern) + " can only be " + digit + ", so " +
-             CellListWithin(step.unit, ClearedCells(step)) + " cannot be " + digit + " (naked pair)";
+             CellListWithin(step.unit, ClearedCells(step)) + " cannot be " + digit + " (" +
+             TechniqueName(step.technique) + ")";
     case Technique::HiddenPair:
+    case Technique::HiddenTriple:
+    case Technique::HiddenQuad:
       return in + DigitList(step.digits, "and") + " can only go in " + CellListWithin(step.unit, step.pattern) +
-             ", so those cells cannot be " + DigitList(ClearedDigits(step), "or") + " (hidden pair)";
+             ", so those cells cannot be " + DigitList(ClearedDigits(step), "or") + " (" +
+             TechniqueName(step.technique) + ")";
+    default: return step.reason;
   }
-  return {};
 }
 
 std::vector<int> SortedUnique(std::vector<int> cells) {
@@ -70,11 +77,12 @@ std::vector<int> SortedUnique(std::vector<int> cells) {
 }
 
 Hint SingleHint(const Single& single) {
-  return {Capitalized(SingleClause(single, true)), {single.cell}, Placement{single.cell, single.digit}, {}};
+  return {Capitalized(SingleClause(single, true)), {single.cell}, Placement{single.cell, single.digit}, {}, {}, {}, false, {}};
 }
 
-// more: how many eliminations came between the named one and the single.
-Hint StepHint(const EliminationStep& step, int more, const Single& single) {
+// used: the techniques of every elimination applied, the named one first.
+Hint StepHint(const EliminationStep& step, std::vector<Technique> used, const Single& single) {
+  const int more = static_cast<int>(used.size()) - 1;
   std::string text = Capitalized(StepClause(step));
   if (more == 0) {
     text += "; then ";
@@ -84,8 +92,19 @@ Hint StepHint(const EliminationStep& step, int more, const Single& single) {
   text += SingleClause(single, false);
   std::vector<int> cells = step.pattern;
   cells.push_back(single.cell);
-  for (const int cell : ClearedCells(step)) cells.push_back(cell);
-  return {text, SortedUnique(cells), Placement{single.cell, single.digit}, step.cleared};
+  const std::vector<int> losing = SortedUnique(ClearedCells(step));
+  cells.insert(cells.end(), losing.begin(), losing.end());
+  return {text, SortedUnique(cells), Placement{single.cell, single.digit}, step.cleared, step.pattern, losing,
+          ReadsInOrder(step.technique), std::move(used)};
+}
+
+// The basic four's steps, or else the first step of the techniques past them.
+std::vector<EliminationStep> NextSteps(const CandidateGrid& grid, const TechniqueContext& context) {
+  std::vector<EliminationStep> steps = FindEliminations(grid);
+  if (steps.empty()) {
+    if (std::optional<EliminationStep> step = FindAdvancedStep(grid, context)) steps.push_back(std::move(*step));
+  }
+  return steps;
 }
 
 // Nothing is remembered between hints, so an elimination alone would be
@@ -93,36 +112,36 @@ Hint StepHint(const EliminationStep& step, int more, const Single& single) {
 // appears. Each round prefers the simplest step that leads straight to a
 // single, and otherwise applies the simplest one and looks again. Every step
 // removes a candidate, so the rounds end.
-std::optional<Hint> EliminationHint(CandidateGrid grid) {
+std::optional<Hint> EliminationHint(CandidateGrid grid, const TechniqueContext& context) {
   std::optional<EliminationStep> first;
-  int more = 0;
+  std::vector<Technique> used;
   for (;;) {
-    const std::vector<EliminationStep> steps = FindEliminations(grid);
+    const std::vector<EliminationStep> steps = NextSteps(grid, context);
     if (steps.empty()) return std::nullopt;
     for (const EliminationStep& step : steps) {
       CandidateGrid after = grid;
       ApplyElimination(after, step);
       if (HasDeadCell(after)) return std::nullopt;
       if (const std::optional<Single> single = FindSingle(after)) {
-        return first ? StepHint(*first, more + 1, *single) : StepHint(step, 0, *single);
+        used.push_back(step.technique);
+        return StepHint(first ? *first : step, std::move(used), *single);
       }
     }
     ApplyElimination(grid, steps.front());
-    if (first) {
-      ++more;
-    } else {
-      first = steps.front();
-    }
+    used.push_back(steps.front().technique);
+    if (!first) first = steps.front();
   }
 }
 
 }  // namespace
 
-std::optional<Hint> FindTechniqueHint(const std::array<int, kCellCount>& values) {
+std::string StepText(const EliminationStep& step) { return Capitalized(StepClause(step)); }
+
+std::optional<Hint> FindTechniqueHint(const std::array<int, kCellCount>& values, const TechniqueContext& context) {
   const std::optional<CandidateGrid> grid = CandidatesOf(values);
   if (!grid || HasDeadCell(*grid)) return std::nullopt;
   if (const std::optional<Single> single = FindSingle(*grid)) return SingleHint(*single);
-  return EliminationHint(*grid);
+  return EliminationHint(*grid, context);
 }
 
 }  // namespace quilvane

@@ -24,7 +24,9 @@
 #include "cells/digit_grid.h"
 #include "hints/eliminations.h"
 #include "hints/hint.h"
+#include "hints/singles.h"
 #include "hints/technique_hint.h"
+#include "hints/technique_list.h"
 #include "solving/solution_count.h"
 
 namespace quilvane::testing_grids {
@@ -62,21 +64,38 @@ inline std::array<int, 9> LineOrder(ByteSource& bytes) {
   return lines;
 }
 
-// Relabels the digits, shuffles rows and columns within the rules, and may
-// transpose: the result is still a valid full grid.
-inline DigitGrid Transformed(const DigitGrid& solution, ByteSource& bytes) {
+// A relabelling of the digits, an order of rows and columns within the
+// rules, and maybe a transposition: what it does to a valid grid keeps it valid.
+struct GridShuffle {
+  std::array<int, 9> digits;
+  std::array<int, 9> rows;
+  std::array<int, 9> columns;
+  bool transpose;
+};
+
+inline GridShuffle ShuffleOf(ByteSource& bytes) {
   const std::array<int, 9> digits = Permutation<9>(bytes);
   const std::array<int, 9> rows = LineOrder(bytes);
   const std::array<int, 9> columns = LineOrder(bytes);
-  const bool transpose = bytes.Next() & 1;
+  return {digits, rows, columns, (bytes.Next() & 1) != 0};
+}
+
+// Empty cells stay empty.
+inline DigitGrid Shuffled(const DigitGrid& grid, const GridShuffle& shuffle) {
   DigitGrid result{};
   for (int row = 0; row < 9; ++row) {
     for (int column = 0; column < 9; ++column) {
-      const int from = transpose ? IndexOf(columns[column], rows[row]) : IndexOf(rows[row], columns[column]);
-      result[IndexOf(row, column)] = static_cast<std::uint8_t>(digits[solution[from] - 1] + 1);
+      const int from = shuffle.transpose ? IndexOf(shuffle.columns[column], shuffle.rows[row])
+                                         : IndexOf(shuffle.rows[row], shuffle.columns[column]);
+      const int digit = grid[from];
+      result[IndexOf(row, column)] = static_cast<std::uint8_t>(digit == 0 ? 0 : shuffle.digits[digit - 1] + 1);
     }
   }
   return result;
+}
+
+inline DigitGrid Transformed(const DigitGrid& solution, ByteSource& bytes) {
+  return Shuffled(solution, ShuffleOf(bytes));
 }
 
 // "" when every claim agrees with the solution; otherwise what went wrong.
@@ -112,7 +131,7 @@ inline std::string ClaimError(const Hint& hint, const std::array<int, kCellCount
 struct RoundCounts {
   int techniqueHints = 0;    // the finder said something
   int eliminationHints = 0;  // ... with eliminations
-  std::array<int, 4> steps{};  // elimination steps found, by Technique
+  std::array<int, kTechniqueCount> steps{};  // elimination steps found, by Technique
   int uniquePuzzles = 0;     // FindHint judged a uniquely solvable puzzle
   int wrongEntries = 0;      // ... and had a wrong entry to report
 };
@@ -187,32 +206,52 @@ inline std::string WrongEntryError(HintGrid grid, const DigitGrid& solution, Byt
   return named ? "" : "wrong entry at " + std::to_string(cell) + " not reported: " + hint.text;
 }
 
-// Every elimination every technique finds on the grid, chosen for a hint or
-// not: hints rarely get as far as a hidden pair, so this is where a wrong
-// one would show.
-inline std::string StepsError(const std::array<int, kCellCount>& values, const DigitGrid& solution,
-                              RoundCounts& counts) {
-  const std::optional<CandidateGrid> grid = CandidatesOf(values);
-  if (!grid) return "a grid cut from a solution refused";
-  for (const EliminationStep& step : FindEliminations(*grid)) {
-    ++counts.steps[static_cast<int>(step.technique)];
-    for (const Elimination& gone : step.cleared) {
-      if (solution[gone.cell] == gone.digit) {
-        return "technique " + std::to_string(static_cast<int>(step.technique)) + " rules out the solution's " +
-               std::to_string(gone.digit) + " at " + std::to_string(gone.cell);
-      }
+inline std::string StepError(const EliminationStep& step, const DigitGrid& solution, RoundCounts& counts) {
+  ++counts.steps[static_cast<int>(step.technique)];
+  for (const Elimination& gone : step.cleared) {
+    if (solution[gone.cell] == gone.digit) {
+      return TechniqueName(step.technique) + " rules out the solution's " + std::to_string(gone.digit) + " at " +
+             std::to_string(gone.cell) + ": " + StepText(step);
     }
+  }
+  return "";
+}
+
+// Every elimination the basic four find, chosen for a hint or not: hints
+// rarely get as far as a hidden pair, so this is where a wrong one would
+// show. Where they find nothing, the first step of every technique past
+// them is checked too (unique rectangles only when the grid has one
+// solution). With followHint, the first step is then applied, as a hint
+// does, and the checks go on until a single appears: slower, but it reaches
+// the positions inside a hint where the later techniques do their work.
+inline std::string StepsError(const std::array<int, kCellCount>& values, const DigitGrid& solution,
+                              const TechniqueContext& context, bool followHint, RoundCounts& counts) {
+  std::optional<CandidateGrid> grid = CandidatesOf(values);
+  if (!grid) return "a grid cut from a solution refused";
+  while (!FindSingle(*grid) || !followHint) {
+    std::vector<EliminationStep> steps = FindEliminations(*grid);
+    if (steps.empty() && !FindSingle(*grid)) steps = FindStepOfEachTechnique(*grid, context);
+    for (const EliminationStep& step : steps) {
+      if (std::string error = StepError(step, solution, counts); !error.empty()) return error;
+    }
+    if (steps.empty() || !followHint) return "";
+    ApplyElimination(*grid, steps.front());
   }
   return "";
 }
 
 // The technique finder stepping through the grid as a player would: each
 // hint's placement is filled in as an entry, until the finder has nothing
-// left to say (the grid full, or the techniques stuck).
-inline std::string TechniqueWalkError(HintGrid& grid, const DigitGrid& solution, RoundCounts& counts) {
-  for (;;) {
-    if (std::string error = StepsError(grid.values, solution, counts); !error.empty()) return error;
-    const std::optional<Hint> hint = FindTechniqueHint(grid.values);
+// left to say (the grid full, or the techniques stuck). Unique rectangles
+// come in only when the grid has one solution.
+inline std::string TechniqueWalkError(HintGrid& grid, const DigitGrid& solution, bool followHints,
+                                      RoundCounts& counts, int maxHints = kCellCount) {
+  const TechniqueContext context{.unique = CountSolutions(PuzzleOf(grid)) == SolutionCount::One};
+  for (int hints = 0; hints < maxHints; ++hints) {
+    if (std::string error = StepsError(grid.values, solution, context, followHints, counts); !error.empty()) {
+      return error;
+    }
+    const std::optional<Hint> hint = FindTechniqueHint(grid.values, context);
     if (!hint) return "";
     ++counts.techniqueHints;
     counts.eliminationHints += !hint->eliminations.empty();
@@ -220,6 +259,7 @@ inline std::string TechniqueWalkError(HintGrid& grid, const DigitGrid& solution,
     if (!hint->placement) return "a technique hint without a placement: " + hint->text;
     grid.values[hint->placement->cell] = hint->placement->digit;
   }
+  return "";
 }
 
 // The whole round; "" when every hint agreed with the solution.
@@ -229,10 +269,45 @@ inline std::string HintRoundError(const std::vector<DigitGrid>& solutions, ByteS
   const DigitGrid solution = Transformed(solutions[bytes.Below(static_cast<int>(solutions.size()))], bytes);
   HintGrid grid = BlankedGrid(solution, bytes);
   if (std::string error = JudgementError(grid, solution, counts); !error.empty()) return "judgement: " + error;
-  if (std::string error = TechniqueWalkError(grid, solution, counts); !error.empty()) return "technique: " + error;
+  if (std::string error = TechniqueWalkError(grid, solution, false, counts); !error.empty()) {
+    return "technique: " + error;
+  }
   // Walked to the end: complete, or stuck and falling back on the solution.
   if (std::string error = JudgementError(grid, solution, counts); !error.empty()) return "judgement after: " + error;
   return WrongEntryError(grid, solution, bytes, counts);
+}
+
+// A hard puzzle and its one solution.
+struct HardPuzzle {
+  DigitGrid givens;
+  DigitGrid solution;
+};
+
+// A hard puzzle, shuffled, with a share of its open cells (up to a fifth,
+// as the bytes choose) filled from the solution as entries, so rounds start
+// all along a solving path; then walked like the rounds above, where the
+// techniques past the hidden pair do most of the work. maxHints: where the
+// walk stops, for a fuzzer that wants many short rounds.
+inline std::string HardRoundError(const std::vector<HardPuzzle>& puzzles, ByteSource& bytes, RoundCounts& counts,
+                                  int maxHints = kCellCount) {
+  if (puzzles.empty()) return "no hard puzzles to start from";
+  const HardPuzzle& picked = puzzles[bytes.Below(static_cast<int>(puzzles.size()))];
+  const GridShuffle shuffle = ShuffleOf(bytes);
+  const DigitGrid givens = Shuffled(picked.givens, shuffle);
+  const DigitGrid solution = Shuffled(picked.solution, shuffle);
+  const int fillShare = bytes.Below(4);  // sixteenths of the open cells
+  HintGrid grid;
+  int bits = 0;
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    if (cell % 2 == 0) bits = bytes.Next();
+    grid.given[cell] = givens[cell] != 0;
+    const bool fill = givens[cell] == 0 && ((bits >> (4 * (cell % 2))) & 15) < fillShare;
+    grid.values[cell] = givens[cell] != 0 || fill ? solution[cell] : 0;
+  }
+  if (std::string error = TechniqueWalkError(grid, solution, true, counts, maxHints); !error.empty()) {
+    return "hard: " + error;
+  }
+  return JudgementError(grid, solution, counts);
 }
 
 }  // namespace quilvane::testing_grids

@@ -32,6 +32,17 @@ std::vector<Puzzle> LoadPuzzles() {
   return puzzles;
 }
 
+std::vector<std::string> LoadPuzzleSet(const std::string& file) {
+  const std::string path = std::string(QUILVANE_PUZZLE_SETS_DIR) + "/" + file;
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error("cannot open " + path);
+  std::vector<std::string> puzzles;
+  for (std::string line; std::getline(in, line);) {
+    if (line.size() >= 81 && line[0] != '#') puzzles.push_back(line.substr(0, 81));
+  }
+  return puzzles;
+}
+
 Puzzle PuzzleNamed(const std::string& name) {
   for (Puzzle& puzzle : LoadPuzzles()) {
     if (puzzle.name == name) return puzzle;

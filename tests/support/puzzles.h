@@ -24,6 +24,9 @@ struct Puzzle {
 inline void PrintTo(const Puzzle& puzzle, std::ostream* out) { *out << puzzle.name; }
 
 std::vector<Puzzle> LoadPuzzles();
+// One of the public sets in ../shared/puzzle-sets by file name ("top95.txt"):
+// its puzzles, one a line, '.' or '0' for an empty cell.
+std::vector<std::string> LoadPuzzleSet(const std::string& file);
 Puzzle PuzzleNamed(const std::string& name);
 
 }  // namespace quilvane

@@ -18,7 +18,9 @@
 namespace quilvane::testing_grids {
 
 // From the simplest; a test grid for one level must show none before it.
-enum class Level { NakedSingle, BoxHiddenSingle, RowHiddenSingle, ColumnHiddenSingle, Pointing, BoxLine, NakedPair, HiddenPair };
+// Beyond: any technique past the hidden pair, which must see none of these.
+enum class Level { NakedSingle, BoxHiddenSingle, RowHiddenSingle, ColumnHiddenSingle, Pointing, BoxLine, NakedPair, HiddenPair,
+                   Beyond };
 
 using Options = std::bitset<10>;  // bit d: digit d still possible
 
@@ -113,9 +115,40 @@ inline void AddNakedPairs(const std::array<Options, kCellCount>& options, std::v
   }
 }
 
-// The simpler findings, by name, that a grid meant for level shows.
-inline std::vector<std::string> SimplerFindings(const DigitGrid& grid, Level level) {
-  const std::array<Options, kCellCount> options = OptionsOf(grid);
+// Two digits of a unit, not yet placed, whose two places are the same
+// cells, when those cells have other options to lose.
+inline void AddHiddenPairs(const DigitGrid& grid, const std::array<Options, kCellCount>& options,
+                           std::vector<std::string>& findings) {
+  for (int kind = 0; kind < 3; ++kind) {
+    for (int number = 0; number < 9; ++number) {
+      const std::vector<int> cells = UnitCells(kind, number);
+      std::array<std::vector<int>, 10> places;
+      for (const int cell : cells) {
+        for (int digit = 1; digit <= 9; ++digit) {
+          if (grid[cell] == 0 && options[cell][digit]) places[digit].push_back(cell);
+        }
+      }
+      for (int a = 1; a <= 9; ++a) {
+        for (int b = a + 1; b <= 9; ++b) {
+          if (places[a].size() != 2 || places[a] != places[b]) continue;
+          if (options[places[a][0]].count() > 2 || options[places[a][1]].count() > 2) {
+            findings.push_back("hidden pair " + std::to_string(a) + std::to_string(b) + " in unit " +
+                               std::to_string(kind) + "/" + std::to_string(number));
+          }
+        }
+      }
+    }
+  }
+}
+
+// Candidates already ruled out by earlier steps: (cell, digit).
+using Removed = std::vector<std::pair<int, int>>;
+
+// The simpler findings, by name, that a grid meant for level shows, with
+// the removed candidates taken away first.
+inline std::vector<std::string> SimplerFindings(const DigitGrid& grid, Level level, const Removed& removed = {}) {
+  std::array<Options, kCellCount> options = OptionsOf(grid);
+  for (const auto& [cell, digit] : removed) options[cell].reset(digit);
   std::vector<std::string> findings;
   for (int cell = 0; cell < kCellCount; ++cell) {
     if (level > Level::NakedSingle && grid[cell] == 0 && options[cell].count() == 1) {
@@ -127,6 +160,7 @@ inline std::vector<std::string> SimplerFindings(const DigitGrid& grid, Level lev
   if (level > Level::ColumnHiddenSingle) AddHiddenSingles(grid, options, 1, findings);
   AddLockedCandidates(options, level > Level::Pointing, level > Level::BoxLine, findings);
   if (level > Level::NakedPair) AddNakedPairs(options, findings);
+  if (level > Level::HiddenPair) AddHiddenPairs(grid, options, findings);
   return findings;
 }
 

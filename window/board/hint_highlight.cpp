@@ -8,14 +8,22 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "board/cell_box.h"
 
 namespace quilvane {
 namespace {
 
-const QColor kRing(0xD0, 0x40, 0x00);  // a dark orange, clear on white, yellow and grey
+const QColor kRing(0xD0, 0x40, 0x00);    // a dark orange, clear on white, yellow and grey
+const QColor kLosing(0x10, 0x50, 0xC0);  // a strong blue, told apart from the orange by
+                                         // colour-blind eyes too
 constexpr int kRingWidth = 3;
+
+QRect RingRect(const CellBox* cell) {
+  const int inset = kRingWidth / 2 + 1;
+  return cell->geometry().adjusted(inset, inset, -inset - 1, -inset - 1);
+}
 
 }  // namespace
 
@@ -27,8 +35,11 @@ HintHighlight::HintHighlight(QWidget* grid) : QWidget(grid) {
   hide();
 }
 
-void HintHighlight::Show(const std::vector<CellBox*>& cells) {
-  cells_ = cells;
+void HintHighlight::Show(const std::vector<CellBox*>& rings, const std::vector<CellBox*>& losing,
+                         const std::vector<CellBox*>& chain) {
+  rings_ = rings;
+  losing_ = losing;
+  chain_ = chain;
   setGeometry(parentWidget()->rect());
   raise();
   show();
@@ -37,18 +48,40 @@ void HintHighlight::Show(const std::vector<CellBox*>& cells) {
 }
 
 void HintHighlight::Clear() {
-  if (cells_.empty() && isHidden()) return;
+  if (rings_.empty() && losing_.empty() && isHidden()) return;
   qApp->removeEventFilter(this);
-  cells_.clear();
+  rings_.clear();
+  losing_.clear();
+  chain_.clear();
   hide();
 }
 
 void HintHighlight::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setPen(QPen(kRing, kRingWidth));
-  for (const CellBox* cell : cells_) {
-    const int inset = kRingWidth / 2 + 1;
-    painter.drawRect(cell->geometry().adjusted(inset, inset, -inset - 1, -inset - 1));
+  for (const CellBox* cell : rings_) painter.drawRect(RingRect(cell));
+  painter.setPen(QPen(kLosing, kRingWidth));
+  for (const CellBox* cell : losing_) painter.drawRect(RingRect(cell));
+  DrawChain(painter);
+}
+
+// Thin lines from centre to centre, and each cell's place in the chain in
+// its top left corner, small enough to leave the cell's own number readable.
+void HintHighlight::DrawChain(QPainter& painter) const {
+  if (chain_.size() < 2) return;
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(kRing, 1, Qt::DashLine));
+  for (std::size_t k = 1; k < chain_.size(); ++k) {
+    painter.drawLine(chain_[k - 1]->geometry().center(), chain_[k]->geometry().center());
+  }
+  QFont font = painter.font();
+  font.setPixelSize(std::max(8, chain_.front()->height() / 5));
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setPen(kRing);
+  for (std::size_t k = 0; k < chain_.size(); ++k) {
+    const QRect box = RingRect(chain_[k]).adjusted(kRingWidth + 1, kRingWidth, 0, 0);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, QString::number(k + 1));
   }
 }
 

@@ -13,14 +13,20 @@ namespace quilvane {
 class CellBox;
 
 // Rings the cells a hint is about, over the grid, until the next key press or
-// click anywhere in the program. The cells themselves are not touched, so
-// their text keeps its colours and contrast.
+// click anywhere in the program: the pattern and the cell the hint fills in
+// one colour, the cells that lose a candidate in another. A chain's cells
+// are numbered in the order it is read and joined by lines. The cells
+// themselves are not touched, so their text keeps its colours and contrast.
 class HintHighlight : public QWidget {
  public:
   // grid: the frame that holds the cells, which the rings are drawn over.
   explicit HintHighlight(QWidget* grid);
 
-  void Show(const std::vector<CellBox*>& cells);
+  // rings: the pattern and anything else the hint is about; losing: cells
+  // that lose a candidate; chain: the pattern in reading order, when it is
+  // a chain (or a wing), else empty.
+  void Show(const std::vector<CellBox*>& rings, const std::vector<CellBox*>& losing,
+            const std::vector<CellBox*>& chain);
   void Clear();
 
  protected:
@@ -28,7 +34,11 @@ class HintHighlight : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  std::vector<CellBox*> cells_;
+  void DrawChain(QPainter& painter) const;
+
+  std::vector<CellBox*> rings_;
+  std::vector<CellBox*> losing_;
+  std::vector<CellBox*> chain_;
 };
 
 }  // namespace quilvane

@@ -3,11 +3,12 @@
 
 #pragma once
 
-// SolutionCounter: the count of solutions in the status line, without freezing the window.
+// SolutionCounter: the count of solutions and the puzzle's rating in the status line, without freezing the window.
 
 #include <QObject>
 #include <QString>
 #include <optional>
+#include <string>
 
 #include "cells/digit_grid.h"
 #include "solving/solution_count.h"
@@ -17,8 +18,9 @@ namespace quilvane {
 class StatusLine;
 
 // Works out off the window's thread how many solutions a puzzle has (none,
-// one, or more) and says so in the status line, so that a hard case never
-// freezes the window.
+// one, or more) and, with one, the hardest technique the hints need for it,
+// and says so in the status line, so that a hard case never freezes the
+// window.
 class SolutionCounter : public QObject {
  public:
   SolutionCounter(StatusLine& status, QObject* parent);
@@ -30,7 +32,11 @@ class SolutionCounter : public QObject {
   void Forget() { ++serial_; }
 
  private:
-  void Show(SolutionCount count, const QString& lead);
+  struct Counted {
+    SolutionCount count;
+    std::string rating;  // "Hard: needs an X-Wing"; empty unless one solution
+  };
+  void Show(const Counted& counted, const QString& lead);
 
   StatusLine& status_;
   unsigned serial_ = 0;  // of the latest count; older ones are dropped

@@ -12,6 +12,7 @@
 #include "digit_grid_text.h"
 #include "hint_round.h"
 #include "puzzles.h"
+#include "solving/solution_count.h"
 
 namespace quilvane {
 namespace {
@@ -37,7 +38,40 @@ TEST(HintRounds, EveryClaimAgreesWithTheSolution) {
   EXPECT_GT(counts.eliminationHints, 100);
   EXPECT_GT(counts.uniquePuzzles, 300);
   EXPECT_GT(counts.wrongEntries, 150);
-  for (const int found : counts.steps) EXPECT_GT(found, 1000);
+  for (const Technique basic : {Technique::Pointing, Technique::BoxLine, Technique::NakedPair, Technique::HiddenPair}) {
+    EXPECT_GT(counts.steps[static_cast<int>(basic)], 1000) << TechniqueName(basic);
+  }
+}
+
+std::vector<testing_grids::HardPuzzle> HardPuzzles() {
+  std::vector<testing_grids::HardPuzzle> puzzles;
+  for (const std::string& text : LoadPuzzleSet("top95.txt")) {
+    testing_grids::HardPuzzle puzzle{testing_grids::GridFromText(text), {}};
+    if (CountSolutions(puzzle.givens, &puzzle.solution) == SolutionCount::One) puzzles.push_back(puzzle);
+  }
+  return puzzles;
+}
+
+// The same on the hard puzzles of top95, where the techniques past the
+// hidden pair carry the walks: every step of each is checked on every
+// position where the simpler ones are stuck.
+TEST(HintRounds, HardPuzzleClaimsAgreeWithTheSolution) {
+  const std::vector<testing_grids::HardPuzzle> puzzles = HardPuzzles();
+  ASSERT_EQ(puzzles.size(), 95u);
+  std::mt19937 generator(20261213);
+  testing_grids::RoundCounts counts;
+  constexpr int kRounds = 200;
+  for (int round = 0; round < kRounds; ++round) {
+    std::vector<std::uint8_t> bytes(80);
+    for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(generator());
+    testing_grids::ByteSource source(bytes.data(), bytes.size());
+    ASSERT_EQ(testing_grids::HardRoundError(puzzles, source, counts), "") << "round " << round;
+  }
+  // Every technique must have had claims checked (the rarest, the
+  // Jellyfish, a couple of times), or the rounds prove nothing for it.
+  for (int k = 0; k < kTechniqueCount; ++k) {
+    EXPECT_GT(counts.steps[k], 0) << TechniqueName(static_cast<Technique>(k));
+  }
 }
 
 }  // namespace

@@ -18,6 +18,10 @@ const std::string kWikipedia = PuzzleNamed("wikipedia_example").givens;
 const QString kFirstHint =
     "Row 5, column 5 can only be 5: every other number is in its row, column or box (naked single)";
 const QColor kRing(0xD0, 0x40, 0x00);
+const QColor kLosing(0x10, 0x50, 0xC0);
+// A position met walking top1465: an X-Wing on 1 in rows 4 and 7, columns 3
+// and 5, is the first step any technique finds; later ones need a chain.
+const std::string kXWing = "51.4..8.9....9..1...2..16456..3..4...5..741.6..4.....832.6.87.4.6.....8...8..2.61";
 
 }  // namespace
 
@@ -30,6 +34,7 @@ class HintHelpTest : public WindowTestCase {
   void ringsGoAtTheNextKeyWhichStillDoesItsWork();
   void ringsGoAtTheNextClick();
   void hintPointsOutAWrongEntry();
+  void xWingRingsItsPatternApartFromTheLosingCells();
   void hintWithoutAUniqueSolutionSaysSo();
   void hintDuringASearchJudgesTheGridAsShown();
   void helpMenuShowsItsTexts_data();
@@ -38,7 +43,7 @@ class HintHelpTest : public WindowTestCase {
  private:
   void typeAndValidate(const std::string& puzzle81);
   void askForAHint(QWidget* where) { QTest::keyClick(where, Qt::Key_H, Qt::ControlModifier); }
-  bool ringed(int cell) const;
+  bool ringed(int cell, const QColor& colour = kRing) const;
 };
 
 void HintHelpTest::typeAndValidate(const std::string& puzzle81) {
@@ -47,11 +52,11 @@ void HintHelpTest::typeAndValidate(const std::string& puzzle81) {
 }
 
 // Read from the screen: the ring's colour on the cell's edge, inside its box.
-bool HintHelpTest::ringed(int cell) const {
+bool HintHelpTest::ringed(int cell, const QColor& colour) const {
   const QImage frame = ui->Frame1->grab().toImage();
   const QRect box = ui->V[cell]->geometry();
-  return QColor(frame.pixel(box.center().x(), box.top() + 3)) == kRing &&
-         QColor(frame.pixel(box.left() + 3, box.center().y())) == kRing;
+  return QColor(frame.pixel(box.center().x(), box.top() + 3)) == colour &&
+         QColor(frame.pixel(box.left() + 3, box.center().y())) == colour;
 }
 
 void HintHelpTest::hintSaysWhatToDoAndRingsTheCell() {
@@ -89,6 +94,23 @@ void HintHelpTest::hintPointsOutAWrongEntry() {
   askForAHint(ui->V[2]);
   QCOMPARE(ui->statusText->text(), QString("Row 1, column 3 holds 1, but the solution has 4 there"));
   QVERIFY(ringed(2));
+}
+
+// The four corners of the X-Wing in one colour, the cells that lose 1 in
+// another, and the cell the hint leads to among the first.
+void HintHelpTest::xWingRingsItsPatternApartFromTheLosingCells() {
+  typeAndValidate(kXWing);
+  QTRY_VERIFY(ui->statusText->text().endsWith("Expert: needs an alternating inference chain"));
+  askForAHint(ui->V[2]);
+  const QString text = ui->statusText->text();
+  QVERIFY2(text.startsWith("X-Wing on 1 in rows 4 and 7, columns 3 and 5: 1 can go nowhere else in those rows, so "
+                           "columns 3 and 5 lose it elsewhere: row 6, column 5, and row 8, columns 3 and 5 cannot be 1"),
+           qPrintable(text));
+  for (const int corner : {29, 31, 56, 58}) QVERIFY2(ringed(corner), qPrintable(QString::number(corner)));
+  for (const int losing : {49, 65, 67}) {
+    QVERIFY2(ringed(losing, kLosing) && !ringed(losing), qPrintable(QString::number(losing)));
+  }
+  QVERIFY(!ringed(30) && !ringed(30, kLosing));
 }
 
 void HintHelpTest::hintWithoutAUniqueSolutionSaysSo() {

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "hints/rating.h"
 #include "puzzles.h"
 #include "puzzles/new_puzzle_maker.h"
 #include "solving/puzzle_generator.h"
@@ -62,14 +63,19 @@ void NewPuzzleTest::shortcutInACellMakesAPuzzleAtItsLevel() {
   MessageCatcher catcher;
   QTest::keyClicks(ui->V[0], "7");
   QTest::keyClick(ui->V[0], key, Qt::ControlModifier);
-  QTRY_VERIFY(ui->statusText->text().endsWith("solution"));
+  QTRY_VERIFY(ui->statusText->text().contains("solution. "));
   int givens = 0;
   for (const CellBox* cell : ui->V) {
     QCOMPARE(cell->isEnabled(), cell->text().isEmpty());
     givens += !cell->isEnabled();
   }
-  QCOMPARE(ui->statusText->text(),
-           QStringLiteral("New %1 puzzle with %2 givens. This puzzle has exactly one solution").arg(name).arg(givens));
+  // The rating, worked out here on the givens shown, follows the count.
+  const std::optional<PuzzleRating> rating = RateByHints(ShownGivens());
+  QVERIFY(rating.has_value());
+  QCOMPARE(ui->statusText->text(), QStringLiteral("New %1 puzzle with %2 givens. This puzzle has exactly one solution. %3")
+                                       .arg(name)
+                                       .arg(givens)
+                                       .arg(QString::fromStdString(RatingText(*rating))));
   QVERIFY(catcher.seen.isEmpty());
   QVERIFY(ui->cdSolve->isEnabled());
   QVERIFY(ui->lbInfo->isVisible());

@@ -111,7 +111,7 @@ void PuzzleFilesTest::openReadsEachForm() {
   QVERIFY(ui->cdSolve->isEnabled());
   QVERIFY(catcher.seen.isEmpty());
   QTRY_COMPARE(ui->statusText->text(),
-               QString("Opened \u201cpuzzle.txt\u201d. This puzzle has exactly one solution"));
+               QString("Opened \u201cpuzzle.txt\u201d. This puzzle has exactly one solution. Easy: singles are enough"));
 }
 
 void PuzzleFilesTest::openOfManyPuzzlesOffersAChoice() {
@@ -260,7 +260,8 @@ void PuzzleFilesTest::pasteTakesAnyFormAndRefusesJunk() {
   QTest::keyClick(ui->V[40], Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
   QCOMPARE(ShownGrid(*ui), QString::fromStdString(kWikipedia));
   QVERIFY(catcher.seen.isEmpty());
-  QTRY_COMPARE(ui->statusText->text(), QString("Pasted a puzzle. This puzzle has exactly one solution"));
+  QTRY_COMPARE(ui->statusText->text(),
+               QString("Pasted a puzzle. This puzzle has exactly one solution. Easy: singles are enough"));
 
   QApplication::clipboard()->setText("Dear diary");
   QTest::keyClick(ui->V[2], Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
@@ -301,7 +302,8 @@ void PuzzleFilesTest::dropOfAFileOrOfText() {
 void PuzzleFilesTest::validationSaysHowManySolutions_data() {
   QTest::addColumn<QString>("puzzle");
   QTest::addColumn<QString>("says");
-  QTest::newRow("one") << "wikipedia_example" << "This puzzle has exactly one solution";
+  QTest::newRow("one") << "wikipedia_example" << "This puzzle has exactly one solution. Easy: singles are enough";
+  QTest::newRow("one, hard") << "platinum_blonde" << "This puzzle has exactly one solution. Beyond the hints: needs a guess";
   QTest::newRow("two") << "multi_murty_two_solutions" << "This puzzle has more than one solution";
   QTest::newRow("none") << "unsolvable_wikipedia_plus1" << "This puzzle has no solution";
   QTest::newRow("empty grid") << "empty_grid" << "This puzzle has more than one solution";

@@ -85,7 +85,8 @@ void SearchDuringCommandsTest::validateWorksOnTheUsersPuzzle() {
   for (int index = 0; index < 81; ++index) QCOMPARE(ui->V[index]->isEnabled(), puzzle.givens[index] == '.');
   QVERIFY(catcher.seen.isEmpty());
   QVERIFY(ui->cdSolve->isEnabled());
-  QTRY_COMPARE(ui->statusText->text(), QString("This puzzle has exactly one solution"));
+  QTRY_COMPARE(ui->statusText->text(),
+               QString("This puzzle has exactly one solution. Beyond the hints: needs a guess"));
 }
 
 // The second search starts from the user's puzzle, not from the first one's

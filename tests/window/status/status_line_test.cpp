@@ -87,7 +87,7 @@ QString StatusLineTest::progressSoonAfterSolving() {
 
 void StatusLineTest::resetKeepsOnlyThatASearchStopped() {
   typeAndValidate();
-  QTRY_COMPARE(ui->statusText->text(), QString("This puzzle has exactly one solution"));
+  QTRY_COMPARE(ui->statusText->text(), QString("This puzzle has exactly one solution. Easy: singles are enough"));
   Click(ui->cdReset);
   QCOMPARE(ui->statusText->text(), QString());
   typeAndValidate();

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+// ALS-XZ: every almost locked set of up to four cells is listed once, then
+// each pair is tried for a restricted common digit X and another shared Z.
+
+#include "hints/als.h"
+
+#include <bit>
+
+#include "hints/hint_wording.h"
+#include "hints/step_building.h"
+
+namespace quilvane {
+namespace {
+
+struct AlmostLockedSet {
+  CellSet cells;
+  DigitMask digits;
+  int unit;
+};
+
+// The set's cells that may hold digit.
+CellSet PlacesIn(const CandidateGrid& grid, const AlmostLockedSet& set, int digit) {
+  CellSet places;
+  for (std::size_t cell = set.cells._Find_first(); cell < set.cells.size(); cell = set.cells._Find_next(cell)) {
+    if (grid.candidates[cell] & DigitBit(digit)) places.set(cell);
+  }
+  return places;
+}
+
+std::vector<AlmostLockedSet> AlmostLockedSets(const CandidateGrid& grid) {
+  std::vector<AlmostLockedSet> sets;
+  for (int unit = 0; unit < 27; ++unit) {
+    std::vector<int> empty;
+    for (const int cell : kUnitCells[unit]) {
+      if (grid.values[cell] == 0) empty.push_back(cell);
+    }
+    const int count = static_cast<int>(empty.size());
+    for (unsigned choice = 1; choice < (1u << count); ++choice) {
+      const int size = std::popcount(choice);
+      if (size > 4) continue;
+      AlmostLockedSet set{{}, 0, unit};
+      for (int k = 0; k < count; ++k) {
+        if (!(choice & (1u << k))) continue;
+        set.cells.set(empty[k]);
+        set.digits |= grid.candidates[empty[k]];
+      }
+      if (std::popcount(set.digits) != size + 1) continue;
+      bool listed = false;
+      for (const AlmostLockedSet& other : sets) listed = listed || other.cells == set.cells;
+      if (!listed) sets.push_back(set);
+    }
+  }
+  return sets;
+}
+
+// X is restricted: no shared cell holds it, and each place in a sees each in b.
+bool Restricted(const CandidateGrid& grid, const AlmostLockedSet& a, const AlmostLockedSet& b, int x) {
+  const CellSet inA = PlacesIn(grid, a, x);
+  const CellSet inB = PlacesIn(grid, b, x);
+  return (inA & inB).none() && (inA & ~SeenByAll(inB)).none();
+}
+
+std::string SetWords(const AlmostLockedSet& set) {
+  return CellList(CellsIn(set.cells)) + " (" + DigitList(set.digits, "or") + ")";
+}
+
+std::optional<EliminationStep> PairStep(const CandidateGrid& grid, const AlmostLockedSet& a, const AlmostLockedSet& b) {
+  const DigitMask common = a.digits & b.digits;
+  for (DigitMask xs = common; xs != 0; xs &= xs - 1) {
+    const int x = std::countr_zero(xs) + 1;
+    if (!Restricted(grid, a, b, x)) continue;
+    for (DigitMask zs = common & ~DigitBit(x); zs != 0; zs &= zs - 1) {
+      const int z = std::countr_zero(zs) + 1;
+      const CellSet zCells = PlacesIn(grid, a, z) | PlacesIn(grid, b, z);
+      std::vector<Elimination> cleared = ClearDigit(grid, SeenByAll(zCells) & ~a.cells & ~b.cells, z);
+      if (cleared.empty()) continue;
+      std::vector<int> pattern = CellsIn(a.cells);
+      for (const int cell : CellsIn(b.cells)) pattern.push_back(cell);
+      const std::string dx = std::to_string(x);
+      const std::string dz = std::to_string(z);
+      return EliminationStep{Technique::AlsXz, {}, {}, DigitBit(z), pattern, cleared,
+                             "ALS-XZ: " + SetWords(a) + " and " + SetWords(b) +
+                                 " each hold one digit more than they have cells; their " + dx +
+                                 "s see each other, so at most one holds " + dx +
+                                 " and the other is left exactly its other digits, so one of them holds " + dz +
+                                 ": " + CellList(LosingCells(cleared)) + ", seeing every " + dz +
+                                 " in them, cannot be " + dz};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<EliminationStep> FindAlsXz(const CandidateGrid& grid) {
+  const std::vector<AlmostLockedSet> sets = AlmostLockedSets(grid);
+  for (std::size_t i = 0; i < sets.size(); ++i) {
+    for (std::size_t j = i + 1; j < sets.size(); ++j) {
+      if ((sets[i].cells & sets[j].cells).any() || std::popcount<unsigned>(sets[i].digits & sets[j].digits) < 2) {
+        continue;
+      }
+      if (auto step = PairStep(grid, sets[i], sets[j])) return step;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace quilvane

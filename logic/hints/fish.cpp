@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+// Basic fish of sizes 2 to 4, found by trying every choice of base lines.
+
+#include "hints/fish.h"
+
+#include <bit>
+
+#include "hints/hint_wording.h"
+#include "hints/step_building.h"
+
+namespace quilvane {
+namespace {
+
+Technique FishTechnique(int size) {
+  return size == 2 ? Technique::XWing : size == 3 ? Technique::Swordfish : Technique::Jellyfish;
+}
+
+// The cross positions (columns for row bases) where each base line may hold
+// the digit: bit k of lines[n] for the k-th cell of line n.
+std::array<unsigned, 9> LinePlaces(const CandidateGrid& grid, int digit, bool rows) {
+  std::array<unsigned, 9> lines{};
+  for (int line = 0; line < 9; ++line) {
+    for (int k = 0; k < 9; ++k) {
+      const int cell = rows ? IndexOf(line, k) : IndexOf(k, line);
+      if (grid.candidates[cell] & DigitBit(digit)) lines[line] |= 1u << k;
+    }
+  }
+  return lines;
+}
+
+std::string FishReason(Technique technique, int digit, bool rows, const std::vector<int>& bases,
+                       const std::vector<int>& covers, const std::vector<Elimination>& cleared) {
+  const std::string d = std::to_string(digit);
+  const std::string baseWord = rows ? "rows" : "columns";
+  const std::string coverWord = rows ? "columns" : "rows";
+  auto numbers = [](const std::vector<int>& lines) {
+    std::vector<std::string> words;
+    for (const int line : lines) words.push_back(std::to_string(line + 1));
+    return JoinWords(words, "and");
+  };
+  return TechniqueName(technique) + " on " + d + " in " + baseWord + " " + numbers(bases) + ", " + coverWord +
+         " " + numbers(covers) + ": " + d + " can go nowhere else in those " + baseWord + ", so " + coverWord +
+         " " + numbers(covers) + " lose it elsewhere: " + CellList(LosingCells(cleared)) + " cannot be " + d;
+}
+
+std::optional<EliminationStep> FishAt(const CandidateGrid& grid, int digit, bool rows, unsigned baseChoice,
+                                      const std::array<unsigned, 9>& lines, int size) {
+  unsigned cover = 0;
+  for (int line = 0; line < 9; ++line) {
+    if (baseChoice & (1u << line)) cover |= lines[line];
+  }
+  if (std::popcount(cover) != size) return std::nullopt;
+  std::vector<int> bases;
+  for (int line = 0; line < 9; ++line) {
+    if (baseChoice & (1u << line)) bases.push_back(line);
+  }
+  std::vector<int> covers;
+  CellSet targets;
+  CellSet pattern;
+  for (int k = 0; k < 9; ++k) {
+    if (!(cover & (1u << k))) continue;
+    covers.push_back(k);
+    for (int line = 0; line < 9; ++line) {
+      const int cell = rows ? IndexOf(line, k) : IndexOf(k, line);
+      ((baseChoice & (1u << line)) ? pattern : targets).set(cell);
+    }
+  }
+  std::vector<Elimination> cleared = ClearDigit(grid, targets, digit);
+  if (cleared.empty()) return std::nullopt;
+  const Technique technique = FishTechnique(size);
+  return EliminationStep{technique, {}, {}, DigitBit(digit), CellsIn(pattern & PlacesOf(grid, digit)), cleared,
+                         FishReason(technique, digit, rows, bases, covers, cleared)};
+}
+
+}  // namespace
+
+std::optional<EliminationStep> FindFish(const CandidateGrid& grid, int size) {
+  for (const bool rows : {true, false}) {
+    for (int digit = 1; digit <= 9; ++digit) {
+      const std::array<unsigned, 9> lines = LinePlaces(grid, digit, rows);
+      unsigned eligible = 0;  // lines with one to `size` places for the digit
+      for (int line = 0; line < 9; ++line) {
+        if (lines[line] != 0 && std::popcount(lines[line]) <= size) eligible |= 1u << line;
+      }
+      for (unsigned choice = 0; choice < 512; ++choice) {
+        if ((choice & ~eligible) != 0 || std::popcount(choice) != size) continue;
+        if (auto step = FishAt(grid, digit, rows, choice, lines, size)) return step;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace quilvane

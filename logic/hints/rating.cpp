@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+// Rates a puzzle by walking it with the hints' techniques.
+
+#include "hints/rating.h"
+
+#include "cells/candidates.h"
+#include "hints/eliminations.h"
+#include "hints/singles.h"
+#include "hints/step_building.h"
+#include "hints/technique_list.h"
+#include "solving/solution_count.h"
+
+namespace quilvane {
+namespace {
+
+std::optional<EliminationStep> NextStep(const CandidateGrid& grid) {
+  std::vector<EliminationStep> basic = FindEliminations(grid);
+  if (!basic.empty()) return std::move(basic.front());
+  return FindAdvancedStep(grid, {.unique = true});
+}
+
+void Note(PuzzleRating& rating, Technique technique) {
+  ++rating.uses[static_cast<int>(technique)];
+  if (!rating.hardest || technique > *rating.hardest) rating.hardest = technique;
+}
+
+}  // namespace
+
+std::optional<PuzzleRating> RateByHints(const DigitGrid& puzzle) {
+  if (CountSolutions(puzzle) != SolutionCount::One) return std::nullopt;
+  std::array<int, kCellCount> values{};
+  for (int cell = 0; cell < kCellCount; ++cell) values[cell] = puzzle[cell];
+  CandidateGrid grid = CandidatesOf(values).value();
+  PuzzleRating rating;
+  for (;;) {
+    if (const std::optional<Single> single = FindSingle(grid)) {
+      PlaceDigit(grid, single->cell, single->digit);
+      continue;
+    }
+    if (!HasEmptyCell(grid)) break;
+    const std::optional<EliminationStep> step = NextStep(grid);
+    if (!step) {
+      rating.difficulty = Difficulty::BeyondHints;
+      rating.hardest.reset();
+      return rating;
+    }
+    Note(rating, step->technique);
+    RemoveCandidates(grid, step->cleared);
+  }
+  rating.difficulty = rating.hardest ? DifficultyOf(*rating.hardest) : Difficulty::Easy;
+  return rating;
+}
+
+std::string RatingText(const PuzzleRating& rating) {
+  const std::string level = DifficultyName(rating.difficulty);
+  if (rating.difficulty == Difficulty::BeyondHints) return level + ": needs a guess";
+  if (!rating.hardest) return level + ": singles are enough";
+  return level + ": needs " + TechniqueWithArticle(*rating.hardest);
+}
+
+}  // namespace quilvane
