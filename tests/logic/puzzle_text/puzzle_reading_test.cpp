@@ -359,6 +359,29 @@ TEST(ReadPuzzles, TakesACollectionOfSudoku17Size) {
   EXPECT_EQ(AsLine(puzzles[49149].givens), kOtherAsRead);  // odd: the other one
 }
 
+// Progress comes in order and within the text; answering false stops the reading.
+TEST(ReadPuzzles, ReportsProgressAndStopsWhenAsked) {
+  std::string list;
+  for (int k = 0; k < 10000; ++k) list += kLine + "\n";
+  std::vector<std::size_t> reported;
+  const auto whole = ReadPuzzles(list, [&](std::size_t done, std::size_t total) {
+    EXPECT_EQ(total, list.size());
+    reported.push_back(done);
+    return true;
+  });
+  ASSERT_TRUE(std::holds_alternative<PuzzleText>(whole));
+  EXPECT_EQ(std::get<PuzzleText>(whole).puzzles.size(), 10000u);
+  ASSERT_FALSE(reported.empty());
+  EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+  EXPECT_LT(reported.back(), list.size());
+
+  int calls = 0;
+  const auto stopped = ReadPuzzles(list, [&](std::size_t, std::size_t) { return ++calls < 2; });
+  ASSERT_TRUE(std::holds_alternative<ReadError>(stopped));
+  EXPECT_EQ(std::get<ReadError>(stopped).message, kReadingStopped);
+  EXPECT_EQ(calls, 2);
+}
+
 TEST(CellsOfGivens, GivensHoldTheirDigitAndTheRestIsEmpty) {
   DigitGrid givens{};
   givens[0] = 5;
