@@ -141,16 +141,8 @@ cv::Ptr<cv::ml::ANN_MLP> TrainOnce(const Samples& samples, int hidden) {
   auto network = cv::ml::ANN_MLP::create();
   network->setLayerSizes(std::vector<int>{samples.features.cols, hidden, kNoDigit + 1});
   network->setActivationFunction(cv::ml::ANN_MLP::SIGMOID_SYM, 1, 1);
-  const char* method = std::getenv("TRAIN_METHOD");
-  if (method && std::string(method) == "rprop") {
-    network->setTrainMethod(cv::ml::ANN_MLP::RPROP);
-    network->setRpropDW0(0.01);
-    network->setRpropDWMax(1.0);
-    network->setTermCriteria({cv::TermCriteria::COUNT + cv::TermCriteria::EPS, 400, 1e-5});
-  } else {
-    network->setTrainMethod(cv::ml::ANN_MLP::BACKPROP, 0.02, 0.1);
-    network->setTermCriteria({cv::TermCriteria::COUNT + cv::TermCriteria::EPS, 40, 1e-6});
-  }
+  network->setTrainMethod(cv::ml::ANN_MLP::BACKPROP, 0.02, 0.1);
+  network->setTermCriteria({cv::TermCriteria::COUNT + cv::TermCriteria::EPS, 40, 1e-6});
   network->train(cv::ml::TrainData::create(samples.features, cv::ml::ROW_SAMPLE,
                                            Targets(samples.labels)));
   return network;
@@ -176,9 +168,9 @@ double WorstClassShare(const cv::ml::ANN_MLP& network, const Samples& samples) {
   return worst;
 }
 
-// RPROP now and then settles with a digit it never names; such a network
-// is thrown away and training starts again with another hidden layer, and
-// so other starting weights (OpenCV seeds them itself).
+// Should training settle with a digit it never names, the network is
+// thrown away and training starts again with another hidden layer, and so
+// other starting weights (OpenCV seeds them itself).
 cv::Ptr<cv::ml::ANN_MLP> Train(const Samples& samples) {
   cv::Ptr<cv::ml::ANN_MLP> network;
   for (int hidden : {80, 96, 64, 112, 72}) {
