@@ -181,7 +181,7 @@ void PictureCheckTest::eachWayInShowsTheCheckThenLoads() {
   QCOMPARE(ShownGrid(*ui), kWikipedia);
   for (int index = 0; index < 81; ++index) QCOMPARE(ui->V[index]->isEnabled(), kWikipedia[index] == '.');
   QVERIFY(ui->cdSolve->isEnabled());
-  QTRY_COMPARE(ui->statusText->text(), says + " This puzzle has exactly one solution");
+  QTRY_COMPARE(ui->statusText->text(), says + " This puzzle has exactly one solution. Easy: singles are enough");
 }
 
 // A misread fixed by typing: the grid loaded is the corrected one.

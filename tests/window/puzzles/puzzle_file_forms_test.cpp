@@ -162,7 +162,8 @@ void PuzzleFileFormsTest::drawnGridsAndUtf16Open() {
   openThroughDialog(write("drawn.txt", bytes));
   QCOMPARE(ShownGrid(*ui), kWikipedia);
   QVERIFY(catcher.seen.isEmpty());
-  QTRY_COMPARE(ui->statusText->text(), QString("Opened \u201cdrawn.txt\u201d. This puzzle has exactly one solution"));
+  QTRY_COMPARE(ui->statusText->text(),
+               QString("Opened \u201cdrawn.txt\u201d. This puzzle has exactly one solution. Easy: singles are enough"));
 }
 
 // One line of 80 cells in a list of 1,465: the rest are offered, and the
