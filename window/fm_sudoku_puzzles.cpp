@@ -54,7 +54,7 @@ QString ChooseFile(QWidget* parent, QFileDialog::AcceptMode mode) {
   const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
   parent->activateWindow();  // not every platform hands activation back by itself
   if (!accepted) return {};
-  QSettings().setValue(kFolderKey, dialog.directory().absolutePath());
+  QSettings().setValue(kFolderKey, QFileInfo(dialog.selectedFiles().constFirst()).absolutePath());
   return dialog.selectedFiles().constFirst();
 }
 
@@ -85,7 +85,7 @@ QMenu* FmSudoku::CreatePuzzleMenu() {
 // The search stops at once, and gives back the user's puzzle, which stays
 // if the new one is cancelled.
 void FmSudoku::NewPuzzle(Level level) {
-  ChangeGrid([this, level] { maker_->Make(level); });
+  ChangeGrid("New Puzzle", [this, level] { maker_->Make(level); });
 }
 
 void FmSudoku::NewPuzzleMade(const DigitGrid& puzzle, Level level) {
@@ -144,15 +144,13 @@ void FmSudoku::TakePuzzles(const std::variant<PuzzleText, QString>& read, const 
 // As if typed and validated; whatever the grid held before is gone.
 void FmSudoku::LoadCells(const PuzzleCells& cells, const QString& lead) {
   bool valid = false;
-  ChangeGrid([&] {
+  ChangeGrid("Load Puzzle", [&] {
     maker_->Cancel();
     status_->Say(lead);
     valid = LoadPuzzle(grid_, *services_, cells);
   });
   if (valid) counter_->Count(GivenDigits(grid_), lead);
-  for (CellBox* cell : V) {
-    if (cell->isEnabled()) return cell->setFocus(Qt::OtherFocusReason);
-  }
+  FocusFirstCell();
 }
 
 void FmSudoku::ShowProblem(const QString& text, bool fromCommandLine) {
