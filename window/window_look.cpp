@@ -61,7 +61,10 @@ void UseClassicLook(QPushButton* button) {
 
 void UseDesktopLook(QPushButton* button) {
   button->setStyleSheet(QString());
-  button->setFont(QFont());  // nothing set: the desktop's font
+  // Nothing set: the desktop's font and colours (the style sheet leaves the
+  // colours it was drawn with behind as the button's own).
+  button->setFont(QFont());
+  button->setPalette(QPalette());
 }
 
 }  // namespace quilvane::look
