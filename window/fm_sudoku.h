@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "grid/grid_model.h"
+#include "pictures/picture_reading.h"
 #include "puzzle_text/puzzle_reading.h"
 #include "solving/puzzle_generator.h"
 
@@ -82,11 +83,14 @@ class FmSudoku : public QMainWindow {
   void NewPuzzle(Level level);
   void NewPuzzleMade(const DigitGrid& puzzle, Level level);
   void OpenPuzzle();
+  void OpenPicture();
   void SavePuzzle();
   void CopyPuzzle();
   void PastePuzzle();
   void OpenFile(const QString& path, bool fromCommandLine = false);
+  void TakeText(const QByteArray& bytes, const QString& source, const QString& lead, bool fromCommandLine);
   void TakePuzzles(const std::variant<PuzzleText, QString>& read, const QString& lead, bool fromCommandLine);
+  void TakePicture(const pictures::PictureReading& reading, const QString& lead, bool fromCommandLine);
   void LoadCells(const PuzzleCells& cells, const QString& lead);
   void ShowProblem(const QString& text, bool fromCommandLine);
   void ConnectEvents();

@@ -67,7 +67,8 @@ QWidget* FmSudoku::CreatePlayerPage() {
 
 QMenu* FmSudoku::CreateEditMenu() {
   auto* menu = new QMenu("&Edit", this);
-  menu->addAction("&Fill In All Marks", this, [this] { ChangeGrid("Fill In All Marks", [this] { FillInAllMarks(grid_); }); });
+  menu->addAction("&Fill In All Marks", this,
+                  [this] { ChangeGrid("Fill In All Marks", [this] { FillInAllMarks(grid_); }); });
   return menu;
 }
 

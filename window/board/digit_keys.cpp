@@ -48,6 +48,8 @@ int DigitOfUsShiftedSign(int key) {
 
 int DigitOfKey(const QKeyEvent& event) {
   if (event.key() >= Qt::Key_0 && event.key() <= Qt::Key_9) return event.key() - Qt::Key_0;
+  // Keys that make no character (the keypad's arrows with Num Lock off) keep their own meaning.
+  if (event.text().isEmpty()) return -1;
   const int physical = DigitOfScanCode(event.nativeScanCode());
   if (physical >= 0) return physical;
   return DigitOfUsShiftedSign(event.key());

@@ -37,8 +37,9 @@ QString Keyboard() {
       "<b>arrows</b>, <b>Home</b> and <b>End</b> to select it; a digit replaces its number; <b>Backspace</b>, "
       "<b>Delete</b>, <b>0</b> and <b>Space</b> clear it. <b>Shift+digit</b> toggles a mark, <b>N</b> switches "
       "marking mode (digits then toggle marks), and a right click opens a picker of marks.</p>"
-      "<p><b>Ctrl+1</b> to <b>Ctrl+4</b>: a new puzzle, Easy to Expert. <b>Ctrl+O</b> open, <b>Ctrl+S</b> "
-      "save, <b>Ctrl+Shift+C</b> copy the puzzle, <b>Ctrl+Shift+V</b> paste one. <b>Ctrl+H</b>: a hint.</p>");
+      "<p><b>Ctrl+1</b> to <b>Ctrl+4</b>: a new puzzle, Easy to Expert. <b>Ctrl+O</b> open, <b>Ctrl+Shift+O</b> "
+      "read one from a picture, <b>Ctrl+S</b> save, <b>Ctrl+Shift+C</b> copy the puzzle, <b>Ctrl+Shift+V</b> "
+      "paste one (text or a picture). <b>Ctrl+H</b>: a hint.</p>");
 }
 
 QString About() {

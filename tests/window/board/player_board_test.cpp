@@ -118,7 +118,7 @@ void PlayerBoardTest::switchingKeepsGridStatusAndButtons() {
 
 void PlayerBoardTest::aSearchGoesOnAcrossTheSwitchAndTypingStopsIt() {
   QVERIFY(ClickMenus(*window, {"View", "Classic Board"}));
-  const std::string givens = PuzzleNamed("platinum_blonde").givens;
+  const std::string givens = PuzzleNamed("anti_brute_force").givens;  // a search of many seconds
   TypePuzzle(*ui, QString::fromStdString(givens));
   Click(ui->cdValidate);
   const int free = static_cast<int>(givens.find('.'));
@@ -132,7 +132,7 @@ void PlayerBoardTest::aSearchGoesOnAcrossTheSwitchAndTypingStopsIt() {
   });
   Click(ui->cdSolve);
   QVERIFY(switched && typed);
-  QVERIFY2(duringSearch.count('.') < kWikipedia.count('.'), qPrintable(duringSearch));  // tries showed
+  QVERIFY2(duringSearch.count('.') < QString::fromStdString(givens).count('.'), qPrintable(duringSearch));  // tries showed
   QString expected = QString::fromStdString(givens);
   expected[free] = '1';
   QCOMPARE(AccessibleGrid(board), expected);  // tries taken back, the typed number kept
@@ -185,7 +185,9 @@ void PlayerBoardTest::givensCanBeSelectedButNeverChanged() {
   MessageCatcher catcher;
   ClickCell(board, 0);
   QCOMPARE(board->selected(), 0);
-  for (int key : {Qt::Key_3, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_0}) QTest::keyClick(board, static_cast<Qt::Key>(key));
+  for (int key : {Qt::Key_3, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_0}) {
+    QTest::keyClick(board, static_cast<Qt::Key>(key));
+  }
   QTest::keyClick(board, Qt::Key_3, Qt::ShiftModifier);
   QCOMPARE(value(0), QString("5"));
   QCOMPARE(description(0), QString());
