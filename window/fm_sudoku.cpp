@@ -7,19 +7,18 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <algorithm>
 
 #include "board/cell_box.h"
 #include "board/grid_view.h"
 #include "board/hint_highlight.h"
+#include "board/player_board.h"
 #include "commands/cell_editing.h"
 #include "commands/grid_reset.h"
 #include "commands/solution_check.h"
@@ -40,7 +39,7 @@ namespace quilvane {
 FmSudoku::FmSudoku(QWidget* parent) : QMainWindow(parent) {
   setObjectName("FmSudoku");
   setWindowTitle("SUDOKU");
-  setCentralWidget(CreateClientArea());
+  setCentralWidget(CreateBoards());
   status_ = new StatusLine(statusBar(), this);
   counter_ = new SolutionCounter(*status_, this);
   maker_ = new NewPuzzleMaker(statusBar(), *status_, this);
@@ -49,18 +48,20 @@ FmSudoku::FmSudoku(QWidget* parent) : QMainWindow(parent) {
   search_ = std::make_unique<SearchRunner>(grid_, *view_, *status_, this);
   services_ = std::make_unique<QtWindowServices>(*view_, *search_, this, cdSolve, cdReset);
   highlight_ = new HintHighlight(Frame1);
+  view_->AlsoRepaint(playerBoard_);
   CreateMenus();
-  // The client area keeps its size; the window is as tall as it and the bars.
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
   SetTabOrder();
   ConnectEvents();
   Load();
+  ShowBoard(SavedBoard());
 }
 
 FmSudoku::~FmSudoku() = default;
 
 void FmSudoku::CreateMenus() {
   menuBar()->addMenu(CreatePuzzleMenu());
+  menuBar()->addMenu(CreateEditMenu());
+  menuBar()->addMenu(CreateViewMenu());
   menuBar()->addMenu(CreateSearchMenu());
   menuBar()->addMenu(CreateHelpMenu());
   for (CellBox* cell : V) cell->installEventFilter(this);  // files dropped on a cell
@@ -89,6 +90,7 @@ void FmSudoku::ShowHint() {
   view_->Refresh();
   const Hint hint = FindHint(HintGridOf(grid_));
   status_->Say(ToQString(hint.text), StatusLine::Kind::Held);
+  if (board_ == Board::Player) return playerBoard_->ShowHint(hint.highlight);
   std::vector<CellBox*> rings, losing, chain;
   for (const int index : hint.highlight) {
     const bool loses = std::find(hint.losing.begin(), hint.losing.end(), index) != hint.losing.end();
@@ -117,6 +119,7 @@ void FmSudoku::ConnectEvents() {
     connect(cell, &CellBox::characterTyped, this, &FmSudoku::CellCharacterTyped);
     connect(cell, &CellBox::doubleClicked, this, &FmSudoku::CellDoubleClicked);
   }
+  ConnectPlayerBoard();
 }
 
 void FmSudoku::Load() {
@@ -128,14 +131,8 @@ void FmSudoku::Load() {
   V[0]->setFocus(Qt::OtherFocusReason);
 }
 
-void FmSudoku::CentreOnScreen() {
-  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect frame = frameGeometry();
-  move(screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
-}
-
-bool FmSudoku::ChangeGrid(const std::function<void()>& command) {
+bool FmSudoku::ChangeGrid(const QString& change, const std::function<void()>& command) {
+  (void)change;  // names the change for whoever watches them
   const bool stopped = search_->StopAndTakeBackTries();
   counter_->Forget();
   status_->GridChanged();
@@ -146,12 +143,12 @@ bool FmSudoku::ChangeGrid(const std::function<void()>& command) {
 
 void FmSudoku::ValidateClicked() {
   bool valid = false;
-  ChangeGrid([this, &valid] { valid = RunValidateCommand(grid_, *services_); });
+  ChangeGrid("Validate", [this, &valid] { valid = RunValidateCommand(grid_, *services_); });
   if (valid) counter_->Count(GivenDigits(grid_), {});
 }
 
 void FmSudoku::SolveClicked() {
-  ChangeGrid([this] { search_->Run(*services_); });
+  ChangeGrid("Computer Solution", [this] { search_->Run(*services_); });
 }
 
 void FmSudoku::TestClicked() {
@@ -162,8 +159,8 @@ void FmSudoku::TestClicked() {
 void FmSudoku::ResetClicked() {
   // What the status line said of the grid no longer holds; that a search
   // stopped still does.
-  if (!ChangeGrid([this] { ResetGrid(); })) status_->Clear();
-  V[0]->setFocus(Qt::OtherFocusReason);
+  if (!ChangeGrid("Reset", [this] { ResetGrid(); })) status_->Clear();
+  FocusFirstCell();
 }
 
 void FmSudoku::ResetGrid() {
@@ -181,6 +178,7 @@ void FmSudoku::CellDoubleClicked(int index) {
 void FmSudoku::closeEvent(QCloseEvent* event) {
   // Ends the program at once, also in the middle of a search.
   search_->Stop();
+  SavePlayerSize();
   event->accept();
   QCoreApplication::quit();
 }

@@ -16,10 +16,12 @@
 #include "puzzle_text/puzzle_reading.h"
 #include "solving/puzzle_generator.h"
 
+class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QVBoxLayout;
 
 namespace quilvane {
 
@@ -27,6 +29,7 @@ class CellBox;
 class GridView;
 class HintHighlight;
 class NewPuzzleMaker;
+class PlayerBoard;
 class QtWindowServices;
 class SearchRunner;
 class SolutionCounter;
@@ -44,7 +47,11 @@ class FmSudoku : public QMainWindow {
   explicit FmSudoku(QWidget* parent = nullptr);
   ~FmSudoku() override;
 
-  // Puts the window in the centre of the screen it will show on.
+  // The two views of the grid.
+  enum class Board { Classic, Player };
+
+  // Puts the window in the centre of the available area of the screen it
+  // will show on, never past its edges.
   void CentreOnScreen();
   // The puzzle named on the command line: a file, or the puzzle itself as
   // text. A problem is shown in a message box and on standard error.
@@ -65,6 +72,7 @@ class FmSudoku : public QMainWindow {
   void SetTabOrder();
 
   void CreateMenus();
+  QMenu* CreateEditMenu();
   QMenu* CreateSearchMenu();
   QMenu* CreateHelpMenu();
   void ShowHint();
@@ -88,6 +96,24 @@ class FmSudoku : public QMainWindow {
   void ConnectEvents();
   void Load();
 
+  // The player's board, and the switch between the boards (fm_sudoku_boards.cpp).
+  QWidget* CreateBoards();
+  QWidget* CreatePlayerPage();
+  static Board SavedBoard();
+  QMenu* CreateViewMenu();
+  void AddHighlightToggles(QMenu* menu);
+  void ShowBoard(Board board);
+  void MoveControlsToPlayerPage();
+  void MoveControlsToClassicPage();
+  void FitWindowToBoard();
+  void KeepOnScreen();
+  void SavePlayerSize();
+  void FocusFirstCell();
+  void ConnectPlayerBoard();
+  void PlayerDigitTyped(int index, int digit);
+  void PlayerClearAsked(int index);
+  void PlayerMarkToggled(int index, int digit);
+
   void ValidateClicked();
   void SolveClicked();
   void TestClicked();
@@ -99,7 +125,8 @@ class FmSudoku : public QMainWindow {
   // tries are taken back, a count under way is forgotten, what the status
   // line said of the old grid goes; then the command runs and the cells are
   // drawn again. True when a search was stopped.
-  bool ChangeGrid(const std::function<void()>& command);
+  // change: a short name for it ("Typing", "Reset"...).
+  bool ChangeGrid(const QString& change, const std::function<void()>& command);
 
   std::array<CellBox*, kCellCount> V{};
   QLabel* lbInfo = nullptr;
@@ -113,6 +140,14 @@ class FmSudoku : public QMainWindow {
   HintHighlight* highlight_ = nullptr;
   SolutionCounter* counter_ = nullptr;
   NewPuzzleMaker* maker_ = nullptr;
+
+  Board board_ = Board::Classic;
+  QWidget* classicPage_ = nullptr;
+  QWidget* playerPage_ = nullptr;
+  QVBoxLayout* playerSide_ = nullptr;
+  PlayerBoard* playerBoard_ = nullptr;
+  QAction* removeMarks_ = nullptr;
+  QAction* markingMode_ = nullptr;
 
   Grid grid_;
   std::unique_ptr<GridView> view_;

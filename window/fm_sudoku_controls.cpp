@@ -26,17 +26,10 @@ QPushButton* MakeButton(const QString& name, const QString& caption, const QRect
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setGeometry(rect);
-  button->setFont(look::ButtonFont());
   button->setAccessibleName(caption);
   button->setFocusPolicy(Qt::StrongFocus);
   button->setAutoDefault(true);  // Enter clicks the focused button, as Space does
-  // A style sheet is the one way the colour shows under every Qt style.
-  button->setStyleSheet(QStringLiteral(
-      "QPushButton { background-color: %1; border: 1px solid #3a8080; border-radius: 2px; }"
-      "QPushButton:pressed { background-color: #60d0d0; }"
-      "QPushButton:focus { border: 2px solid #000000; }"
-      "QPushButton:disabled { color: #7a9a9a; }")
-                            .arg(look::kButtonColour.name()));
+  look::UseClassicLook(button);
   return button;
 }
 
@@ -46,7 +39,11 @@ QWidget* FmSudoku::CreateClientArea() {
   auto* client = new QWidget(this);
   client->setObjectName("ClientArea");
   client->setFixedSize(look::kClientArea.size());
-  Paint(client, QPalette::Window, look::kWindowColour);
+  client->setPalette(look::ClassicPalette());
+  client->setAutoFillBackground(true);
+  // The information text takes the client area's font and colours, so that
+  // on the player's board it takes the desktop's.
+  client->setFont(look::InfoFont());
   CreateInfoAndFrame(client);
   CreateCells();
   CreateButtons(client);
@@ -57,10 +54,9 @@ void FmSudoku::CreateInfoAndFrame(QWidget* client) {
   lbInfo = new QLabel(client);
   lbInfo->setObjectName("lbInfo");
   lbInfo->setGeometry(look::kInfoRect);
-  lbInfo->setFont(look::InfoFont());
   lbInfo->setWordWrap(true);
   lbInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Paint(lbInfo, QPalette::Window, look::kWindowColour);
+  lbInfo->setAutoFillBackground(true);
 
   Frame1 = new QFrame(client);
   Frame1->setObjectName("Frame1");

@@ -84,7 +84,7 @@ QString ChooseFile(QWidget* parent, QFileDialog::AcceptMode mode, const FileChoi
   const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
   parent->activateWindow();  // not every platform hands activation back by itself
   if (!accepted) return {};
-  QSettings().setValue(kFolderKey, dialog.directory().absolutePath());
+  QSettings().setValue(kFolderKey, QFileInfo(dialog.selectedFiles().constFirst()).absolutePath());
   if (form) *form = kSaveForms[std::max<qsizetype>(0, kSaveFilters.indexOf(dialog.selectedNameFilter()))];
   return dialog.selectedFiles().constFirst();
 }
@@ -118,7 +118,7 @@ QMenu* FmSudoku::CreatePuzzleMenu() {
 // The search stops at once, and gives back the user's puzzle, which stays
 // if the new one is cancelled.
 void FmSudoku::NewPuzzle(Level level) {
-  ChangeGrid([this, level] { maker_->Make(level); });
+  ChangeGrid("New Puzzle", [this, level] { maker_->Make(level); });
 }
 
 void FmSudoku::NewPuzzleMade(const DigitGrid& puzzle, Level level) {
@@ -223,15 +223,13 @@ void FmSudoku::TakePicture(const pictures::PictureReading& reading, const QStrin
 // As if typed and validated; whatever the grid held before is gone.
 void FmSudoku::LoadCells(const PuzzleCells& cells, const QString& lead) {
   bool valid = false;
-  ChangeGrid([&] {
+  ChangeGrid("Load Puzzle", [&] {
     maker_->Cancel();
     status_->Say(lead);
     valid = LoadPuzzle(grid_, *services_, cells);
   });
   if (valid) counter_->Count(GivenDigits(grid_), lead);
-  for (CellBox* cell : V) {
-    if (cell->isEnabled()) return cell->setFocus(Qt::OtherFocusReason);
-  }
+  FocusFirstCell();
 }
 
 void FmSudoku::ShowProblem(const QString& text, bool fromCommandLine) {

@@ -7,7 +7,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QRect>
+
+class QPushButton;
 
 namespace quilvane::look {
 
@@ -47,5 +50,14 @@ constexpr bool IsShadedBox(int row, int column) { return (row / 3 + column / 3) 
 QFont CellFont();
 QFont ButtonFont();
 QFont InfoFont();
+
+// Every colour the classic board uses, text and background, so that it looks
+// the same under a light or a dark desktop.
+QPalette ClassicPalette();
+
+// The five buttons look classic on the classic board and follow the desktop
+// on the player's board.
+void UseClassicLook(QPushButton* button);
+void UseDesktopLook(QPushButton* button);
 
 }  // namespace quilvane::look

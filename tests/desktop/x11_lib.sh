@@ -5,13 +5,15 @@
 
 # Starts Xvfb on a free display and exports DISPLAY; the server ends with the
 # shell. The program's settings go to a scratch folder that ends with it too.
+# $1: the screen's size, 1024x768 unless given.
 start_xvfb() {
+  local size=${1:-1024x768}
   XDG_CONFIG_HOME=$(mktemp -d)
   export XDG_CONFIG_HOME
   local fifo
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" 2>/dev/null &
   XVFB_PID=$!
   local number
   read -r number <"$fifo"
@@ -26,6 +28,12 @@ start_xvfb() {
 save_speed() {
   mkdir -p "$XDG_CONFIG_HOME/Quilvane"
   printf '[search]\nspeed=%s\n' "$1" >"$XDG_CONFIG_HOME/Quilvane/quilvane.conf"
+}
+
+# Prints "x y width height" of window $1 on the screen.
+window_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+                            /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {print x, y, w, h}'
 }
 
 # Prints the id of the window titled SUDOKU once it is mapped and painted

@@ -80,19 +80,19 @@ void FmSudokuTest::barsAroundTheClientArea() {
   const QMenuBar* menus = window->menuBar();
   const QStatusBar* status = window->statusBar();
   QVERIFY(menus->isVisible() && status->isVisible());
-  QCOMPARE(client->geometry(), QRect(0, menus->height(), 594, 566));
+  QCOMPARE(QRect(client->mapTo(window.get(), QPoint()), client->size()), QRect(0, menus->height(), 594, 566));
   QCOMPARE(status->geometry().top(), menus->height() + 566);
   QCOMPARE(window->size(), QSize(594, menus->height() + 566 + status->height()));
   QCOMPARE(window->minimumSize(), window->maximumSize());
   QStringList titles;
   for (const QAction* action : menus->actions()) titles << action->text().remove('&');
-  QCOMPARE(titles, (QStringList{"Puzzle", "Search", "Help"}));
+  QCOMPARE(titles, (QStringList{"Puzzle", "Edit", "View", "Search", "Help"}));
   QVERIFY(ui->statusText->text().isEmpty());
 }
 
 void FmSudokuTest::cellsAreShadedByBox() {
   const QColor shaded(255, 255, 192);
-  const QColor plain = QPalette().color(QPalette::Base);
+  const QColor plain(Qt::white);  // the classic board's own, whatever the desktop's
   for (int index = 0; index < 81; ++index) {
     const int boxRow = index / 9 / 3, boxColumn = index % 9 / 3;
     const QColor expected = (boxRow + boxColumn) % 2 == 0 ? shaded : plain;

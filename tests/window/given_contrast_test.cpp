@@ -4,11 +4,10 @@
 // Givens must be easy to read and still look unlike the player's entries.
 // Both are measured from what the cell really draws.
 
-#include <QHash>
 #include <QImage>
 #include <QtTest>
-#include <cmath>
 
+#include "contrast_measure.h"
 #include "puzzles.h"
 #include "window_test_support.h"
 
@@ -17,47 +16,10 @@ using namespace quilvane::testing;
 
 namespace {
 
-// WCAG 2 relative luminance of an sRGB colour.
-double Luminance(const QColor& colour) {
-  auto linear = [](int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
-}
-
-double ContrastRatio(const QColor& a, const QColor& b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-struct CellColours {
-  QColor background;  // the colour most of the cell shows
-  QColor glyph;       // the stroke: the glyph colour that stands out most from the background
-  int glyphPixels = 0;
-};
-
-// Reads a cell's rendering: away from its frame, the background is the
-// commonest colour and the glyph's stroke the one of highest contrast to it
-// (anti-aliased edges are blends of the two, so they always contrast less).
-CellColours ColoursOf(QWidget* cell) {
+// Away from its frame.
+AreaColours CellColoursOf(QWidget* cell) {
   const QImage image = cell->grab().toImage();
-  const QRect inside = image.rect().adjusted(4, 4, -4, -4);
-  QHash<QRgb, int> counts;
-  for (int y = inside.top(); y <= inside.bottom(); ++y) {
-    for (int x = inside.left(); x <= inside.right(); ++x) ++counts[image.pixel(x, y) & RGB_MASK];
-  }
-  CellColours found;
-  int most = 0;
-  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-    if (it.value() > most) most = it.value(), found.background = QColor(it.key());
-  }
-  double best = 1.0;
-  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-    const double ratio = ContrastRatio(QColor(it.key()), found.background);
-    if (ratio > best) best = ratio, found.glyph = QColor(it.key()), found.glyphPixels = it.value();
-  }
-  return found;
+  return ColoursOf(image, image.rect().adjusted(4, 4, -4, -4));
 }
 
 }  // namespace
@@ -82,7 +44,7 @@ void GivenContrastTest::givensAreReadableOnBothCellColours_data() {
   QTest::addColumn<QColor>("cellColour");
   // Cells 0 and 1 lie in a shaded corner box, 3 and 4 in a plain one.
   QTest::newRow("shaded box") << 0 << 1 << QColor(255, 255, 192);
-  QTest::newRow("plain box") << 3 << 4 << QPalette().color(QPalette::Base);
+  QTest::newRow("plain box") << 3 << 4 << QColor(Qt::white);
 }
 
 void GivenContrastTest::givensAreReadableOnBothCellColours() {
@@ -96,8 +58,8 @@ void GivenContrastTest::givensAreReadableOnBothCellColours() {
   QTest::keyClicks(ui->V[entry], QString(QChar(solution[entry])));
   ui->cdQuit->setFocus();  // no caret or focus frame in the cells measured
 
-  const CellColours givenLook = ColoursOf(ui->V[given]);
-  const CellColours entryLook = ColoursOf(ui->V[entry]);
+  const AreaColours givenLook = CellColoursOf(ui->V[given]);
+  const AreaColours entryLook = CellColoursOf(ui->V[entry]);
   const double givenRatio = ContrastRatio(givenLook.glyph, givenLook.background);
   qInfo("given on %s: %s, %d stroke pixels, contrast %.2f:1", qPrintable(givenLook.background.name()),
         qPrintable(givenLook.glyph.name()), givenLook.glyphPixels, givenRatio);

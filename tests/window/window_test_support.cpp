@@ -5,6 +5,7 @@
 
 #include "window_test_support.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
@@ -159,6 +160,34 @@ bool ClickMenus(FmSudoku& window, const QStringList& path) {
     if (menu && !QTest::qWaitFor([menu] { return menu->isVisible(); })) return false;
   }
   return true;
+}
+
+PlayerBoard* ShowPlayersBoard(FmSudoku& window) {
+  if (!ClickMenus(window, {"View", "Player's Board"})) return nullptr;
+  // Qt's offscreen platform may leave the closed menu active; a desktop
+  // hands activation back to the window.
+  if (QApplication::activeWindow() != &window && !ShowActive(window)) return nullptr;
+  auto* board = window.findChild<PlayerBoard*>("playerBoard");
+  if (!board || !QTest::qWaitFor([board] { return board->isVisible() && board->hasFocus(); })) return nullptr;
+  return board;
+}
+
+void ClickCell(PlayerBoard* board, int index, Qt::MouseButton button) {
+  QTest::mouseClick(board, button, {}, board->CellRect(index).center());
+}
+
+QAccessibleInterface* AccessibleCell(PlayerBoard* board, int index) {
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(board);
+  return grid ? grid->child(index) : nullptr;
+}
+
+QString AccessibleGrid(PlayerBoard* board) {
+  QString shown;
+  for (int index = 0; index < kCellCount; ++index) {
+    const QString value = AccessibleCell(board, index)->text(QAccessible::Value);
+    shown += value.isEmpty() ? QStringLiteral(".") : value;
+  }
+  return shown;
 }
 
 }  // namespace quilvane::testing

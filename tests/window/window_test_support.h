@@ -19,7 +19,10 @@
 #include <memory>
 
 #include "board/cell_box.h"
+#include "board/player_board.h"
 #include "fm_sudoku.h"
+
+class QAccessibleInterface;
 
 // What window tests, and benchmarks that drive the real window, share.
 namespace quilvane::testing {
@@ -133,5 +136,18 @@ QAction* MenuItem(const QWidget* menu, const QString& caption);
 // each item of `path` in the menu the last one opened. True when every item
 // was found and its menu opened.
 bool ClickMenus(FmSudoku& window, const QStringList& path);
+
+// Chooses "View" > "Player's Board" through the menus and returns the board,
+// shown and focused; nullptr when that failed.
+PlayerBoard* ShowPlayersBoard(FmSudoku& window);
+
+// Clicks the middle of a cell of the player's board.
+void ClickCell(PlayerBoard* board, int index, Qt::MouseButton button = Qt::LeftButton);
+
+// The board's cell as a screen reader sees it.
+QAccessibleInterface* AccessibleCell(PlayerBoard* board, int index);
+
+// The 81 numbers the player's board reports to screen readers, '.' for none.
+QString AccessibleGrid(PlayerBoard* board);
 
 }  // namespace quilvane::testing

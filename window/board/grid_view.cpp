@@ -21,6 +21,7 @@ GridView::GridView(Grid& grid, const std::array<CellBox*, kCellCount>& boxes) : 
 void GridView::Refresh() {
   const std::bitset<kCellCount> changed = grid_.TakeChanges();
   if (changed.none()) return;
+  if (board_) board_->update();
   drawing_ = true;
   for (int index = 0; index < kCellCount; ++index) {
     if (changed.test(index)) Draw(index);

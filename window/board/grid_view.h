@@ -5,7 +5,9 @@
 
 // GridView: draws the grid model into the classic board's cells.
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <array>
 
 #include "grid/grid_model.h"
@@ -24,6 +26,8 @@ class GridView {
 
   // Draws every cell written since the last refresh. Cheap when none was.
   void Refresh();
+  // Another view of the same grid, repainted whenever a refresh finds changes.
+  void AlsoRepaint(QWidget* board) { board_ = board; }
 
  private:
   void Draw(int index);
@@ -31,6 +35,7 @@ class GridView {
 
   Grid& grid_;
   std::array<CellBox*, kCellCount> boxes_;
+  QPointer<QWidget> board_;
   bool drawing_ = false;
 };
 

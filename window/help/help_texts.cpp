@@ -34,6 +34,10 @@ QString Keyboard() {
       "the cell's text, so a digit typed replaces it.</p>"
       "<p>Only the digits 1 to 9 are expected in a cell: any other character brings up the warning "
       "\"Ceck Input !\", and takes effect once you dismiss it.</p>"
+      "<p>On the <b>Player's Board</b> (View menu) no key is warned about. Click a cell or use the "
+      "<b>arrows</b>, <b>Home</b> and <b>End</b> to select it; a digit replaces its number; <b>Backspace</b>, "
+      "<b>Delete</b>, <b>0</b> and <b>Space</b> clear it. <b>Shift+digit</b> toggles a mark, <b>N</b> switches "
+      "marking mode (digits then toggle marks), and a right click opens a picker of marks.</p>"
       "<p><b>Ctrl+1</b> to <b>Ctrl+4</b>: a new puzzle, Easy to Expert. <b>Ctrl+O</b> open, <b>Ctrl+Shift+O</b> "
       "read one from a picture, <b>Ctrl+S</b> save, <b>Ctrl+Shift+C</b> copy the puzzle, <b>Ctrl+Shift+V</b> "
       "paste one (text or a picture). <b>Ctrl+H</b>: a hint.</p>");

@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+// The player's board: selection, keys, clicks and painting.
+
+#include "board/player_board.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "board/digit_keys.h"
+#include "board/mark_picker.h"
+#include "board/player_board_accessible.h"
+#include "commands/player_editing.h"
+#include "marks/marks.h"
+
+namespace quilvane {
+namespace {
+
+constexpr int kMinimumCell = 28;
+constexpr int kPreferredCell = 52;
+
+// Where an arrow, Home or End leads from a cell; nothing for other keys.
+// Moves stop at the grid's edges.
+std::optional<int> CellAfterKey(int from, int key) {
+  const int row = RowOf(from), column = ColumnOf(from);
+  switch (key) {
+    case Qt::Key_Up: return IndexOf(std::max(row - 1, 0), column);
+    case Qt::Key_Down: return IndexOf(std::min(row + 1, 8), column);
+    case Qt::Key_Left: return IndexOf(row, std::max(column - 1, 0));
+    case Qt::Key_Right: return IndexOf(row, std::min(column + 1, 8));
+    case Qt::Key_Home: return IndexOf(row, 0);
+    case Qt::Key_End: return IndexOf(row, 8);
+    default: return std::nullopt;
+  }
+}
+
+bool ClearsCell(int key) {
+  return key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Space;
+}
+
+}  // namespace
+
+PlayerBoard::PlayerBoard(const Grid& grid, QWidget* parent) : QWidget(parent), grid_(grid) {
+  InstallPlayerBoardAccessibility();
+  setObjectName("playerBoard");
+  setAccessibleName("Sudoku grid");
+  setFocusPolicy(Qt::StrongFocus);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void PlayerBoard::Select(int index) {
+  if (index == selected_) return;
+  selected_ = index;
+  update();
+  TellSelectionMoved();
+}
+
+void PlayerBoard::SetMarkingMode(bool on) {
+  if (on == markingMode_) return;
+  markingMode_ = on;
+  update();
+  emit markingModeChanged(on);
+}
+
+void PlayerBoard::SetHighlights(const Highlights& highlights) {
+  highlights_ = highlights;
+  update();
+}
+
+void PlayerBoard::ShowHint(const std::vector<int>& cells) {
+  hint_.reset();
+  for (int index : cells) hint_.set(index);
+  update();
+}
+
+QRect PlayerBoard::CellRect(int index) const { return CellSquare(Square(), index).toAlignedRect(); }
+
+QSize PlayerBoard::sizeHint() const { return QSize(9 * kPreferredCell + 4, 9 * kPreferredCell + 4); }
+QSize PlayerBoard::minimumSizeHint() const { return QSize(9 * kMinimumCell + 4, 9 * kMinimumCell + 4); }
+
+// The largest square that fits, centred, with room for the outer line.
+QRectF PlayerBoard::Square() const {
+  const qreal side = std::floor((std::min(width(), height()) - 4) / 9.0) * 9;
+  return QRectF((width() - side) / 2, (height() - side) / 2, side, side);
+}
+
+int PlayerBoard::CellAt(const QPoint& point) const {
+  const QRectF square = Square();
+  if (!square.contains(point)) return -1;
+  const int column = std::min(8, static_cast<int>((point.x() - square.left()) * 9 / square.width()));
+  const int row = std::min(8, static_cast<int>((point.y() - square.top()) * 9 / square.height()));
+  return IndexOf(row, column);
+}
+
+void PlayerBoard::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().color(QPalette::Window));
+  const BoardScene scene{grid_, Square(), selected_, hasFocus(), markingMode_, highlights_, hint_};
+  PaintBoard(painter, scene, palette());
+}
+
+void PlayerBoard::keyPressEvent(QKeyEvent* event) {
+  if (hint_.any()) ShowHint({});
+  const bool plain = (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
+  if (plain && (TypeKey(*event) || MoveKey(*event))) return event->accept();
+  QWidget::keyPressEvent(event);
+}
+
+// Digits, clearing keys and N. No key is ever warned about.
+bool PlayerBoard::TypeKey(const QKeyEvent& event) {
+  const int digit = DigitOfKey(event);
+  const bool shift = event.modifiers() & Qt::ShiftModifier;
+  if (digit >= 1 && (shift || markingMode_)) {
+    emit markToggled(selected_, digit);
+  } else if (digit >= 1) {
+    emit digitTyped(selected_, digit);
+  } else if (digit == 0 || ClearsCell(event.key())) {
+    emit clearAsked(selected_);
+  } else if (event.key() == Qt::Key_N && !shift) {
+    SetMarkingMode(!markingMode_);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool PlayerBoard::MoveKey(const QKeyEvent& event) {
+  if (event.modifiers() & Qt::ShiftModifier) return false;
+  const std::optional<int> target = CellAfterKey(selected_, event.key());
+  if (!target) return false;
+  Select(*target);
+  return true;
+}
+
+void PlayerBoard::mousePressEvent(QMouseEvent* event) {
+  if (hint_.any()) ShowHint({});
+  const int index = CellAt(event->position().toPoint());
+  if (index < 0) return QWidget::mousePressEvent(event);
+  setFocus(Qt::MouseFocusReason);
+  Select(index);
+  if (event->button() == Qt::RightButton) OpenMarkPicker(event->globalPosition().toPoint());
+}
+
+void PlayerBoard::OpenMarkPicker(const QPoint& where) {
+  const std::optional<DigitMask> marks = MarksOf(grid_[selected_]);
+  const bool editable = MayChange(grid_, selected_) && marks.has_value();
+  const int index = selected_;
+  if (const std::optional<int> digit = PickMark(marks.value_or(0), editable, where, this)) {
+    emit markToggled(index, *digit);
+  }
+}
+
+void PlayerBoard::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+  TellSelectionMoved();
+}
+
+void PlayerBoard::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
+}
+
+// Screen readers follow the selected cell as the focus.
+void PlayerBoard::TellSelectionMoved() {
+  if (!hasFocus()) return;
+  QAccessibleEvent focus(this, QAccessible::Focus);
+  focus.setChild(selected_);
+  QAccessible::updateAccessibility(&focus);
+}
+
+}  // namespace quilvane
