@@ -72,10 +72,11 @@ class PuzzleGatherer {
 
 std::variant<PuzzleText, ReadError> ReadGameAfter(const TextLine& header, LineCursor& lines,
                                                   PuzzleGatherer& gatherer) {
-  PuzzleText text{gatherer.TakePuzzles(), std::nullopt};
-  std::variant<PuzzleCells, ReadError> game = ReadSavedGame(header, lines, text.puzzles.front().givens);
+  PuzzleText text{gatherer.TakePuzzles(), std::nullopt, {}};
+  std::variant<SavedGame, ReadError> game = ReadSavedGame(header, lines, text.puzzles.front().givens);
   if (ReadError* error = std::get_if<ReadError>(&game)) return std::move(*error);
-  text.savedGame = std::move(std::get<PuzzleCells>(game));
+  text.savedGame = std::move(std::get<SavedGame>(game).cells);
+  text.facts = std::move(std::get<SavedGame>(game).facts);
   return text;
 }
 

@@ -35,6 +35,7 @@
 #include "puzzle_text/puzzle_cells.h"
 #include "puzzle_text/puzzle_size_limit.h"
 #include "puzzle_text/read_error.h"
+#include "puzzle_text/saved_game.h"
 
 namespace quilvane {
 
@@ -50,6 +51,8 @@ struct PuzzleText {
   std::vector<FoundPuzzle> puzzles;
   // Set only when the text is a saved game: everything it holds.
   std::optional<PuzzleCells> savedGame;
+  // A saved game's time and level; none for anything else.
+  GameFacts facts;
 };
 
 // Time and memory grow linearly with the size of the bytes.
