@@ -11,10 +11,14 @@
 #include <memory>
 #include <variant>
 
+#include "game/game_time.h"
+#include "game/statistics.h"
 #include "grid/grid_model.h"
+#include "history/grid_history.h"
 #include "puzzle_text/puzzle_reading.h"
 #include "solving/puzzle_generator.h"
 
+class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -22,6 +26,7 @@ class QPushButton;
 
 namespace quilvane {
 
+class Autosave;
 class CellBox;
 class GridView;
 class HintHighlight;
@@ -50,6 +55,7 @@ class FmSudoku : public QMainWindow {
   void OpenArgument(const QString& argument);
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -65,6 +71,7 @@ class FmSudoku : public QMainWindow {
 
   void CreateMenus();
   QMenu* CreateSearchMenu();
+  QMenu* CreateEditMenu();
   QMenu* CreateHelpMenu();
   void ShowHint();
   void ShowHelp(const QString& title, const QString& text);
@@ -77,9 +84,11 @@ class FmSudoku : public QMainWindow {
   void SavePuzzle();
   void CopyPuzzle();
   void PastePuzzle();
-  void OpenFile(const QString& path, bool fromCommandLine = false);
-  void TakePuzzles(const std::variant<PuzzleText, QString>& read, const QString& lead, bool fromCommandLine);
-  void LoadCells(const PuzzleCells& cells, const QString& lead);
+  void OpenFile(const QString& path, const QString& step = "Open Puzzle", bool fromCommandLine = false);
+  void TakePuzzles(const std::variant<PuzzleText, QString>& read, const QString& lead, const QString& step,
+                   bool fromCommandLine);
+  // step names the change for Undo; facts carry a saved game's clock and level.
+  void LoadCells(const PuzzleCells& cells, const QString& lead, const QString& step, const GameFacts& facts = {});
   void ShowProblem(const QString& text, bool fromCommandLine);
   void ConnectEvents();
   void Load();
@@ -91,11 +100,33 @@ class FmSudoku : public QMainWindow {
   void CellCharacterTyped(int index, char32_t code);
   void CellDoubleClicked(int index);
   void ResetGrid();
-  // The one way a command changes the grid: a search under way stops and its
-  // tries are taken back, a count under way is forgotten, what the status
-  // line said of the old grid goes; then the command runs and the cells are
-  // drawn again. True when a search was stopped.
-  bool ChangeGrid(const std::function<void()>& command);
+
+  // How a change meets a search under way: a command stops it; the player's
+  // own edits in the cells (typing, double clicks) leave it running.
+  enum class GridChange { Command, Edit };
+  // The one way the grid changes: a command stops a search under way and
+  // takes its tries back, forgets a count under way and what the status line
+  // said of the old grid; then the change runs, becomes an undo step named
+  // `step` (none when empty or when it changed nothing), the game is kept
+  // soon after, and the cells are drawn again. True when a search was stopped.
+  bool ChangeGrid(const QString& step, const std::function<void()>& change, GridChange kind = GridChange::Command);
+
+  // The game: undo, the clock, the kept game and statistics (fm_sudoku_game.cpp).
+  void RecordStep(const QString& step, const GridState& before);
+  void Undo();
+  void Redo();
+  void TakeHistoryStep(std::optional<bool> (GridHistory::*take)(Grid&));
+  void ShowUndoNames();
+  void TogglePause(bool paused);
+  void StartClock(std::int64_t seconds, std::optional<Level> level);
+  void StopClock();
+  void CreateAutosave();
+  void OfferKeptGame();
+  void ResumeLastGame();
+  std::optional<std::string> GameToKeep() const;
+  GameFacts CurrentFacts() const;
+  void ShowStatisticsDialog();
+  void CountSolvedPuzzle();
 
   std::array<CellBox*, kCellCount> V{};
   QLabel* lbInfo = nullptr;
@@ -109,11 +140,24 @@ class FmSudoku : public QMainWindow {
   HintHighlight* highlight_ = nullptr;
   SolutionCounter* counter_ = nullptr;
   NewPuzzleMaker* maker_ = nullptr;
+  QAction* undoItem_ = nullptr;
+  QAction* redoItem_ = nullptr;
+  QAction* pauseItem_ = nullptr;
+  QAction* resumeItem_ = nullptr;
+  Autosave* autosave_ = nullptr;
 
   Grid grid_;
   std::unique_ptr<GridView> view_;
   std::unique_ptr<SearchRunner> search_;
   std::unique_ptr<QtWindowServices> services_;
+
+  GridHistory history_;
+  bool searchStopped_ = false;        // the search that just returned was stopped: no step
+  GameTime time_;
+  std::optional<Level> level_;        // of a new puzzle from the Puzzle menu
+  bool assisted_ = false;             // the computer solved it: no best time
+  std::optional<SavedGame> keptGame_;  // the last session's game, until resumed
+  Statistics statistics_;
 };
 
 }  // namespace quilvane

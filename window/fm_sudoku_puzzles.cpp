@@ -22,6 +22,7 @@
 #include "board/cell_box.h"
 #include "board/grid_view.h"
 #include "fm_sudoku.h"
+#include "game/game_files.h"
 #include "grid_exchange.h"
 #include "puzzles/new_puzzle_maker.h"
 #include "puzzles/puzzle_io.h"
@@ -74,6 +75,8 @@ QMenu* FmSudoku::CreatePuzzleMenu() {
     action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + n)));
   }
   menu->addSeparator();
+  resumeItem_ = menu->addAction("&Resume Last Game", QKeySequence(Qt::CTRL | Qt::Key_R), this, &FmSudoku::ResumeLastGame);
+  resumeItem_->setEnabled(false);
   menu->addAction("&Open Puzzle\u2026", QKeySequence(Qt::CTRL | Qt::Key_O), this, &FmSudoku::OpenPuzzle);
   menu->addAction("&Save Puzzle As\u2026", QKeySequence(Qt::CTRL | Qt::Key_S), this, &FmSudoku::SavePuzzle);
   menu->addSeparator();
@@ -85,13 +88,16 @@ QMenu* FmSudoku::CreatePuzzleMenu() {
 // The search stops at once, and gives back the user's puzzle, which stays
 // if the new one is cancelled.
 void FmSudoku::NewPuzzle(Level level) {
-  ChangeGrid([this, level] { maker_->Make(level); });
+  ChangeGrid({}, [this, level] { maker_->Make(level); });
 }
 
 void FmSudoku::NewPuzzleMade(const DigitGrid& puzzle, Level level) {
-  LoadCells(CellsOfGivens(puzzle), QStringLiteral("New %1 puzzle with %2 givens.")
-                                       .arg(ToQString(LevelName(level)))
-                                       .arg(GivenCount(puzzle)));
+  LoadCells(CellsOfGivens(puzzle),
+            QStringLiteral("New %1 puzzle with %2 givens.").arg(ToQString(LevelName(level))).arg(GivenCount(puzzle)),
+            "New Puzzle", GameFacts{0, LevelWord(level)});
+  statistics_.Played(level);
+  const QString problem = KeepStatistics(statistics_);
+  if (!problem.isEmpty()) status_->Say(problem);
 }
 
 void FmSudoku::OpenPuzzle() {
@@ -99,21 +105,21 @@ void FmSudoku::OpenPuzzle() {
   if (!path.isEmpty()) OpenFile(path);
 }
 
-void FmSudoku::OpenFile(const QString& path, bool fromCommandLine) {
-  TakePuzzles(ReadPuzzleFile(path), QStringLiteral("Opened %1.").arg(QuotedFileName(path)), fromCommandLine);
+void FmSudoku::OpenFile(const QString& path, const QString& step, bool fromCommandLine) {
+  TakePuzzles(ReadPuzzleFile(path), QStringLiteral("Opened %1.").arg(QuotedFileName(path)), step, fromCommandLine);
 }
 
 void FmSudoku::OpenArgument(const QString& argument) {
-  if (QFileInfo::exists(argument) || !LooksLikePuzzle(argument)) return OpenFile(argument, true);
+  if (QFileInfo::exists(argument) || !LooksLikePuzzle(argument)) return OpenFile(argument, "Open Puzzle", true);
   TakePuzzles(ReadPuzzleBytes(argument.toUtf8(), "The puzzle on the command line"),
-              "Puzzle from the command line.", true);
+              "Puzzle from the command line.", "Open Puzzle", true);
 }
 
 void FmSudoku::SavePuzzle() {
   const PuzzleCells cells = CellsOfGrid(grid_);
   const QString path = ChooseFile(this, QFileDialog::AcceptSave);
   if (path.isEmpty()) return;
-  const QString problem = SavePuzzleFile(path, cells);
+  const QString problem = SavePuzzleFile(path, cells, CurrentFacts());
   if (!problem.isEmpty()) return ShowProblem(problem, false);
   status_->Say(QStringLiteral("Saved %1.").arg(QuotedFileName(path)), StatusLine::Kind::AboutGrid);
 }
@@ -125,31 +131,33 @@ void FmSudoku::CopyPuzzle() {
 
 void FmSudoku::PastePuzzle() {
   TakePuzzles(ReadPuzzleBytes(QGuiApplication::clipboard()->text().toUtf8(), "The clipboard"), "Pasted a puzzle.",
-              false);
+              "Paste Puzzle", false);
 }
 
 // One puzzle, a saved game, or a choice among many; or why there is none.
-void FmSudoku::TakePuzzles(const std::variant<PuzzleText, QString>& read, const QString& lead, bool fromCommandLine) {
+void FmSudoku::TakePuzzles(const std::variant<PuzzleText, QString>& read, const QString& lead, const QString& step,
+                           bool fromCommandLine) {
   if (const QString* problem = std::get_if<QString>(&read)) return ShowProblem(*problem, fromCommandLine);
   const PuzzleText& text = std::get<PuzzleText>(read);
-  if (text.savedGame) return LoadCells(*text.savedGame, lead);
-  if (text.puzzles.size() == 1) return LoadCells(CellsOfGivens(text.puzzles.front().givens), lead);
+  if (text.savedGame) return LoadCells(*text.savedGame, lead, step, text.facts);
+  if (text.puzzles.size() == 1) return LoadCells(CellsOfGivens(text.puzzles.front().givens), lead, step);
   const std::optional<std::size_t> chosen = PickPuzzle(text.puzzles, this);
   activateWindow();
   if (!chosen) return;
   LoadCells(CellsOfGivens(text.puzzles[*chosen].givens),
-            QStringLiteral("Puzzle %1 of %2. %3").arg(*chosen + 1).arg(text.puzzles.size()).arg(lead));
+            QStringLiteral("Puzzle %1 of %2. %3").arg(*chosen + 1).arg(text.puzzles.size()).arg(lead), step);
 }
 
 // As if typed and validated; whatever the grid held before is gone.
-void FmSudoku::LoadCells(const PuzzleCells& cells, const QString& lead) {
+void FmSudoku::LoadCells(const PuzzleCells& cells, const QString& lead, const QString& step, const GameFacts& facts) {
   bool valid = false;
-  ChangeGrid([&] {
+  ChangeGrid(step, [&] {
     maker_->Cancel();
     status_->Say(lead);
     valid = LoadPuzzle(grid_, *services_, cells);
   });
   if (valid) counter_->Count(GivenDigits(grid_), lead);
+  StartClock(facts.seconds, LevelOfWord(facts.level));
   for (CellBox* cell : V) {
     if (cell->isEnabled()) return cell->setFocus(Qt::OtherFocusReason);
   }
@@ -171,8 +179,12 @@ void FmSudoku::dragEnterEvent(QDragEnterEvent* event) {
 void FmSudoku::dropEvent(QDropEvent* event) {
   const QMimeData* data = event->mimeData();
   event->acceptProposedAction();
-  if (data->hasUrls() && data->urls().constFirst().isLocalFile()) return OpenFile(data->urls().constFirst().toLocalFile());
-  if (data->hasText()) TakePuzzles(ReadPuzzleBytes(data->text().toUtf8(), "The dropped text"), "Dropped a puzzle.", false);
+  if (data->hasUrls() && data->urls().constFirst().isLocalFile()) {
+    return OpenFile(data->urls().constFirst().toLocalFile(), "Drop Puzzle");
+  }
+  if (data->hasText()) {
+    TakePuzzles(ReadPuzzleBytes(data->text().toUtf8(), "The dropped text"), "Dropped a puzzle.", "Drop Puzzle", false);
+  }
 }
 
 bool FmSudoku::eventFilter(QObject* watched, QEvent* event) {

@@ -7,6 +7,8 @@
 
 #include <QString>
 #include <array>
+#include <functional>
+#include <string>
 
 #include "grid/grid_model.h"
 
@@ -24,6 +26,9 @@ class GridView {
 
   // Draws every cell written since the last refresh. Cheap when none was.
   void Refresh();
+  // Who puts the user's typing into the grid (by default, straight in), so
+  // that the window can keep it as a step.
+  void OnTyped(std::function<void(int index, std::string text)> typed) { typed_ = std::move(typed); }
 
  private:
   void Draw(int index);
@@ -32,6 +37,7 @@ class GridView {
   Grid& grid_;
   std::array<CellBox*, kCellCount> boxes_;
   bool drawing_ = false;
+  std::function<void(int index, std::string text)> typed_;
 };
 
 }  // namespace quilvane

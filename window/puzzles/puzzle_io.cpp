@@ -47,12 +47,16 @@ std::variant<PuzzleText, QString> ReadPuzzleBytes(const QByteArray& bytes, const
   return Read(bytes.left(static_cast<qsizetype>(kMaxPuzzleBytes) + 1), source);
 }
 
-QString SavePuzzleFile(const QString& path, const PuzzleCells& cells) {
-  const std::optional<std::string> text = WritePuzzleFile(cells);
+QString SavePuzzleFile(const QString& path, const PuzzleCells& cells, const GameFacts& facts) {
+  const std::optional<std::string> text = WritePuzzleFile(cells, facts);
   if (!text) return Sentence(TooLargeToSaveMessage());
+  return SaveTextFile(path, *text);
+}
+
+QString SaveTextFile(const QString& path, const std::string& bytes) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) ||
-      file.write(text->data(), static_cast<qint64>(text->size())) != static_cast<qint64>(text->size()) ||
+      file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
       !file.commit()) {
     return QStringLiteral("%1 could not be saved: %2. Nothing was changed.").arg(QuotedFileName(path), file.errorString());
   }

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <string>
 #include <variant>
 
 #include "puzzle_text/puzzle_reading.h"
@@ -26,7 +27,12 @@ std::variant<PuzzleText, QString> ReadPuzzleBytes(const QByteArray& bytes, const
 // A file's name as messages quote it: “puzzle.txt”.
 QString QuotedFileName(const QString& path);
 
-// Writes the saved game; an empty text on success, else why it failed.
-QString SavePuzzleFile(const QString& path, const PuzzleCells& cells);
+// Writes the saved game, with its time and level; an empty text on success,
+// else why it failed.
+QString SavePuzzleFile(const QString& path, const PuzzleCells& cells, const GameFacts& facts);
+
+// Replaces the file whole with the bytes, or leaves it as it was: an empty
+// text on success, else why it failed.
+QString SaveTextFile(const QString& path, const std::string& bytes);
 
 }  // namespace quilvane
