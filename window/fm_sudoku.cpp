@@ -202,9 +202,9 @@ void FmSudoku::CellDoubleClicked(int index) {
 }
 
 void FmSudoku::closeEvent(QCloseEvent* event) {
-  // Ends the program at once, also in the middle of a search; the game is
-  // kept as the player had it, without the search's tries.
-  search_->StopAndTakeBackTries();
+  // Ends the program at once, also in the middle of a search, which writes
+  // nothing more; the game is kept as the player had it, without its tries.
+  search_->Stop();
   autosave_->WriteNow();
   event->accept();
   QCoreApplication::quit();

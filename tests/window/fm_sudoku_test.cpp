@@ -86,7 +86,7 @@ void FmSudokuTest::barsAroundTheClientArea() {
   QCOMPARE(window->minimumSize(), window->maximumSize());
   QStringList titles;
   for (const QAction* action : menus->actions()) titles << action->text().remove('&');
-  QCOMPARE(titles, (QStringList{"Puzzle", "Search", "Help"}));
+  QCOMPARE(titles, (QStringList{"Puzzle", "Edit", "Search", "Help"}));
   QVERIFY(ui->statusText->text().isEmpty());
 }
 
