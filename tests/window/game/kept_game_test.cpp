@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "game/game_files.h"
@@ -31,6 +32,7 @@ class KeptGameTest : public WindowTestCase {
   void damagedGameIsSetAside_data();
   void damagedGameIsSetAside();
   void pausedClockKeepsItsTime();
+  void savePuzzleAsKeepsTheTime();
 
  private:
   QString keptText() const;
@@ -176,6 +178,23 @@ void KeptGameTest::pausedClockKeepsItsTime() {
   QTest::keyClicks(ui->V[3], "6");
   QTRY_VERIFY(keptText().contains("# entry r1c4 6\n"));
   QVERIFY2(keptText().contains("# time 754\n# level hard\n"), qPrintable(keptText()));
+}
+
+// Saved games carry the clock and the level as the kept game does.
+void KeptGameTest::savePuzzleAsKeepsTheTime() {
+  CloseWindow();
+  writeKept(QByteArray::fromStdString(PuzzleNamed("wikipedia_example").givens) +
+            "\n# Quilvane saved game, format 2\n# time 754\n# level hard\n# end\n");
+  OpenWindow();
+  QVERIFY(ClickMenus(*window, {"Edit", "Pause"}));
+  QTest::keyClick(ui->V[2], Qt::Key_R, Qt::ControlModifier);
+  QTemporaryDir folder;
+  const QString path = folder.filePath("saved.txt");
+  DialogDriver driver([&](QDialog* dialog) { EnterFileName(dialog, path); });
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+  QFile saved(path);
+  QVERIFY(saved.open(QIODevice::ReadOnly));
+  QVERIFY(saved.readAll().contains("# Quilvane saved game, format 2\n# time 754\n# level hard\n"));
 }
 
 QTEST_MAIN(KeptGameTest)
