@@ -6,6 +6,8 @@
 //
 //   read/list/<puzzles>        one-line puzzles; 49151 is the size of the
 //                              sudoku17 collection, 204600 about the limit
+//   read/file/sudoku17_royle   the real sudoku17 file, title line and all
+//                              (../shared/puzzle-files; skipped without it)
 //   read/boxed_grids/<MiB>     nine-line grids drawn with | - + and blanks
 //   read/blank_lines/<MiB>     nothing but line ends: the most lines per byte
 //   read/one_comment/<MiB>     a single comment line as long as the input
@@ -22,6 +24,8 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <new>
 #include <string>
 #include <variant>
@@ -151,6 +155,16 @@ void BM_ReadList(benchmark::State& state) {
   MeasureRead(state, input, [&](const auto& result) { return PuzzleCount(result) == puzzles; });
 }
 
+void BM_ReadSudoku17File(benchmark::State& state) {
+  std::ifstream in(QUILVANE_SHARED_PUZZLE_FILES "/sudoku17_royle.txt", std::ios::binary);
+  if (!in) return state.SkipWithError("../shared/puzzle-files/sudoku17_royle.txt is not here");
+  const std::string input((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  MeasureRead(state, input, [](const auto& result) {
+    const auto* text = std::get_if<PuzzleText>(&result);
+    return text != nullptr && text->puzzles.size() == 49151 && text->skipped == 0 && text->puzzles[0].line == 2;
+  });
+}
+
 void BM_ReadBoxedGrids(benchmark::State& state) {
   const std::string input = Repeated(kBoxed, MiB(state));
   const std::size_t grids = input.size() / kBoxed.size();
@@ -192,6 +206,7 @@ void BM_WriteSavedGame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ReadList)->Name("read/list")->Arg(12288)->Arg(49151)->Arg(204600)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSudoku17File)->Name("read/file/sudoku17_royle")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadBoxedGrids)->Name("read/boxed_grids")->Arg(1)->Arg(4)->Arg(16)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadBlankLines)->Name("read/blank_lines")->Arg(1)->Arg(4)->Arg(16)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadOneComment)->Name("read/one_comment")->Arg(1)->Arg(4)->Arg(16)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);

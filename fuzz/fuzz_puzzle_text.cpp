@@ -4,11 +4,13 @@
 // ReadPuzzles on arbitrary bytes, and saved games of arbitrary grids.
 //
 // The input serves twice:
-//  - as a file: reading must not crash, must give puzzles on increasing lines
+//  - as a file: reading must not crash, must give puzzles on non-decreasing lines
 //    within the text or an error on a line within it, must not change when
 //    '\n' becomes "\r\n" or a byte order mark is put in front, and every
 //    puzzle read must save and read back as the same cells (a saved game's
-//    time and level too, in format 2);
+//    time and level too, in format 2; for UTF-16 the lines are counted in
+//    the decoded text, and the two changes are not made, as they would
+//    change the encoding itself);
 //  - as a grid, read byte by byte (a spent input reads 0): per cell one byte,
 //    kind = byte % 4 and length = byte / 4 % 8, then that many bytes of text;
 //    saving then reading must give the grid back exactly.
@@ -23,6 +25,7 @@
 
 #include "puzzle_text/puzzle_reading.h"
 #include "puzzle_text/saved_game.h"
+#include "puzzle_text/text_decoding.h"
 
 namespace {
 
@@ -99,8 +102,17 @@ void RequireFactsRoundTrip(const PuzzleCells& cells, const quilvane::GameFacts& 
   Require(text->facts == facts, "a format 2 saved game reads back with other facts");
 }
 
+bool IsUtf16(std::string_view bytes) { return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"); }
+
+// Lines as the reader counts them: in the decoded text, byte order mark aside.
+int DecodedLineCount(std::string_view bytes) {
+  const auto decoded = quilvane::DecodeText(bytes);
+  const auto* text = std::get_if<quilvane::DecodedText>(&decoded);
+  return text == nullptr ? 0 : LineCount(text->Text());
+}
+
 void CheckSaneReading(const std::variant<PuzzleText, ReadError>& result, std::string_view bytes) {
-  const int lines = LineCount(bytes);
+  const int lines = DecodedLineCount(bytes);
   if (const auto* error = std::get_if<ReadError>(&result)) {
     Require(!error->message.empty(), "an error without a message");
     Require(error->line >= 0 && error->line <= lines, "an error on a line outside the text");
@@ -108,9 +120,13 @@ void CheckSaneReading(const std::variant<PuzzleText, ReadError>& result, std::st
   }
   const auto& text = std::get<PuzzleText>(result);
   Require(!text.puzzles.empty(), "a reading without puzzles and without an error");
+  Require(text.skipped >= 0 && (text.skipped == 0 || (text.firstSkipped.line >= 1 && text.firstSkipped.line <= lines &&
+                                                       !text.firstSkipped.what.empty())),
+          "a skipped line outside the text or without a reason");
   int previous = 0;
   for (const auto& puzzle : text.puzzles) {
-    Require(puzzle.line > previous && puzzle.line <= lines, "puzzle lines out of order or outside the text");
+    // An XML collection may hold several games on one line.
+    Require(puzzle.line >= std::max(previous, 1) && puzzle.line <= lines, "puzzle lines out of order or outside the text");
     previous = puzzle.line;
     for (std::uint8_t digit : puzzle.givens) Require(digit <= 9, "a given outside 0..9");
   }
@@ -125,6 +141,7 @@ void CheckSaneReading(const std::variant<PuzzleText, ReadError>& result, std::st
 }
 
 void CheckEquivalentForms(const std::variant<PuzzleText, ReadError>& result, std::string_view bytes) {
+  if (IsUtf16(bytes)) return;
   if (bytes.find('\r') == std::string_view::npos && bytes.find('\n') != std::string_view::npos) {
     std::string crlf;
     for (char c : bytes) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);

@@ -15,6 +15,7 @@
 #include "game/statistics.h"
 #include "grid/grid_model.h"
 #include "history/grid_history.h"
+#include "pictures/picture_reading.h"
 #include "puzzle_text/puzzle_reading.h"
 #include "solving/puzzle_generator.h"
 
@@ -81,12 +82,16 @@ class FmSudoku : public QMainWindow {
   void NewPuzzle(Level level);
   void NewPuzzleMade(const DigitGrid& puzzle, Level level);
   void OpenPuzzle();
+  void OpenPicture();
   void SavePuzzle();
   void CopyPuzzle();
   void PastePuzzle();
   void OpenFile(const QString& path, const QString& step = "Open Puzzle", bool fromCommandLine = false);
+  void TakeText(const QByteArray& bytes, const QString& source, const QString& lead, const QString& step,
+                bool fromCommandLine);
   void TakePuzzles(const std::variant<PuzzleText, QString>& read, const QString& lead, const QString& step,
                    bool fromCommandLine);
+  void TakePicture(const pictures::PictureReading& reading, const QString& lead, bool fromCommandLine);
   // step names the change for Undo; facts carry a saved game's clock and level.
   void LoadCells(const PuzzleCells& cells, const QString& lead, const QString& step, const GameFacts& facts = {});
   void ShowProblem(const QString& text, bool fromCommandLine);

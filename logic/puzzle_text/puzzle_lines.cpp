@@ -1,75 +1,127 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
-// Reads one-line puzzles and grid rows, naming the line and column of a stray character.
+// Reading single lines: one-line puzzles found among other columns, frames and titles.
 
 #include "puzzle_text/puzzle_lines.h"
 
-#include <string>
+#include <algorithm>
+#include <utf8/unchecked.h>
+#include <vector>
 
 namespace quilvane {
 namespace {
 
-constexpr std::size_t kRowCells = 9;
 constexpr std::size_t kLineCells = kCellCount;
+// A run longer than a grid row is taken for a puzzle line that went wrong.
+constexpr std::size_t kRowCells = 9;
 
-constexpr bool IsGivenDigit(char c) { return c >= '1' && c <= '9'; }
-constexpr bool IsLineEmptyMark(char c) { return c == '.' || c == '0' || c == '-' || c == '*' || c == '_'; }
-// In a grid '-' draws lines, so it cannot also mark an empty cell.
-constexpr bool IsGridEmptyMark(char c) { return c == '.' || c == '0' || c == '*' || c == '_'; }
-constexpr bool IsGridSeparator(char c) { return c == '|' || c == '-' || c == '+' || IsBlank(c); }
+struct Run {
+  std::size_t start;
+  std::size_t size;
+};
 
-// Every character before the first stray one is an ASCII cell, separator or
-// blank, so the byte offset counts characters too.
-ReadError StrayCharError(const TextLine& line, std::string_view trimmed, std::size_t at) {
-  const std::size_t offset = static_cast<std::size_t>(trimmed.data() - line.text.data()) + at;
-  return ReadError{line.number, "Line " + std::to_string(line.number) + ", column " +
-                                    std::to_string(offset + 1) + ": " +
-                                    DescribeCharAt(line.text, offset) +
-                                    " is not a digit or an empty-cell mark"};
+std::vector<Run> RunsOfLineCells(std::string_view trimmed) {
+  std::vector<Run> runs;
+  for (std::size_t k = 0; k < trimmed.size();) {
+    if (!IsLineCell(trimmed[k])) {
+      ++k;
+      continue;
+    }
+    const std::size_t start = k;
+    while (k < trimmed.size() && IsLineCell(trimmed[k])) ++k;
+    runs.push_back({start, k - start});
+  }
+  return runs;
+}
+
+// Length in bytes of the UTF-8 character starting at `at`.
+std::size_t CharSize(std::string_view text, std::size_t at) {
+  auto it = text.begin() + static_cast<std::ptrdiff_t>(at);
+  utf8::unchecked::next(it);
+  return static_cast<std::size_t>(it - text.begin()) - at;
+}
+
+bool IsBoxDrawing(std::string_view text, std::size_t at) {
+  // U+2500..U+257F: E2 94 80 .. E2 95 BF.
+  return at + 2 < text.size() && text[at] == '\xE2' && (text[at + 1] == '\x94' || text[at + 1] == '\x95');
 }
 
 }  // namespace
 
-ReadError LineError(int line, std::string_view what) {
-  return ReadError{line, "Line " + std::to_string(line) + ": " + std::string(what)};
+ReadError ErrorOf(const LineProblem& problem) {
+  std::string where = "Line " + std::to_string(problem.line);
+  if (problem.column > 0) where += ", column " + std::to_string(problem.column);
+  return ReadError{problem.line, where + ": " + problem.what};
 }
 
-LineShape ShapeOf(std::string_view trimmed) {
-  std::size_t lineCells = 0;
-  std::size_t gridCells = 0;
-  bool separatorsOnly = true;
-  for (char c : trimmed) {
-    lineCells += IsGivenDigit(c) || IsLineEmptyMark(c);
-    gridCells += IsGivenDigit(c) || IsGridEmptyMark(c);
-    separatorsOnly = separatorsOnly && IsGridSeparator(c);
+ReadError LineError(int line, std::string_view what) { return ErrorOf({line, 0, std::string(what)}); }
+
+LineProblem StrayCharProblem(const TextLine& line, std::size_t at) {
+  const std::string_view before = line.text.substr(0, at);
+  const auto column = std::count_if(before.begin(), before.end(), [](char c) { return (c & 0xC0) != 0x80; }) + 1;
+  return {line.number, static_cast<int>(column),
+          DescribeCharAt(line.text, at) + " is not a digit or an empty-cell mark"};
+}
+
+PuzzleRuns FindPuzzleRuns(std::string_view trimmed) {
+  PuzzleRuns found;
+  for (const Run& run : RunsOfLineCells(trimmed)) {
+    if (run.size != kLineCells) continue;
+    if (found.count++ == 0) found.first = trimmed.substr(run.start, run.size);
   }
-  if (lineCells == kLineCells && trimmed.size() == kLineCells) return LineShape::PuzzleLine;
-  if (gridCells > kRowCells) return LineShape::PuzzleLine;
-  return separatorsOnly ? LineShape::Separators : LineShape::GridRow;
+  return found;
 }
 
-std::optional<ReadError> ReadPuzzleLine(const TextLine& line, std::string_view trimmed, DigitGrid& givens) {
-  for (std::size_t k = 0; k < trimmed.size(); ++k) {
+DigitGrid GivensOfRun(std::string_view run) {
+  DigitGrid givens{};
+  for (std::size_t k = 0; k < givens.size() && k < run.size(); ++k) {
+    givens[k] = static_cast<std::uint8_t>(IsGivenDigit(run[k]) ? run[k] - '0' : 0);
+  }
+  return givens;
+}
+
+// The longest run takes in its neighbours across one stray character each,
+// while the cells stay within 81: a letter or blank typed into a puzzle.
+std::optional<LineProblem> DamagedPuzzleLine(const TextLine& line, std::string_view trimmed) {
+  const std::vector<Run> runs = RunsOfLineCells(trimmed);
+  const auto longest = std::max_element(runs.begin(), runs.end(), [](Run a, Run b) { return a.size < b.size; });
+  if (longest == runs.end() || longest->size <= kRowCells) return std::nullopt;
+  auto first = longest;
+  auto last = longest;
+  std::size_t cells = longest->size;
+  auto joined = [&](Run left, Run right, std::size_t added) {
+    const std::size_t gapStart = left.start + left.size;
+    return right.start - gapStart == CharSize(trimmed, gapStart) && cells + added <= kLineCells;
+  };
+  while (first != runs.begin() && joined(*(first - 1), *first, (first - 1)->size)) cells += (--first)->size;
+  while (last + 1 != runs.end() && joined(*last, *(last + 1), (last + 1)->size)) cells += (++last)->size;
+  const std::size_t offset = static_cast<std::size_t>(trimmed.data() - line.text.data());
+  if (first != last) return StrayCharProblem(line, offset + first->start + first->size);
+  return LineProblem{line.number, 0, CountOf(cells, "cell") + "; a puzzle line needs 81"};
+}
+
+bool IsFrameLine(std::string_view trimmed) {
+  for (std::size_t k = 0; k < trimmed.size();) {
+    if (IsBoxDrawing(trimmed, k)) {
+      k += 3;
+      continue;
+    }
+    const char c = trimmed[k++];
+    if (c != '-' && c != '=' && c != '+' && c != '|' && c != '*' && c != ':' && !IsBlank(c)) return false;
+  }
+  return !trimmed.empty();
+}
+
+bool IsTitleLine(std::string_view trimmed) {
+  int letters = 0;
+  for (std::size_t k = 0; k < trimmed.size(); k += CharSize(trimmed, k)) {
     const char c = trimmed[k];
-    if (!IsGivenDigit(c) && !IsLineEmptyMark(c)) return StrayCharError(line, trimmed, k);
-    if (k < givens.size()) givens[k] = static_cast<std::uint8_t>(IsGivenDigit(c) ? c - '0' : 0);
+    const bool ascii = (c & 0x80) == 0;
+    letters += ascii ? ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') : !IsBoxDrawing(trimmed, k);
   }
-  if (trimmed.size() == kLineCells) return std::nullopt;
-  return LineError(line.number, CountOf(trimmed.size(), "cell") + "; a puzzle line needs 81");
-}
-
-std::optional<ReadError> ReadGridRow(const TextLine& line, std::string_view trimmed, GridRow& row) {
-  std::size_t cells = 0;
-  for (std::size_t k = 0; k < trimmed.size(); ++k) {
-    const char c = trimmed[k];
-    if (IsGridSeparator(c)) continue;
-    if (!IsGivenDigit(c) && !IsGridEmptyMark(c)) return StrayCharError(line, trimmed, k);
-    if (cells < row.size()) row[cells] = static_cast<std::uint8_t>(IsGivenDigit(c) ? c - '0' : 0);
-    ++cells;
-  }
-  if (cells == kRowCells) return std::nullopt;
-  return LineError(line.number, CountOf(cells, "cell") + " in this row; a grid row needs 9");
+  const std::vector<Run> runs = RunsOfLineCells(trimmed);
+  return letters >= 2 && std::none_of(runs.begin(), runs.end(), [](Run run) { return run.size > kRowCells; });
 }
 
 }  // namespace quilvane

@@ -3,11 +3,10 @@
 
 #pragma once
 
-// One line of puzzle text: its shape, and its cells read as givens.
+// What a single line is: a one-line puzzle, a frame, a title, or damaged.
 
-#include <array>
-#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "cells/digit_grid.h"
@@ -16,18 +15,49 @@
 
 namespace quilvane {
 
-// What a non-blank, non-comment line is taken for; see puzzle_text.h.
-enum class LineShape { PuzzleLine, GridRow, Separators };
-LineShape ShapeOf(std::string_view trimmed);
+// Why one line is no puzzle. column is 1-based in characters, 0 when the
+// problem concerns the whole line.
+struct LineProblem {
+  int line = 0;
+  int column = 0;
+  std::string what;
+};
 
-using GridRow = std::array<std::uint8_t, 9>;
-
-// trimmed is Trimmed(line.text); errors name the line and, for a stray
-// character, its column in the untrimmed line.
-std::optional<ReadError> ReadPuzzleLine(const TextLine& line, std::string_view trimmed, DigitGrid& givens);
-std::optional<ReadError> ReadGridRow(const TextLine& line, std::string_view trimmed, GridRow& row);
-
-// "Line 4: " and the rest, as every error about one line reads.
+// "Line 4: what" or "Line 4, column 3: what", as every error about one line reads.
+ReadError ErrorOf(const LineProblem& problem);
 ReadError LineError(int line, std::string_view what);
+
+// The stray character at byte offset `at` of the line.
+LineProblem StrayCharProblem(const TextLine& line, std::size_t at);
+
+constexpr bool IsGivenDigit(char c) { return c >= '1' && c <= '9'; }
+// What stands for a cell in a one-line puzzle: a digit or an empty-cell mark.
+constexpr bool IsLineCell(char c) {
+  return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '*' || c == '_';
+}
+
+// The runs of exactly 81 line cells on a line (each bounded by the line's
+// ends or by other characters), and the first of them. One such run is a
+// puzzle, whatever columns stand before or after it.
+struct PuzzleRuns {
+  int count = 0;
+  std::string_view first;
+};
+PuzzleRuns FindPuzzleRuns(std::string_view trimmed);
+
+// The givens of an 81-cell run: digits 1-9, the rest empty.
+DigitGrid GivensOfRun(std::string_view run);
+
+// For a line whose longest run of line cells exceeds a grid row: why it is
+// no puzzle (the stray character splitting the run, or the count of cells).
+// Nothing for any other line.
+std::optional<LineProblem> DamagedPuzzleLine(const TextLine& line, std::string_view trimmed);
+
+// A line of frame characters only: '-', '=', '+', '|', '*', ':', box-drawing
+// characters and blanks. Read after rows, so "*********" stays a row.
+bool IsFrameLine(std::string_view trimmed);
+
+// Words rather than cells: at least two letters and no long run of cells.
+bool IsTitleLine(std::string_view trimmed);
 
 }  // namespace quilvane

@@ -1,78 +1,139 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
-// ReadPuzzles: gathers the puzzles of a text line by line.
+// Reading a whole text: lines gathered into puzzles, damaged ones counted.
 
 #include "puzzle_text/puzzle_reading.h"
 
 #include <optional>
 #include <utility>
 
-#include "puzzle_text/puzzle_lines.h"
+#include "cells/cell_index.h"
+#include "puzzle_text/grid_rows.h"
+#include "puzzle_text/opensudoku_reading.h"
 #include "puzzle_text/saved_game.h"
+#include "puzzle_text/text_decoding.h"
 #include "puzzle_text/text_lines.h"
 
 namespace quilvane {
 namespace {
 
-constexpr int kGridRows = 9;
+constexpr std::size_t kGridRows = 9;
+constexpr std::size_t kTitleBytes = 60;
+constexpr int kLinesBetweenProgress = 4096;
+
+// At most kTitleBytes, cut where a character starts.
+std::string ShortTitle(std::string_view trimmed) {
+  if (trimmed.size() <= kTitleBytes) return std::string(trimmed);
+  std::size_t end = kTitleBytes;
+  while (end > 0 && (trimmed[end] & 0xC0) == 0x80) --end;
+  return std::string(trimmed.substr(0, end)) + "\u2026";
+}
 
 // Collects puzzles from the lines that are neither blank nor comments: whole
 // one-line puzzles at once, grids row by row.
 class PuzzleGatherer {
  public:
-  std::optional<ReadError> Take(const TextLine& line, std::string_view trimmed) {
-    const LineShape shape = ShapeOf(trimmed);
-    if (shape == LineShape::Separators) return std::nullopt;
-    if (shape == LineShape::GridRow || rows_ > 0) return TakeRow(line, trimmed);
-    FoundPuzzle puzzle;
-    puzzle.line = line.number;
-    if (std::optional<ReadError> error = ReadPuzzleLine(line, trimmed, puzzle.givens)) return error;
-    puzzles_.push_back(puzzle);
-    oneLinePuzzleAt_ = line.number;
-    return std::nullopt;
+  void Take(const TextLine& line, std::string_view trimmed) {
+    if (TakePuzzleLine(line, trimmed)) return;
+    const std::variant<RowReading, LineProblem> read = ReadGridRow(line, trimmed);
+    const auto* row = std::get_if<RowReading>(&read);
+    // Nine dashes draw a line, unless the grid marks empty cells with '-'.
+    if (row && !(row->dashesAreCells && IsFrameLine(trimmed) && !(rows_ > 0 && dashGrid_))) {
+      return TakeRow(line, *row);
+    }
+    if (IsFrameLine(trimmed)) return;
+    TakeOther(line, trimmed, std::get<LineProblem>(read));
   }
 
   // Only a saved game's header comes straight after its one puzzle line.
   bool JustReadFirstPuzzleLine(int lineNumber) const {
-    return puzzles_.size() == 1 && oneLinePuzzleAt_ == lineNumber - 1;
+    return text_.puzzles.size() == 1 && oneLinePuzzleAt_ == lineNumber - 1;
   }
 
-  std::optional<ReadError> Finish() const {
-    if (rows_ > 0) {
-      return LineError(grid_.line, "the grid that starts here has " + CountOf(rows_, "row") + "; a grid needs 9");
-    }
-    if (puzzles_.empty()) {
-      return ReadError{0, "No puzzle found: there is no line of 81 cells and no grid of nine rows"};
-    }
-    return std::nullopt;
+  std::variant<PuzzleText, ReadError> Finish() {
+    CloseGrid();
+    if (!text_.puzzles.empty()) return std::move(text_);
+    if (text_.skipped > 0) return ErrorOf(text_.firstSkipped);
+    if (firstWords_) return ErrorOf(*firstWords_);
+    return ReadError{0, "No puzzle found: there is no line of 81 cells and no grid of nine rows"};
   }
 
-  std::vector<FoundPuzzle> TakePuzzles() { return std::move(puzzles_); }
+  std::vector<FoundPuzzle> TakePuzzles() { return std::move(text_.puzzles); }
 
  private:
-  std::optional<ReadError> TakeRow(const TextLine& line, std::string_view trimmed) {
-    GridRow row{};
-    if (std::optional<ReadError> error = ReadGridRow(line, trimmed, row)) return error;
-    if (rows_ == 0) grid_ = FoundPuzzle{{}, line.number};
-    for (std::size_t column = 0; column < row.size(); ++column) {
-      grid_.givens[static_cast<std::size_t>(IndexOf(rows_, static_cast<int>(column)))] = row[column];
+  bool TakePuzzleLine(const TextLine& line, std::string_view trimmed) {
+    const PuzzleRuns runs = FindPuzzleRuns(trimmed);
+    if (runs.count == 0) return false;
+    CloseGrid();
+    if (runs.count > 1) {
+      Skip({line.number, 0, std::to_string(runs.count) + " runs of 81 cells; which one is the puzzle is not plain"});
+      return true;
     }
-    if (++rows_ < kGridRows) return std::nullopt;
-    puzzles_.push_back(grid_);
-    rows_ = 0;
-    return std::nullopt;
+    text_.puzzles.push_back(FoundPuzzle{GivensOfRun(runs.first), line.number, {}});
+    text_.mixedForms = text_.mixedForms || sawGrid_;
+    sawLine_ = true;
+    oneLinePuzzleAt_ = line.number;
+    title_.clear();
+    return true;
   }
 
-  std::vector<FoundPuzzle> puzzles_;
+  void TakeRow(const TextLine& line, const RowReading& row) {
+    if (rows_ == 0) {
+      grid_ = FoundPuzzle{{}, line.number, std::move(title_)};
+      title_.clear();
+      dashGrid_ = false;
+    }
+    dashGrid_ = dashGrid_ || row.dashesAreCells;
+    for (std::size_t column = 0; column < row.cells.size(); ++column) {
+      grid_.givens[static_cast<std::size_t>(IndexOf(static_cast<int>(rows_), static_cast<int>(column)))] =
+          row.cells[column];
+    }
+    if (++rows_ < kGridRows) return;
+    text_.puzzles.push_back(std::move(grid_));
+    text_.mixedForms = text_.mixedForms || sawLine_;
+    sawGrid_ = true;
+    rows_ = 0;
+  }
+
+  // Inside a grid every line must be a row; outside, words are a title and
+  // anything else is a damaged puzzle or row.
+  void TakeOther(const TextLine& line, std::string_view trimmed, const LineProblem& asRow) {
+    if (rows_ > 0) {
+      rows_ = 0;
+      return Skip(asRow);
+    }
+    if (std::optional<LineProblem> damaged = DamagedPuzzleLine(line, trimmed)) return Skip(*damaged);
+    if (!IsTitleLine(trimmed)) return Skip(asRow);
+    title_ = ShortTitle(trimmed);
+    if (!firstWords_) firstWords_ = asRow;
+  }
+
+  void CloseGrid() {
+    if (rows_ == 0) return;
+    Skip({grid_.line, 0, "the grid that starts here has " + CountOf(rows_, "row") + "; a grid needs 9"});
+    rows_ = 0;
+  }
+
+  void Skip(LineProblem problem) {
+    if (text_.skipped++ == 0) text_.firstSkipped = std::move(problem);
+  }
+
+  PuzzleText text_;
   FoundPuzzle grid_;  // the grid being read, while rows_ > 0
   std::size_t rows_ = 0;
+  bool dashGrid_ = false;  // the grid being read marks empty cells with '-'
+  std::string title_;      // the last line of words since the last puzzle
+  std::optional<LineProblem> firstWords_;  // what to say of a text of words alone
   int oneLinePuzzleAt_ = 0;
+  bool sawLine_ = false;
+  bool sawGrid_ = false;
 };
 
 std::variant<PuzzleText, ReadError> ReadGameAfter(const TextLine& header, LineCursor& lines,
                                                   PuzzleGatherer& gatherer) {
-  PuzzleText text{gatherer.TakePuzzles(), std::nullopt, {}};
+  PuzzleText text;
+  text.puzzles = gatherer.TakePuzzles();
   std::variant<SavedGame, ReadError> game = ReadSavedGame(header, lines, text.puzzles.front().givens);
   if (ReadError* error = std::get_if<ReadError>(&game)) return std::move(*error);
   text.savedGame = std::move(std::get<SavedGame>(game).cells);
@@ -80,27 +141,54 @@ std::variant<PuzzleText, ReadError> ReadGameAfter(const TextLine& header, LineCu
   return text;
 }
 
-}  // namespace
-
-std::variant<PuzzleText, ReadError> ReadPuzzles(std::string_view bytes) {
-  if (bytes.size() > kMaxPuzzleBytes) {
-    return ReadError{0, "The file is larger than " + std::to_string(kMaxPuzzleBytes >> 20) + " MB"};
-  }
-  if (!IsText(bytes)) return ReadError{0, "This is not a text file"};
-  LineCursor lines(WithoutByteOrderMark(bytes));
+std::variant<PuzzleText, ReadError> ReadLines(std::string_view text, const ReadProgress& progress) {
+  LineCursor lines(text);
   PuzzleGatherer gatherer;
   TextLine line;
   while (lines.Next(line)) {
+    if (progress && line.number % kLinesBetweenProgress == 0 &&
+        !progress(static_cast<std::size_t>(line.text.data() - text.data()), text.size())) {
+      return ReadError{0, std::string(kReadingStopped)};
+    }
     const std::string_view trimmed = Trimmed(line.text);
     if (trimmed.empty()) continue;
     if (trimmed.front() != '#') {
-      if (std::optional<ReadError> error = gatherer.Take(line, trimmed)) return std::move(*error);
+      gatherer.Take(line, trimmed);
     } else if (IsSavedGameHeader(trimmed) && gatherer.JustReadFirstPuzzleLine(line.number)) {
       return ReadGameAfter(line, lines, gatherer);
     }
   }
-  if (std::optional<ReadError> error = gatherer.Finish()) return std::move(*error);
-  return PuzzleText{gatherer.TakePuzzles(), std::nullopt};
+  return gatherer.Finish();
+}
+
+}  // namespace
+
+std::variant<PuzzleText, ReadError> ReadPuzzles(std::string_view bytes, const ReadProgress& progress) {
+  std::variant<DecodedText, ReadError> decoded = DecodeText(bytes);
+  if (ReadError* error = std::get_if<ReadError>(&decoded)) return std::move(*error);
+  const std::string_view text = std::get<DecodedText>(decoded).Text();
+  if (IsOpenSudoku(text)) return ReadOpenSudoku(text);
+  return ReadLines(text, progress);
+}
+
+std::string WithThousands(std::size_t count) {
+  std::string digits = std::to_string(count);
+  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+  return digits;
+}
+
+std::string ReadingSummary(const PuzzleText& text) {
+  const std::size_t count = text.puzzles.size();
+  std::string summary = WithThousands(count) + (count == 1 ? " puzzle" : " puzzles");
+  if (text.skipped > 0) {
+    const LineProblem& first = text.firstSkipped;
+    const std::string what = (first.column > 0 ? "column " + std::to_string(first.column) + ": " : "") + first.what;
+    summary += text.skipped == 1 ? "; line " + std::to_string(first.line) + " skipped: " + what
+                                 : "; " + WithThousands(static_cast<std::size_t>(text.skipped)) +
+                                       " skipped, the first on line " + std::to_string(first.line) + ": " + what;
+  }
+  if (text.mixedForms) summary += "; read both as one-line puzzles and as nine-line grids";
+  return summary;
 }
 
 }  // namespace quilvane

@@ -11,6 +11,8 @@
 #include <mutex>
 #include <random>
 
+#include "solving/solution_count.h"
+
 namespace quilvane {
 namespace {
 
@@ -101,9 +103,9 @@ std::optional<Level> RatePuzzle(const DigitGrid& puzzle) {
     cells[index] = puzzle[index];
   }
   SudokuBoard board;
-  // setPuzzle refuses repeated givens but leaves the board half marked; counting
-  // on from there would rate a puzzle that has no solution at all.
-  if (!board.setPuzzle(cells.data()) || !board.hasUniqueSolution()) return std::nullopt;
+  // setPuzzle refuses repeated givens but leaves the board half marked, not fit
+  // to rate. Uniqueness is our counter's to decide: many times faster than qqwing's.
+  if (!board.setPuzzle(cells.data()) || CountSolutions(puzzle) != SolutionCount::One) return std::nullopt;
   board.setRecordHistory(true);  // the rating counts the recorded solving steps
   board.solve();
   return LevelOf(board.getDifficulty());

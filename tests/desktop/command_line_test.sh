@@ -15,6 +15,21 @@ fail() { echo "$*" >&2; exit 1; }
 QT_QPA_PLATFORM=offscreen "$program" --version | grep -qx 'quilvane [0-9.]*' || fail "--version"
 QT_QPA_PLATFORM=offscreen "$program" --help | grep -q 'FILE | PUZZLE' || fail "--help"
 
+# With no display at all: --help and --version still answer; anything else
+# ends at once with a message and a non-zero exit, a pipe included.
+headless() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$program" "$@"; }
+headless --version | grep -qx 'quilvane [0-9.]*' || fail "--version without a display"
+headless --help | grep -q 'FILE | PUZZLE' || fail "--help without a display"
+mkfifo "$work/pipe.txt"
+status=0
+headless "$work/pipe.txt" 2>"$work/pipe.err" || status=$?
+[ "$status" -eq 1 ] || fail "a pipe without a display: exit status $status"
+grep -q 'pipe.txt.* is a named pipe' "$work/pipe.err" || fail "a pipe without a display: $(cat "$work/pipe.err")"
+status=0
+headless "$work/missing.txt" 2>"$work/headless.err" || status=$?
+[ "$status" -eq 1 ] || fail "a missing file without a display: exit status $status"
+grep -q 'missing.txt.* could not be opened' "$work/headless.err" || fail "a missing file without a display"
+
 start_xvfb
 trap 'rm -rf "$work"; kill $XVFB_PID 2>/dev/null; rm -rf "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"' EXIT
 # Save dialogs open in the work folder, so a bare file name is enough.
@@ -58,4 +73,4 @@ run_and_save "$work/grid.txt" file.txt
 run_and_save "$work/missing.txt" missing.txt
 [ "$(first_line missing.txt)" = "$(printf '%.0s.' $(seq 81))" ] || fail "unreadable path: the grid is not empty"
 grep -q 'missing.txt.* could not be opened' "$work/missing.txt.err" || fail "unreadable path: nothing on standard error"
-echo "--help, --version, a puzzle as text, a puzzle file and an unreadable path all behaved"
+echo "--help, --version (with and without a display), a puzzle as text, a puzzle file, a pipe and an unreadable path all behaved"

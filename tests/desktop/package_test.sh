@@ -24,6 +24,7 @@ for file in usr/bin/quilvane \
             usr/share/applications/org.quilvane.Quilvane.desktop \
             usr/share/icons/hicolor/scalable/apps/org.quilvane.Quilvane.svg \
             usr/share/metainfo/org.quilvane.Quilvane.metainfo.xml \
+            usr/share/quilvane/digits.yml.gz \
             usr/share/doc/quilvane/LICENSE; do
   [ -e "$root/$file" ] || { echo "missing $file" >&2; exit 1; }
   echo "installed: /$file"

@@ -33,8 +33,9 @@ QString Keyboard() {
       "the cell's text, so a digit typed replaces it.</p>"
       "<p>Only the digits 1 to 9 are expected in a cell: any other character brings up the warning "
       "\"Ceck Input !\", and takes effect once you dismiss it.</p>"
-      "<p><b>Ctrl+1</b> to <b>Ctrl+4</b>: a new puzzle, Easy to Expert. <b>Ctrl+O</b> open, <b>Ctrl+S</b> "
-      "save, <b>Ctrl+Shift+C</b> copy the puzzle, <b>Ctrl+Shift+V</b> paste one. <b>Ctrl+H</b>: a hint.</p>"
+      "<p><b>Ctrl+1</b> to <b>Ctrl+4</b>: a new puzzle, Easy to Expert. <b>Ctrl+O</b> open, <b>Ctrl+Shift+O</b> "
+      "read one from a picture, <b>Ctrl+S</b> save, <b>Ctrl+Shift+C</b> copy the puzzle, <b>Ctrl+Shift+V</b> "
+      "paste one (text or a picture). <b>Ctrl+H</b>: a hint.</p>"
       "<p><b>Ctrl+Z</b> undo, <b>Ctrl+Shift+Z</b> or <b>Ctrl+Y</b> redo, in a cell too. <b>Ctrl+R</b>: resume "
       "the last game.</p>");
 }

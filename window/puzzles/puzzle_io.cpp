@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
-// Reads puzzle files within the size limit and saves them atomically.
+// Files in and out for puzzles: opening only regular files, reading, and safe saves.
 
 #include "puzzles/puzzle_io.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "puzzle_text/saved_game.h"
 
@@ -20,35 +26,65 @@ QString Sentence(const std::string& text) {
   return sentence;
 }
 
-std::variant<PuzzleText, QString> Read(const QByteArray& bytes, const QString& what) {
-  auto read = ReadPuzzles(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+PuzzleRead Read(const QByteArray& bytes, const QString& what, const ReadProgress& progress) {
+  auto read = ReadPuzzles(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), progress);
   if (auto* text = std::get_if<PuzzleText>(&read)) return std::move(*text);
   return QStringLiteral("%1 holds no puzzle that can be read.\n\n%2")
       .arg(what, Sentence(std::get<ReadError>(read).message));
 }
 
-}  // namespace
+// What a file that is not a regular one is, for the message.
+QString KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "not a regular file";
+}
 
-std::variant<PuzzleText, QString> ReadPuzzleFile(const QString& path) {
-  QFile file(path);
-  if (QFileInfo(path).isDir()) return QStringLiteral("%1 is a folder, not a puzzle file.").arg(QuotedFileName(path));
-  if (!file.open(QIODevice::ReadOnly)) {
+// Opened without waiting: a pipe with no writer would otherwise hold the
+// open for good. Only then is the file's kind looked at, so nothing can
+// swap the file in between.
+QString OpenRegularFile(const QString& path, QFile& file) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    return QStringLiteral("%1 could not be opened: %2.").arg(QuotedFileName(path), QString::fromLocal8Bit(std::strerror(errno)));
+  }
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    return QStringLiteral("%1 is %2, not a puzzle file; only regular files are read.")
+        .arg(QuotedFileName(path), KindOf(status.st_mode));
+  }
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
     return QStringLiteral("%1 could not be opened: %2.").arg(QuotedFileName(path), file.errorString());
   }
-  // One byte past the limit is enough for the reader to refuse the file.
-  const QByteArray bytes = file.read(static_cast<qint64>(kMaxPuzzleBytes) + 1);
+  return {};
+}
+
+}  // namespace
+
+PuzzleRead ReadPuzzleFile(const QString& path, const ReadProgress& progress) {
+  QFile file;
+  if (const QString problem = OpenRegularFile(path, file); !problem.isEmpty()) return problem;
+  // One byte past the limit is enough for the reader to refuse the file;
+  // a smaller file is read at its size, not into a buffer of the limit's.
+  const qint64 limit = static_cast<qint64>(kMaxPuzzleBytes);
+  const QByteArray bytes = file.read(std::min(file.size(), limit) + 1);
   if (file.error() != QFileDevice::NoError) {
     return QStringLiteral("%1 could not be read: %2.").arg(QuotedFileName(path), file.errorString());
   }
-  return Read(bytes, QuotedFileName(path));
+  return Read(bytes, QuotedFileName(path), progress);
 }
 
-std::variant<PuzzleText, QString> ReadPuzzleBytes(const QByteArray& bytes, const QString& source) {
-  return Read(bytes.left(static_cast<qsizetype>(kMaxPuzzleBytes) + 1), source);
+PuzzleRead ReadPuzzleBytes(const QByteArray& bytes, const QString& source, const ReadProgress& progress) {
+  return Read(bytes.left(static_cast<qsizetype>(kMaxPuzzleBytes) + 1), source, progress);
 }
 
-QString SavePuzzleFile(const QString& path, const PuzzleCells& cells, const GameFacts& facts) {
-  const std::optional<std::string> text = WritePuzzleFile(cells, facts);
+QString SavePuzzleFile(const QString& path, const PuzzleCells& cells, SaveForm form,
+                       const std::optional<GameFacts>& facts) {
+  const std::optional<std::string> text = WritePuzzleAs(cells, form, facts);
   if (!text) return Sentence(TooLargeToSaveMessage());
   return SaveTextFile(path, *text);
 }

@@ -10,26 +10,32 @@
 #include <string>
 #include <variant>
 
+#include "puzzle_text/puzzle_forms.h"
 #include "puzzle_text/puzzle_reading.h"
 
-// Puzzle text in and out of files: never more read than the reader takes,
-// and saves that either replace the file whole or leave it as it was.
+// Puzzle text in and out of files: only regular files read, never more than
+// the reader takes, and saves that either replace the file whole or leave it
+// as it was. The reading functions may run on any thread.
 namespace quilvane {
 
+using PuzzleRead = std::variant<PuzzleText, QString>;
+
 // The puzzles in a file, or a message for the user that names the file and
-// says what is wrong and where.
-std::variant<PuzzleText, QString> ReadPuzzleFile(const QString& path);
+// says what is wrong and where. A pipe, a device or a socket is refused at
+// once, without waiting for it to give anything.
+PuzzleRead ReadPuzzleFile(const QString& path, const ReadProgress& progress = {});
 
 // The puzzles in text from elsewhere (the clipboard, the command line, a
 // drop); `source` names it in the message ("The clipboard", ...).
-std::variant<PuzzleText, QString> ReadPuzzleBytes(const QByteArray& bytes, const QString& source);
+PuzzleRead ReadPuzzleBytes(const QByteArray& bytes, const QString& source, const ReadProgress& progress = {});
 
 // A file's name as messages quote it: “puzzle.txt”.
 QString QuotedFileName(const QString& path);
 
-// Writes the saved game, with its time and level; an empty text on success,
-// else why it failed.
-QString SavePuzzleFile(const QString& path, const PuzzleCells& cells, const GameFacts& facts);
+// Writes the cells in that form, a game with its clock and level when
+// given; an empty text on success, else why it failed.
+QString SavePuzzleFile(const QString& path, const PuzzleCells& cells, SaveForm form = SaveForm::Game,
+                       const std::optional<GameFacts>& facts = std::nullopt);
 
 // Replaces the file whole with the bytes, or leaves it as it was: an empty
 // text on success, else why it failed.

@@ -11,26 +11,17 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "puzzles/puzzle_list_entries.h"
+
 namespace quilvane {
 namespace {
 
-// Enough of a puzzle to tell it from its neighbours in a list.
-constexpr int kCellsShown = 27;
-
-QString Entry(std::size_t index, const FoundPuzzle& puzzle) {
-  QString cells;
-  for (int cell = 0; cell < kCellsShown; ++cell) {
-    cells += puzzle.givens[cell] == 0 ? QChar('.') : QChar('0' + puzzle.givens[cell]);
-  }
-  return QStringLiteral("%1 (line %2): %3\u2026").arg(index + 1).arg(puzzle.line).arg(cells);
-}
-
-QListWidget* MakeList(const std::vector<FoundPuzzle>& puzzles, QDialog* dialog) {
+QListWidget* MakeList(const PuzzleText& text, QDialog* dialog) {
   auto* list = new QListWidget(dialog);
   list->setObjectName("puzzleList");
   list->setUniformItemSizes(true);  // lists of many thousands stay quick
   list->setFont(QFont("DejaVu Sans Mono"));
-  for (std::size_t index = 0; index < puzzles.size(); ++index) list->addItem(Entry(index, puzzles[index]));
+  list->addItems(PuzzleListEntries(text));
   list->setCurrentRow(0);
   QObject::connect(list, &QListWidget::itemActivated, dialog, &QDialog::accept);
   return list;
@@ -38,13 +29,16 @@ QListWidget* MakeList(const std::vector<FoundPuzzle>& puzzles, QDialog* dialog) 
 
 }  // namespace
 
-std::optional<std::size_t> PickPuzzle(const std::vector<FoundPuzzle>& puzzles, QWidget* parent) {
+std::optional<std::size_t> PickPuzzle(const PuzzleText& text, QWidget* parent) {
   QDialog dialog(parent);
   dialog.setObjectName("PuzzlePicker");
   dialog.setWindowTitle("Choose a Puzzle");
   auto* layout = new QVBoxLayout(&dialog);
-  layout->addWidget(new QLabel(QStringLiteral("This file holds %1 puzzles. Choose one:").arg(puzzles.size())));
-  QListWidget* list = MakeList(puzzles, &dialog);
+  auto* heading = new QLabel(PuzzleListHeading(text) + " Choose one:");
+  heading->setObjectName("puzzleListHeading");
+  heading->setWordWrap(true);
+  layout->addWidget(heading);
+  QListWidget* list = MakeList(text, &dialog);
   layout->addWidget(list);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, &dialog);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

@@ -14,8 +14,9 @@ class QWidget;
 
 namespace quilvane {
 
-// A file of many puzzles: a small dialog lists them (number, line and first
-// cells) to pick one. The index picked, or nothing when cancelled.
-std::optional<std::size_t> PickPuzzle(const std::vector<FoundPuzzle>& puzzles, QWidget* parent);
+// A file of many puzzles: a small dialog lists them (puzzle_list_entries.h)
+// to pick one, under a heading that says what was skipped. The index
+// picked, or nothing when cancelled.
+std::optional<std::size_t> PickPuzzle(const PuzzleText& text, QWidget* parent);
 
 }  // namespace quilvane

@@ -38,6 +38,64 @@ const std::string kOther = "_*-0...12........3..23..4....18....5.6..7.8.......9.
 const std::string kOtherAsRead = ".......12........3..23..4....18....5.6..7.8.......9.....85.....9...4.5..47...6...";
 const std::string kEmpty(81, '.');
 
+// Row r of a one-line puzzle, its nine cells joined by `between`, each
+// written through `cell` (a character to its text).
+template <typename Cell>
+std::string RowOf(const std::string& line, int r, const std::string& between, Cell cell) {
+  std::string row;
+  for (int c = 0; c < 9; ++c) row += (c > 0 ? between : "") + cell(line[9 * r + c]);
+  return row;
+}
+
+std::string AsIs(char c) { return std::string(1, c); }
+
+// As Simple Sudoku prints a puzzle, indented, with its name below.
+std::string SimpleSudokuFrame(const std::string& line) {
+  std::string text = "  *-----------*\n";
+  for (int r = 0; r < 9; ++r) {
+    if (r == 3 || r == 6) text += "  |---+---+---|\n";
+    const std::string row = RowOf(line, r, "", AsIs);
+    text += "  |" + row.substr(0, 3) + "|" + row.substr(3, 3) + "|" + row.substr(6, 3) + "|\n";
+  }
+  return text + "  *-----------*\n\n  Simple Sudoku\n  Version 4.2n\n";
+}
+
+// One box-drawn cell a part, three columns wide, blanks for empty cells.
+std::string BoxDrawn(const std::string& line) {
+  const auto cell = [](char c) { return std::string(" ") + (c == '.' ? ' ' : c) + " "; };
+  std::string text = "\u250F\u2501\u2501\u2501\u252F\u2501\u2501\u2501\u2513\n";
+  for (int r = 0; r < 9; ++r) {
+    std::string row = "\u2503";
+    for (int c = 0; c < 9; ++c) row += cell(line[9 * r + c]) + (c % 3 == 2 ? "\u2503" : "\u2502");
+    text += row + "\n" + (r % 3 == 2 ? "\u2523\u2501\u2501\u2501\u254B\n" : "\u2520\u2500\u2500\u2500\u253C\n");
+  }
+  return text;
+}
+
+// Three cells a part, spaced, a blank for an empty cell, double rules.
+std::string DoubleRuled(const std::string& line) {
+  const auto cell = [](char c) { return std::string(1, c == '.' ? ' ' : c); };
+  std::string text = "\u2554\u2550\u2550\u2550\u2550\u2550\u2550\u2550\u2566\n";
+  for (int r = 0; r < 9; ++r) {
+    if (r == 3 || r == 6) text += "\u255E\u2550\u2550\u2550\u2550\u2550\u2550\u2550\u256A\n";
+    const std::string row = RowOf(line, r, " ", cell);
+    text += "\u2551 " + row.substr(0, 5) + " \u2551 " + row.substr(6, 5) + " \u2551 " + row.substr(12, 5) + " \u2551\n";
+  }
+  return text;
+}
+
+// Each line closed by a ';' too, as some spreadsheets write them.
+std::string Semicolons(std::string text) {
+  for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) text.insert(at, ";");
+  return text;
+}
+
+std::string Utf16(const std::string& ascii, bool bigEndian) {
+  std::string text = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (char c : ascii) text += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+  return text;
+}
+
 std::string Replaced(std::string text, char from, char to) {
   std::replace(text.begin(), text.end(), from, to);
   return text;
@@ -64,15 +122,35 @@ std::string AsLine(const DigitGrid& givens) {
   return line;
 }
 
+// The Wikipedia puzzle with its last row emptied, so that one row is all empty cells.
+const std::string kLastRowEmpty = kLine.substr(0, 72) + std::string(9, '.');
+
+std::string GridOf(const std::string& line, const std::string& between, char empty) {
+  std::string text;
+  for (int r = 0; r < 9; ++r) {
+    text += RowOf(line, r, between, [empty](char c) { return std::string(1, c == '.' ? empty : c); }) + "\n";
+  }
+  return text;
+}
+
+const std::string kOpenSudoku =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<opensudoku>\n  <name>Two games</name>\n"
+    "  <!-- <game data=\"123\"/> -->\n"
+    " <game data=\"" + Replaced(kLine, '.', '0') + "\"/>\n"
+    " <game level='x' data='" + Replaced(kOther, '.', '0').replace(0, 4, "0000") + "' />\n"
+    " <game data=\"12345\"/>\n</opensudoku>\n";
+
 struct Expected {
   int line;
   std::string puzzle;  // '.' for empty
+  std::string title = {};
 };
 
 struct ReadCase {
   std::string name;
   std::string input;
   std::vector<Expected> puzzles;
+  std::string summary = {};  // ReadingSummary, when it says more than the count
 };
 
 void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
@@ -90,7 +168,10 @@ TEST_P(ReadsPuzzles, EveryPuzzleWithItsLine) {
   for (std::size_t k = 0; k < expected.size(); ++k) {
     EXPECT_EQ(text.puzzles[k].line, expected[k].line) << "puzzle " << k;
     EXPECT_EQ(AsLine(text.puzzles[k].givens), expected[k].puzzle) << "puzzle " << k;
+    EXPECT_EQ(text.puzzles[k].title, expected[k].title) << "puzzle " << k;
   }
+  const std::string count = std::to_string(expected.size()) + (expected.size() == 1 ? " puzzle" : " puzzles");
+  EXPECT_EQ(ReadingSummary(text), GetParam().summary.empty() ? count : GetParam().summary);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,8 +205,47 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"SeparatorLinesBetweenLinePuzzles", kLine + "\n------+-------+------\n" + kOther,
                  {{1, kLine}, {3, kOtherAsRead}}},
         ReadCase{"GridsAndLinesMixed", kRows + kOther + "\n" + kBoxed,
-                 {{1, kLine}, {10, kOtherAsRead}, {12, kLine}}},
+                 {{1, kLine}, {10, kOtherAsRead}, {12, kLine}},
+                 "3 puzzles; read both as one-line puzzles and as nine-line grids"},
         ReadCase{"IndentedComment", kLine + "\n   # a note with x and 123\n", {{1, kLine}}},
+        ReadCase{"SimpleSudokuFrame", SimpleSudokuFrame(kLine), {{2, kLine}}},
+        ReadCase{"BoxDrawnBlankCells", BoxDrawn(kLine), {{2, kLine}}},
+        ReadCase{"DoubleRuledBlankCells", DoubleRuled(kLastRowEmpty), {{2, kLastRowEmpty}}},
+        ReadCase{"AsciiFrameBlankCells", "+---+---+---+\n" + Replaced(SimpleSudokuFrame(kLine).substr(16), '.', ' '),
+                 {{2, kLine}}},
+        ReadCase{"DashesForEmptyCells", GridOf(kLastRowEmpty, "", '-'), {{1, kLastRowEmpty}}},
+        ReadCase{"SpacedDashesForEmptyCells", GridOf(kLastRowEmpty, " ", '-'), {{1, kLastRowEmpty}}},
+        ReadCase{"NineDashesBetweenGridsDrawALine", "---------\n" + kRows + "---------\n" + kRows,
+                 {{2, kLine}, {12, kLine}}},
+        ReadCase{"SpreadsheetRows", GridOf(kLastRowEmpty, ",", ' '), {{1, kLastRowEmpty}}},
+        ReadCase{"SpreadsheetRowsSemicolonsClosing", Semicolons(GridOf(kLine, ";", ' ')), {{1, kLine}}},
+        ReadCase{"TitleLineFirst",
+                 "Gordon F. Royle, A collection of 49,151 distinct Sudoku con?gurations with 17 entries\n" +
+                     Replaced(kLine, '.', '0') + "\n" + kOther + "\n",
+                 {{2, kLine}, {3, kOtherAsRead}}},
+        ReadCase{"TitledGrids", "Grid 01\n" + Replaced(kRows, '.', '0') + "Grid 02\n" + kRows,
+                 {{2, kLine, "Grid 01"}, {12, kLine, "Grid 02"}}},
+        ReadCase{"SectionLine", "[Puzzle]\n" + kRows, {{2, kLine, "[Puzzle]"}}},
+        ReadCase{"TextAfterTheCells", kLine + " #Easy\n" + kOther + "  7.2\n", {{1, kLine}, {2, kOtherAsRead}}},
+        ReadCase{"HashColumnAndRating", "00015097c6c3 " + Replaced(kLine, '.', '0') + "  7.2\n" +
+                                            "000274921f39 " + kOther + "  7.1\n",
+                 {{1, kLine}, {2, kOtherAsRead}}},
+        ReadCase{"TextBeforeThePuzzle", "Grid 01: " + kLine, {{1, kLine}}},
+        ReadCase{"ShortLineInAList", kLine + "\n" + kLine + "\n" + kLine.substr(0, 40) + "\n" + kOther,
+                 {{1, kLine}, {2, kLine}, {4, kOtherAsRead}},
+                 "3 puzzles; line 3 skipped: 40 cells; a puzzle line needs 81"},
+        ReadCase{"StrayLetterInAList", kLine + "\n" + kLine.substr(0, 13) + "x" + kLine.substr(14) + "\n" + kOther,
+                 {{1, kLine}, {3, kOtherAsRead}},
+                 "2 puzzles; line 2 skipped: column 14: 'x' is not a digit or an empty-cell mark"},
+        ReadCase{"OneRowAtTheEnd", kRows + "123456789\n", {{1, kLine}},
+                 "1 puzzle; line 10 skipped: the grid that starts here has 1 row; a grid needs 9"},
+        ReadCase{"PuzzleLineInsideAGrid", "53..7....\n" + kLine + "\n" + kLine.substr(0, 5) + "\n", {{2, kLine}},
+                 "1 puzzle; 2 skipped, the first on line 1: the grid that starts here has 1 row; a grid needs 9"},
+        ReadCase{"Utf16LittleEndian", Utf16(kBoxed, false), {{2, kLine}}},
+        ReadCase{"Utf16BigEndianCrlf", Utf16(Joined({"# list", kLine, kOther}, "\r\n"), true),
+                 {{2, kLine}, {3, kOtherAsRead}}},
+        ReadCase{"OpenSudoku", kOpenSudoku, {{5, kLine}, {6, kOtherAsRead}},
+                 "2 puzzles; line 7 skipped: this game's data is not 81 digits"},
         // The marker counts only straight after the first puzzle line.
         ReadCase{"SavedGameMarkerElsewhereIsAComment",
                  kLine + "\n" + kOther + "\n# Quilvane saved game, format 1\n# entry r1c3 4\n",
@@ -164,8 +284,6 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"EightyCells", "# short\n\n\n" + kLine.substr(0, 80) + "\n", 4,
                   "Line 4: 80 cells; a puzzle line needs 81"},
         ErrorCase{"EightyTwoCells", kLine + "7", 1, "Line 1: 82 cells; a puzzle line needs 81"},
-        ErrorCase{"ShortLineInAList", kLine + "\n" + kLine + "\n" + kLine.substr(0, 40) + "\n" + kLine, 3,
-                  "Line 3: 40 cells; a puzzle line needs 81"},
         ErrorCase{"StrayLetter", "# x\n" + kLine.substr(0, 13) + "x" + kLine.substr(14), 2,
                   "Line 2, column 14: 'x' is not a digit or an empty-cell mark"},
         ErrorCase{"StrayLetterAfterTab", "\t" + kLine.substr(0, 40) + "?" + kLine.substr(41), 1,
@@ -178,24 +296,36 @@ INSTANTIATE_TEST_SUITE_P(
                   "Line 1, column 10: the control character U+0001 is not a digit or an empty-cell mark"},
         ErrorCase{"WideDigit", kLine.substr(0, 20) + "\xEF\xBC\x95" + kLine.substr(21), 1,
                   "Line 1, column 21: '\xEF\xBC\x95' (U+FF15) is not a digit or an empty-cell mark"},
-        ErrorCase{"TextBeforeAPuzzle", "Grid 01: " + kLine, 1,
-                  "Line 1, column 1: 'G' is not a digit or an empty-cell mark"},
         ErrorCase{"StrayInGridRow", "53..7....\n6..1x5...\n", 2,
                   "Line 2, column 5: 'x' is not a digit or an empty-cell mark"},
         ErrorCase{"RowOfEight", "53..7....\n6..195..\n.98....6.\n", 2, "Line 2: 8 cells in this row; a grid row needs 9"},
         ErrorCase{"BoxedRowOfEight", Replaced(kBoxed, '1', '|'), 3, "Line 3: 8 cells in this row; a grid row needs 9"},
         ErrorCase{"SevenRows", "# grid\n" + kRows.substr(0, 70), 2,
                   "Line 2: the grid that starts here has 7 rows; a grid needs 9"},
-        ErrorCase{"OneRowAtTheEnd", kRows + "123456789\n", 10,
-                  "Line 10: the grid that starts here has 1 row; a grid needs 9"},
-        ErrorCase{"PuzzleLineInsideAGrid", "53..7....\n" + kLine + "\n", 2,
-                  "Line 2: 81 cells in this row; a grid row needs 9"},
         ErrorCase{"NulByte", kLine + std::string(1, '\0'), 0, kNotText},
         ErrorCase{"InvalidByte", "\xFF" + kLine, 0, kNotText},
         ErrorCase{"OverlongSlash", kLine + "\n# \xC0\xAF\n", 0, kNotText},
         ErrorCase{"Surrogate", "# \xED\xA0\x80\n" + kLine, 0, kNotText},
         ErrorCase{"CutMultiByteCharacter", kLine + "\n# caf\xC3", 0, kNotText},
-        ErrorCase{"Utf16", std::string("\xFF\xFE" "5\0" "3\0", 6), 0, kNotText}),
+        ErrorCase{"Utf16Short", Utf16("53", false), 1, "Line 1: 2 cells in this row; a grid row needs 9"},
+        ErrorCase{"Utf16OddLength", Utf16(kLine, false) + "x", 0, kNotText},
+        ErrorCase{"Utf16LoneSurrogate", Utf16(kLine, false) + std::string("\x00\xD8", 2), 0, kNotText},
+        ErrorCase{"Utf16WithoutMark", Utf16(kLine, false).substr(2), 0, kNotText},
+        ErrorCase{"OnlyWords", "Gordon F. Royle, 17 entries\nSimple Sudoku\n", 1,
+                  "Line 1, column 1: 'G' is not a digit or an empty-cell mark"},
+        ErrorCase{"DamagedLineAfterATitle", "Grid 01\n" + kLine.substr(0, 79) + "\n", 2,
+                  "Line 2: 79 cells; a puzzle line needs 81"},
+        ErrorCase{"TwoPuzzlesOnALine", kLine + "," + kOther, 1,
+                  "Line 1: 2 runs of 81 cells; which one is the puzzle is not plain"},
+        ErrorCase{"HashColumnBeforeEightyCells", "000274921f39 " + kLine.substr(1) + " 7.1", 1,
+                  "Line 1: 80 cells; a puzzle line needs 81"},
+        ErrorCase{"SpreadsheetRowOfTen", "5,3,,,7,,,,,1\n", 1, "Line 1: 10 cells in this row; a grid row needs 9"},
+        ErrorCase{"OpenSudokuWithoutGames", "<?xml version=\"1.0\"?>\n<opensudoku><name>x</name></opensudoku>", 0,
+                  "No puzzle found: this OpenSudoku collection holds no game"},
+        ErrorCase{"OpenSudokuDamagedGame", "<opensudoku>\n\n <game data=\"" + kLine + "\"/>\n</opensudoku>", 3,
+                  "Line 3: this game's data is not 81 digits"},
+        ErrorCase{"OpenSudokuUnclosedQuote", "<opensudoku>\n<game data=\"0000", 2,
+                  "Line 2: this game's data is not 81 digits"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ReadPuzzles, RefusesMoreThanTheLimitAndTakesTheLimit) {

@@ -144,7 +144,9 @@ void PuzzleFilesTest::badFilesAreRefusedAndTheGridStays_data() {
   QTest::newRow("80 cells") << "short.txt" << "# a comment\n" + line.left(80) + "\n" << "Line 2";
   QTest::newRow("no digit") << "letter.txt" << line.left(13) + "x" + line.mid(14) + "\n"
                             << "Line 1, column 14: 'x' is not a digit";
-  QTest::newRow("binary") << "picture.png" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "not a text file";
+  // A picture is read as one (picture_check_test); other binary files are refused.
+  QTest::newRow("binary") << "program.bin" << QByteArray("\x7f" "ELF\2\1\1\0\0\0\0\0\0\0\0\0", 16)
+                          << "not a text file";
   QTest::newRow("100 MB") << "huge.txt" << QByteArray() << "larger than 16 MB";
 }
 

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+// ReadPicture on arbitrary bytes: it must not crash, leak or run long, and
+// must either read a grid (digits 0-9, a square straightened picture of the
+// size it says) or refuse with a message. The seeds are small PNG, JPEG,
+// WebP and BMP pictures of grids, and headers declaring huge sizes.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+
+#include "pictures/image_decoding.h"
+#include "pictures/picture_reading.h"
+
+namespace {
+
+using quilvane::pictures::PictureReading;
+
+void Require(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "broken: %s\n", what);
+  std::abort();
+}
+
+void CheckReading(const PictureReading& reading) {
+  if (!reading.Read()) {
+    Require(reading.straightened.pixels.empty(), "a refusal carries no picture");
+    return;
+  }
+  for (int digit : reading.digits) Require(digit >= 0 && digit <= 9, "digits are 0-9");
+  const auto& picture = reading.straightened;
+  Require(picture.width > 0 && picture.width == picture.height, "the straightened grid is square");
+  Require(picture.pixels.size() == static_cast<std::size_t>(picture.width) * picture.height,
+          "the straightened grid holds its pixels");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::span<const std::uint8_t> bytes(data, size);
+  const auto header = quilvane::pictures::ReadImageHeader(bytes);
+  Require(header.width >= 0 && header.height >= 0, "declared sizes are not negative");
+  CheckReading(quilvane::pictures::ReadPicture(bytes));
+  return 0;
+}

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+#pragma once
+
+// Finding the digit in each cell of a straightened grid, or seeing it empty.
+
+#include <array>
+
+#include <opencv2/core.hpp>
+
+namespace quilvane::pictures {
+
+inline constexpr int kDigitSide = 32;
+
+// Per cell, row by row: the digit's ink as a kDigitSide square (white on
+// black, centred, scaled to a common height), or an empty Mat.
+std::array<cv::Mat, 81> CellDigits(const cv::Mat& straight);
+
+// The ink of one digit, cropped to it, scaled and centred as CellDigits does.
+cv::Mat NormalizedDigit(const cv::Mat& ink);
+
+}  // namespace quilvane::pictures

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+// The grid is the largest dark outline in the picture that is close to a
+// quadrilateral; its corners come from its convex hull.
+
+#include "pictures/grid_location.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <opencv2/imgproc.hpp>
+
+namespace quilvane::pictures {
+namespace {
+
+constexpr int kSearchSide = 1000;              // outlines are sought at this size at most
+constexpr double kMinGridShare = 0.04;         // of the picture's area
+constexpr double kMinQuadFill = 0.7;           // the quad's area against the hull's
+constexpr double kMinLineShare = 0.6;          // of the grid's lines found where expected
+
+int Odd(int n) { return n | 1; }
+
+cv::Mat DarkLines(const cv::Mat& grey) {
+  cv::Mat blurred, binary;
+  cv::GaussianBlur(grey, blurred, {5, 5}, 0);
+  const int block = Odd(std::max(15, std::max(grey.cols, grey.rows) / 40));
+  cv::adaptiveThreshold(blurred, binary, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV,
+                        block, 7);
+  return binary;
+}
+
+// Orders four points as top left, top right, bottom right, bottom left.
+Corners Ordered(const std::vector<cv::Point>& points) {
+  auto by = [&](auto key) {
+    return *std::min_element(points.begin(), points.end(),
+                             [&](cv::Point a, cv::Point b) { return key(a) < key(b); });
+  };
+  const cv::Point tl = by([](cv::Point p) { return p.x + p.y; });
+  const cv::Point br = by([](cv::Point p) { return -(p.x + p.y); });
+  const cv::Point tr = by([](cv::Point p) { return p.y - p.x; });
+  const cv::Point bl = by([](cv::Point p) { return p.x - p.y; });
+  return {cv::Point2f(tl), cv::Point2f(tr), cv::Point2f(br), cv::Point2f(bl)};
+}
+
+double QuadArea(const Corners& c) {
+  std::vector<cv::Point2f> poly(c.begin(), c.end());
+  return cv::contourArea(poly);
+}
+
+// The quadrilaterals a contour may outline: its hull simplified to four
+// corners when it can be, and the hull's four extreme points, which still
+// find the grid when print around it has run into its outline.
+void AddQuadsOf(const std::vector<cv::Point>& contour, std::vector<Corners>& quads) {
+  std::vector<cv::Point> hull;
+  cv::convexHull(contour, hull);
+  std::vector<cv::Point> approx;
+  cv::approxPolyDP(hull, approx, 0.02 * cv::arcLength(hull, true), true);
+  if (approx.size() == 4) quads.push_back(Ordered(approx));
+  const Corners extremes = Ordered(hull);
+  if (QuadArea(extremes) >= kMinQuadFill * cv::contourArea(hull)) quads.push_back(extremes);
+}
+
+// Ink in long straight runs only: what is left of a page once its text is
+// taken out, so a grid that touches print around it still has an outline
+// of its own.
+cv::Mat LongLines(const cv::Mat& ink) {
+  const int run = std::max(15, std::max(ink.cols, ink.rows) / 30);
+  cv::Mat across, down;
+  cv::morphologyEx(ink, across, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, {run, 1}));
+  cv::morphologyEx(ink, down, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, {1, run}));
+  cv::Mat lines = across | down;
+  cv::dilate(lines, lines, cv::getStructuringElement(cv::MORPH_RECT, {3, 3}));
+  return lines;
+}
+
+void AddQuads(const cv::Mat& binary, double minArea, std::vector<Corners>& quads) {
+  std::vector<std::vector<cv::Point>> contours;
+  // Inner outlines too: a grid may sit within a frame or a box of its page.
+  cv::findContours(binary, contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
+  std::sort(contours.begin(), contours.end(), [](const auto& a, const auto& b) {
+    return cv::contourArea(a) > cv::contourArea(b);
+  });
+  for (std::size_t i = 0; i < std::min<std::size_t>(contours.size(), 6); ++i) {
+    if (cv::contourArea(contours[i]) < minArea) break;
+    AddQuadsOf(contours[i], quads);
+  }
+}
+
+// The share of a straightened grid's ten rows and ten columns of lines
+// where ink lies: near 1 for a grid found right, less for a box within
+// it, a page around it or a skewed guess.
+double GridLineShare(const cv::Mat& straight) {
+  cv::Mat ink;
+  cv::adaptiveThreshold(straight, ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV,
+                        kCellSide | 1, 8);
+  cv::Mat across, down;
+  double share = 0;
+  const int band = kCellSide / 10;
+  for (int line = 0; line <= 9; ++line) {
+    const int at = kGridMargin + line * kCellSide;
+    cv::Mat rows = ink.rowRange(at - band, at + band + 1), columns = ink.colRange(at - band, at + band + 1);
+    cv::reduce(rows, across, 0, cv::REDUCE_MAX);
+    cv::reduce(columns, down, 1, cv::REDUCE_MAX);
+    share += cv::countNonZero(across.colRange(kGridMargin, kStraightSide - kGridMargin)) +
+             cv::countNonZero(down.rowRange(kGridMargin, kStraightSide - kGridMargin));
+  }
+  return share / (20.0 * 9 * kCellSide);
+}
+
+}  // namespace
+
+std::optional<Corners> FindGridCorners(const cv::Mat& grey) {
+  const double scale = std::min(1.0, double(kSearchSide) / std::max(grey.cols, grey.rows));
+  cv::Mat small = grey;
+  if (scale < 1.0) cv::resize(grey, small, {}, scale, scale, cv::INTER_AREA);
+  const cv::Mat ink = DarkLines(small);
+  const double minArea = kMinGridShare * small.cols * small.rows;
+  std::vector<Corners> quads;
+  AddQuads(ink, minArea, quads);
+  AddQuads(LongLines(ink), minArea, quads);
+  cv::Mat joined;
+  cv::dilate(ink, joined, cv::getStructuringElement(cv::MORPH_RECT, {3, 3}));
+  AddQuads(joined, minArea, quads);
+  // Of the outlines that are grids, the largest wins, unless a smaller one
+  // is much more clearly a grid: a page may print the last puzzle's
+  // solution beside the puzzle, smaller and full of lines.
+  std::optional<Corners> best;
+  double bestScore = 0;
+  for (const Corners& quad : quads) {
+    const double share = GridLineShare(Straighten(small, quad));
+    const double score = share * std::sqrt(QuadArea(quad));
+    if (share >= kMinLineShare && score > bestScore) {
+      best = quad;
+      bestScore = score;
+    }
+  }
+  if (best)
+    for (auto& point : *best) point *= 1.0 / scale;
+  return best;
+}
+
+cv::Mat Straighten(const cv::Mat& grey, const Corners& given) {
+  // Shrinking first keeps thin strokes: the warp itself samples without averaging.
+  const double side = cv::norm(given[0] - given[2]) / std::sqrt(2.0);
+  const double shrink = std::min(1.0, 1.5 * kStraightSide / std::max(side, 1.0));
+  cv::Mat source = grey;
+  Corners corners = given;
+  if (shrink < 0.9) {
+    cv::resize(grey, source, {}, shrink, shrink, cv::INTER_AREA);
+    for (auto& point : corners) point *= shrink;
+  }
+  const float near = kGridMargin, far = kGridMargin + 9 * kCellSide;
+  const cv::Point2f target[4] = {{near, near}, {far, near}, {far, far}, {near, far}};
+  const cv::Mat transform = cv::getPerspectiveTransform(corners.data(), target);
+  cv::Mat straight;
+  cv::warpPerspective(source, straight, transform, {kStraightSide, kStraightSide}, cv::INTER_LINEAR,
+                      cv::BORDER_REPLICATE);
+  return straight;
+}
+
+}  // namespace quilvane::pictures

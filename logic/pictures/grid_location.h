@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+#pragma once
+
+// Finding the grid's outer square in a photo and straightening it.
+
+#include <array>
+#include <optional>
+
+#include <opencv2/core.hpp>
+
+namespace quilvane::pictures {
+
+// Top left, top right, bottom right, bottom left, in the picture's pixels.
+using Corners = std::array<cv::Point2f, 4>;
+
+// The largest square-ish outline in the picture, or nothing.
+std::optional<Corners> FindGridCorners(const cv::Mat& grey);
+
+// The straightened grid: kCellSide pixels a cell, with a margin of half a
+// cell around the outer square so digits near its edge are kept whole.
+inline constexpr int kCellSide = 48;
+inline constexpr int kGridMargin = kCellSide / 2;
+inline constexpr int kStraightSide = 9 * kCellSide + 2 * kGridMargin;
+
+cv::Mat Straighten(const cv::Mat& grey, const Corners& corners);
+
+}  // namespace quilvane::pictures

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+// Header sniffing for PNG, JPEG, WebP and BMP, and bounded decoding.
+
+#include "pictures/image_decoding.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include <opencv2/imgcodecs.hpp>
+
+namespace quilvane::pictures {
+namespace {
+
+using Bytes = std::span<const std::uint8_t>;
+
+bool StartsWith(Bytes bytes, std::string_view prefix) {
+  if (bytes.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i)
+    if (bytes[i] != static_cast<std::uint8_t>(prefix[i])) return false;
+  return true;
+}
+
+long long BigEndian(Bytes bytes, std::size_t at, int count) {
+  long long value = 0;
+  for (int i = 0; i < count; ++i) value = value << 8 | bytes[at + i];
+  return value;
+}
+
+long long LittleEndian(Bytes bytes, std::size_t at, int count) {
+  long long value = 0;
+  for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes[at + i];
+  return value;
+}
+
+ImageHeader PngHeader(Bytes bytes) {
+  ImageHeader header{ImageFormat::kPng};
+  if (bytes.size() >= 24 && StartsWith(bytes.subspan(12), "IHDR")) {
+    header.width = BigEndian(bytes, 16, 4);
+    header.height = BigEndian(bytes, 20, 4);
+  }
+  return header;
+}
+
+bool IsFrameStart(std::uint8_t marker) {
+  return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+// Walks the marker segments up to the first frame header, which holds the size.
+ImageHeader JpegHeader(Bytes bytes) {
+  ImageHeader header{ImageFormat::kJpeg};
+  std::size_t at = 2;
+  while (at + 4 <= bytes.size()) {
+    if (bytes[at] != 0xFF) return header;
+    const std::uint8_t marker = bytes[at + 1];
+    if (marker == 0xFF) { ++at; continue; }
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { at += 2; continue; }
+    const auto length = static_cast<std::size_t>(BigEndian(bytes, at + 2, 2));
+    if (IsFrameStart(marker)) {
+      if (at + 9 > bytes.size()) return header;
+      header.height = BigEndian(bytes, at + 5, 2);
+      header.width = BigEndian(bytes, at + 7, 2);
+      return header;
+    }
+    if (length < 2) return header;
+    at += 2 + length;
+  }
+  return header;
+}
+
+ImageHeader WebpHeader(Bytes bytes) {
+  ImageHeader header{ImageFormat::kWebp};
+  if (bytes.size() < 30) return header;
+  if (StartsWith(bytes.subspan(12), "VP8X")) {
+    header.width = LittleEndian(bytes, 24, 3) + 1;
+    header.height = LittleEndian(bytes, 27, 3) + 1;
+  } else if (StartsWith(bytes.subspan(12), "VP8L") && bytes[20] == 0x2F) {
+    const long long bits = LittleEndian(bytes, 21, 4);
+    header.width = (bits & 0x3FFF) + 1;
+    header.height = (bits >> 14 & 0x3FFF) + 1;
+  } else if (StartsWith(bytes.subspan(12), "VP8 ") && bytes[23] == 0x9D && bytes[24] == 0x01 &&
+             bytes[25] == 0x2A) {
+    header.width = LittleEndian(bytes, 26, 2) & 0x3FFF;
+    header.height = LittleEndian(bytes, 28, 2) & 0x3FFF;
+  }
+  return header;
+}
+
+ImageHeader BmpHeader(Bytes bytes) {
+  ImageHeader header{ImageFormat::kBmp};
+  if (bytes.size() < 26) return header;
+  if (LittleEndian(bytes, 14, 4) == 12) {
+    header.width = LittleEndian(bytes, 18, 2);
+    header.height = LittleEndian(bytes, 20, 2);
+  } else {
+    header.width = static_cast<std::int32_t>(LittleEndian(bytes, 18, 4));
+    header.height = std::llabs(static_cast<std::int32_t>(LittleEndian(bytes, 22, 4)));
+  }
+  return header;
+}
+
+std::string SizeText(const ImageHeader& header) {
+  return std::to_string(header.width) + " × " + std::to_string(header.height) + " pixels";
+}
+
+// Why an image of this declared size is refused; empty when it is accepted.
+std::string SizeRefusal(const ImageHeader& header) {
+  if (header.width <= 0 || header.height <= 0)
+    return "The image is damaged: its header gives no size.";
+  if (header.width < kMinPictureSide || header.height < kMinPictureSide)
+    return "The image is too small to hold a readable puzzle (" + SizeText(header) + "; at least " +
+           std::to_string(kMinPictureSide) + " × " + std::to_string(kMinPictureSide) + " needed).";
+  if (header.width > kMaxPictureSide || header.height > kMaxPictureSide ||
+      header.width * header.height > kMaxPicturePixels)
+    return "The image is too large to read (" + SizeText(header) + "; at most " +
+           std::to_string(kMaxPicturePixels / 1000000) + " megapixels and " +
+           std::to_string(kMaxPictureSide) + " pixels a side).";
+  return {};
+}
+
+int ReducedReadFlag(const ImageHeader& header) {
+  const long long side = std::max(header.width, header.height);
+  // The recorded orientation is ignored: the reader finds the upright way itself.
+  const int flag = cv::IMREAD_IGNORE_ORIENTATION;
+  if (side > 4 * kWorkingSide) return flag | cv::IMREAD_REDUCED_GRAYSCALE_8;
+  if (side > 2 * kWorkingSide) return flag | cv::IMREAD_REDUCED_GRAYSCALE_4;
+  if (side > kWorkingSide) return flag | cv::IMREAD_REDUCED_GRAYSCALE_2;
+  return flag | cv::IMREAD_GRAYSCALE;
+}
+
+}  // namespace
+
+ImageHeader ReadImageHeader(Bytes bytes) {
+  if (StartsWith(bytes, "\x89PNG\r\n\x1A\n")) return PngHeader(bytes);
+  if (StartsWith(bytes, "\xFF\xD8\xFF")) return JpegHeader(bytes);
+  if (StartsWith(bytes, "RIFF") && bytes.size() >= 12 && StartsWith(bytes.subspan(8), "WEBP"))
+    return WebpHeader(bytes);
+  if (StartsWith(bytes, "BM")) return BmpHeader(bytes);
+  return {};
+}
+
+DecodedImage DecodeImage(Bytes bytes) {
+  const ImageHeader header = ReadImageHeader(bytes);
+  if (header.format == ImageFormat::kUnknown)
+    return {{}, "This is not a picture Quilvane can read: PNG, JPEG, WebP and BMP images are."};
+  if (std::string refusal = SizeRefusal(header); !refusal.empty()) return {{}, refusal};
+  cv::Mat grey;
+  try {
+    const cv::Mat encoded(1, static_cast<int>(bytes.size()), CV_8UC1,
+                          const_cast<std::uint8_t*>(bytes.data()));
+    grey = cv::imdecode(encoded, ReducedReadFlag(header));
+  } catch (const cv::Exception&) {
+    grey.release();
+  }
+  if (grey.empty() || grey.type() != CV_8UC1)
+    return {{}, "The image is damaged or incomplete and could not be decoded."};
+  return {grey, {}};
+}
+
+// Ink is the smaller part of any picture of a grid, so the ground is the
+// end of the grey range the median lies nearer to.
+cv::Mat DarkInkOnLight(const cv::Mat& grey) {
+  long long histogram[256] = {};
+  for (int y = 0; y < grey.rows; ++y) {
+    const std::uint8_t* row = grey.ptr<std::uint8_t>(y);
+    for (int x = 0; x < grey.cols; ++x) ++histogram[row[x]];
+  }
+  auto percentile = [&](double share) {
+    const auto wanted = static_cast<long long>(share * static_cast<double>(grey.total()));
+    long long seen = 0;
+    int level = 0;
+    while (level < 255 && (seen += histogram[level]) <= wanted) ++level;
+    return level;
+  };
+  const int dark = percentile(0.01), middle = percentile(0.5), light = percentile(0.99);
+  return middle - dark < light - middle ? cv::Mat(255 - grey) : grey;
+}
+
+}  // namespace quilvane::pictures

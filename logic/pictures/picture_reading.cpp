@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+// From bytes to a read grid: decode, find and straighten the grid, find the
+// digits, name them, and clear any repeat with second choices.
+
+#include "pictures/picture_reading.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include <opencv2/core.hpp>
+
+#include "pictures/cell_digits.h"
+#include "pictures/digit_model.h"
+#include "pictures/grid_location.h"
+#include "pictures/image_decoding.h"
+#include "pictures/repeat_repair.h"
+
+namespace quilvane::pictures {
+namespace {
+
+// Below this score, or this far ahead of the next digit, a cell is marked
+// for a second look.
+constexpr float kSureScore = 0.6f;
+constexpr float kSureMargin = 0.5f;
+// A square with fewer digits than this is taken for something else than a puzzle.
+constexpr int kMinDigits = 8;
+
+PictureReading Refusal(std::string error) {
+  PictureReading reading;
+  reading.error = std::move(error);
+  return reading;
+}
+
+GreyImage ToGreyImage(const cv::Mat& grey) {
+  GreyImage image{grey.cols, grey.rows, {}};
+  image.pixels.resize(static_cast<std::size_t>(grey.cols) * grey.rows);
+  for (int y = 0; y < grey.rows; ++y)
+    std::copy_n(grey.ptr<std::uint8_t>(y), grey.cols, image.pixels.data() + std::size_t(y) * grey.cols);
+  return image;
+}
+
+std::array<CellGuess, 81> Guesses(const cv::Mat& straight, const DigitModel& model) {
+  const std::array<cv::Mat, 81> digits = CellDigits(straight);
+  std::array<CellGuess, 81> guesses{};
+  for (int cell = 0; cell < 81; ++cell)
+    if (!digits[cell].empty()) guesses[cell] = RankedGuess(model.Classify(digits[cell]));
+  return guesses;
+}
+
+// How much more the cells look like upright digits than turned ones.
+float UprightEvidence(const std::array<CellGuess, 81>& guesses) {
+  float sum = 0;
+  for (const CellGuess& guess : guesses)
+    if (guess.ranked[0] != 0) sum += guess.score[0] - guess.turned;
+  return sum;
+}
+
+// Phones often record the wrong way up for a page shot from above, and a
+// picture may come without any record: the grid is read in each quarter
+// turn and taken the way its digits look most like upright ones.
+struct Upright {
+  cv::Mat straight;
+  std::array<CellGuess, 81> guesses;
+};
+
+Upright ReadUpright(const cv::Mat& straight, const DigitModel& model) {
+  Upright best{straight.clone(), Guesses(straight, model)};
+  float bestScore = UprightEvidence(best.guesses);
+  cv::Mat turned = straight.clone();  // turned in place: the picture returned must not turn with it
+  for (int turn = 1; turn < 4; ++turn) {
+    cv::rotate(turned, turned, cv::ROTATE_90_CLOCKWISE);
+    std::array<CellGuess, 81> guesses = Guesses(turned, model);
+    if (const float score = UprightEvidence(guesses); score > bestScore) {
+      best = {turned.clone(), guesses};
+      bestScore = score;
+    }
+  }
+  return best;
+}
+
+bool Unsure(const CellGuess& guess) {
+  if (guess.ranked[0] == 0) return false;
+  const float score = guess.score[guess.choice];
+  return score < kSureScore || score - guess.score[guess.choice + 1] < kSureMargin;
+}
+
+void TakeGuesses(std::array<CellGuess, 81> guesses, PictureReading& reading) {
+  const std::array<bool, 81> repaired = RepairRepeats(guesses);
+  for (int cell = 0; cell < 81; ++cell) {
+    reading.digits[cell] = guesses[cell].ranked[guesses[cell].choice];
+    reading.uncertain[cell] = repaired[cell] || Unsure(guesses[cell]);
+  }
+}
+
+int DigitCount(const PictureReading& reading) {
+  return static_cast<int>(std::count_if(reading.digits.begin(), reading.digits.end(),
+                                        [](int digit) { return digit != 0; }));
+}
+
+}  // namespace
+
+PictureReading ReadPicture(std::span<const std::uint8_t> bytes, const DigitModel& model) {
+  if (!model.Loaded())
+    return Refusal("The digit reader is missing: " + DigitModel::ShippedPath() + " could not be loaded.");
+  if (bytes.size() > kMaxPictureFileBytes) return Refusal("The image file is too large to read (over 64 MB).");
+  const DecodedImage decoded = DecodeImage(bytes);
+  if (!decoded.error.empty()) return Refusal(decoded.error);
+  const cv::Mat grey = DarkInkOnLight(decoded.grey);
+  const std::optional<Corners> corners = FindGridCorners(grey);
+  if (!corners) return Refusal("No Sudoku grid was found in the picture.");
+  const cv::Mat straight = Straighten(grey, *corners);
+  const Upright upright = ReadUpright(straight, model);
+  PictureReading reading;
+  TakeGuesses(upright.guesses, reading);
+  if (DigitCount(reading) < kMinDigits)
+    return Refusal("No Sudoku grid was found in the picture: the largest square in it holds too few digits.");
+  reading.straightened = ToGreyImage(upright.straight);
+  return reading;
+}
+
+bool LooksLikePicture(std::span<const std::uint8_t> start) {
+  return ReadImageHeader(start).format != ImageFormat::kUnknown;
+}
+
+PictureReading ReadPicture(std::span<const std::uint8_t> bytes) {
+  return ReadPicture(bytes, DigitModel::Shipped());
+}
+
+PictureReading ReadPictureFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return Refusal("The file " + path + " could not be opened.");
+  std::vector<std::uint8_t> bytes;
+  char chunk[65536];
+  while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
+    bytes.insert(bytes.end(), chunk, chunk + file.gcount());
+    if (bytes.size() > kMaxPictureFileBytes) return Refusal("The image file is too large to read (over 64 MB).");
+  }
+  if (file.bad()) return Refusal("The file " + path + " could not be read.");
+  return ReadPicture(bytes);
+}
+
+}  // namespace quilvane::pictures

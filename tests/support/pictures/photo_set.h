@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+#pragma once
+
+// The public photo set in ../shared/photos beside the checkout: the photos of
+// a split with the grid each shows.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quilvane::pictures {
+
+struct Photo {
+  std::string path;
+  std::array<int, 81> grid{};  // 0 for an empty cell
+};
+
+// The folder, from QUILVANE_PHOTOS_DIR unless set in the environment.
+std::string PhotoFolder();
+
+// The photos listed in `desc` ("v2_train.desc", "v2_test.desc"); empty when
+// the folder or the list is missing.
+std::vector<Photo> PhotoSplit(const std::string& desc);
+
+// A grid from its 81-character line, '.' or '0' for empty.
+std::array<int, 81> GridFromLine(const std::string& line);
+
+std::vector<std::uint8_t> FileBytes(const std::string& path);
+
+}  // namespace quilvane::pictures

@@ -1,0 +1,309 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+// A puzzle from a picture: each way in brings up the check dialog; typing
+// corrects a cell, Load loads as Open does, Cancel leaves the grid as it
+// was; a refused picture gets a message and the grid stays. And the
+// window's own grid read back from a screenshot of it.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+#include "pictures/picture_check_dialog.h"
+#include "pictures/picture_input.h"
+#include "puzzles.h"
+#include "window_test_support.h"
+
+using namespace quilvane;
+using namespace quilvane::testing;
+
+namespace {
+
+const QString kWikipedia = QString::fromStdString(PuzzleNamed("wikipedia_example").givens);
+const QString kEuler = QString::fromStdString(PuzzleNamed("euler96_grid01").givens);
+
+// A grid as a screenshot of another program would show it.
+QImage DrawnGrid(const QString& puzzle) {
+  constexpr int kCell = 40, kMargin = 24;
+  QImage image(9 * kCell + 2 * kMargin, 9 * kCell + 2 * kMargin, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  for (int line = 0; line <= 9; ++line) {
+    painter.setPen(QPen(Qt::black, line % 3 == 0 ? 3 : 1));
+    const int at = kMargin + line * kCell;
+    painter.drawLine(at, kMargin, at, kMargin + 9 * kCell);
+    painter.drawLine(kMargin, at, kMargin + 9 * kCell, at);
+  }
+  painter.setFont(QFont("DejaVu Sans", 18));
+  for (int index = 0; index < 81; ++index) {
+    if (puzzle[index] == '.') continue;
+    const QRect cell(kMargin + index % 9 * kCell, kMargin + index / 9 * kCell, kCell, kCell);
+    painter.drawText(cell, Qt::AlignCenter, puzzle.mid(index, 1));
+  }
+  return image;
+}
+
+QLineEdit* DialogCell(QDialog* dialog, int index) {
+  return dialog->findChild<QLineEdit*>(QStringLiteral("P(%1)").arg(index));
+}
+
+QString DialogGrid(QDialog* dialog) {
+  QString grid;
+  for (int index = 0; index < 81; ++index) {
+    const QString text = DialogCell(dialog, index)->text();
+    grid += text.isEmpty() ? QString(".") : text;
+  }
+  return grid;
+}
+
+}  // namespace
+
+class PictureCheckTest : public WindowTestCase {
+  Q_OBJECT
+
+ private slots:
+  void eachWayInShowsTheCheckThenLoads_data();
+  void eachWayInShowsTheCheckThenLoads();
+  void typingCorrectsACellBeforeLoad();
+  void cancelLeavesTheGridUntouched();
+  void refusedPicturesSayWhyAndTheGridStays_data();
+  void refusedPicturesSayWhyAndTheGridStays();
+  void uncertainCellsAreMarked();
+  void ownWindowReadsBack_data();
+  void ownWindowReadsBack();
+
+ private:
+  QString write(const QString& name, const QByteArray& bytes);
+  QString writeImage(const QString& name, const QImage& image);
+  void drop(QMimeData* data);
+  // Brings the picture in the named way with `driving` working the check dialog.
+  void bringIn(const QString& way, const QString& path, const std::function<void(QDialog*)>& driving,
+               QStringList* dialogsSeen);
+  void typeAndValidate(const QString& puzzle);
+
+  QTemporaryDir folder;
+};
+
+QString PictureCheckTest::write(const QString& name, const QByteArray& bytes) {
+  QFile file(folder.filePath(name));
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(name));
+  return file.fileName();
+}
+
+QString PictureCheckTest::writeImage(const QString& name, const QImage& image) {
+  const QString path = folder.filePath(name);
+  if (!image.save(path)) qFatal("cannot write %s", qPrintable(name));
+  return path;
+}
+
+void PictureCheckTest::drop(QMimeData* data) {
+  const QPoint at = window->rect().center();
+  QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window.get(), &enter);
+  QVERIFY(enter.isAccepted());
+  QDropEvent dropped(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window.get(), &dropped);
+}
+
+void PictureCheckTest::bringIn(const QString& way, const QString& path,
+                               const std::function<void(QDialog*)>& driving, QStringList* dialogsSeen) {
+  QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  DialogDriver driver([&](QDialog* dialog) {
+    if (dialog->objectName() == "OpenPictureDialog") return EnterFileName(dialog, path);
+    driving(dialog);
+  });
+  QMimeData data;
+  if (way == "menu") {
+    QVERIFY(ClickMenus(*window, {"Puzzle", "Open Picture\u2026"}));
+  } else if (way == "shortcut") {
+    QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+  } else if (way == "command line") {
+    window->OpenArgument(path);
+  } else if (way == "paste") {
+    QGuiApplication::clipboard()->setImage(QImage(path));
+    QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+  } else if (way == "dropped file") {
+    data.setUrls({QUrl::fromLocalFile(path)});
+    drop(&data);
+  } else if (way == "dropped image") {
+    data.setImageData(QImage(path));
+    drop(&data);
+  }
+  *dialogsSeen = driver.seen;
+}
+
+void PictureCheckTest::typeAndValidate(const QString& puzzle) {
+  TypePuzzle(*ui, puzzle);
+  Click(ui->cdValidate);
+}
+
+void PictureCheckTest::eachWayInShowsTheCheckThenLoads_data() {
+  QTest::addColumn<QString>("way");
+  QTest::addColumn<QStringList>("dialogs");
+  QTest::addColumn<QString>("says");
+  const QStringList check{"PictureCheckDialog"};
+  const QStringList fileThenCheck{"OpenPictureDialog", "PictureCheckDialog"};
+  QTest::newRow("menu") << "menu" << fileThenCheck << "Read the puzzle from \u201cgrid.png\u201d.";
+  QTest::newRow("shortcut") << "shortcut" << fileThenCheck << "Read the puzzle from \u201cgrid.png\u201d.";
+  QTest::newRow("command line") << "command line" << check << "Read the puzzle from \u201cgrid.png\u201d.";
+  QTest::newRow("paste") << "paste" << check << "Read the puzzle from the pasted picture.";
+  QTest::newRow("dropped file") << "dropped file" << check << "Read the puzzle from \u201cgrid.png\u201d.";
+  QTest::newRow("dropped image") << "dropped image" << check << "Read the puzzle from the dropped picture.";
+}
+
+void PictureCheckTest::eachWayInShowsTheCheckThenLoads() {
+  QFETCH(QString, way);
+  QFETCH(QStringList, dialogs);
+  QFETCH(QString, says);
+  const QString path = writeImage("grid.png", DrawnGrid(kWikipedia));
+  QString shown;
+  bool pictureShown = false;
+  QStringList seen;
+  MessageCatcher catcher;
+  bringIn(way, path, [&](QDialog* dialog) {
+    shown = DialogGrid(dialog);
+    const auto* picture = dialog->findChild<QLabel*>("picture");
+    pictureShown = picture && !picture->pixmap().isNull();
+    QTest::mouseClick(dialog->findChild<QPushButton*>("load"), Qt::LeftButton);
+  }, &seen);
+  QCOMPARE(seen, dialogs);
+  QVERIFY(catcher.seen.isEmpty());
+  QCOMPARE(shown, kWikipedia);
+  QVERIFY(pictureShown);
+  QCOMPARE(ShownGrid(*ui), kWikipedia);
+  for (int index = 0; index < 81; ++index) QCOMPARE(ui->V[index]->isEnabled(), kWikipedia[index] == '.');
+  QVERIFY(ui->cdSolve->isEnabled());
+  QTRY_COMPARE(ui->statusText->text(), says + " This puzzle has exactly one solution");
+}
+
+// A misread fixed by typing: the grid loaded is the corrected one.
+void PictureCheckTest::typingCorrectsACellBeforeLoad() {
+  QString misprint = kWikipedia;
+  misprint[1] = '.';  // the 3 is smudged away in the picture
+  const QString path = writeImage("misprint.png", DrawnGrid(misprint));
+  QString read, corrected;
+  QStringList seen;
+  MessageCatcher catcher;
+  bringIn("command line", path, [&](QDialog* dialog) {
+    read = DialogGrid(dialog);
+    QLineEdit* cell = DialogCell(dialog, 1);
+    QTest::mouseClick(cell, Qt::LeftButton);
+    cell->selectAll();
+    QTest::keyClick(cell, Qt::Key_3);
+    QLineEdit* empty = DialogCell(dialog, 2);  // a stray 0 or letter is not taken
+    QTest::mouseClick(empty, Qt::LeftButton);
+    QTest::keyClicks(empty, "0x");
+    corrected = DialogGrid(dialog);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("load"), Qt::LeftButton);
+  }, &seen);
+  QCOMPARE(seen, QStringList{"PictureCheckDialog"});
+  QCOMPARE(read, misprint);
+  QCOMPARE(corrected, kWikipedia);
+  QVERIFY(catcher.seen.isEmpty());
+  QCOMPARE(ShownGrid(*ui), kWikipedia);
+}
+
+void PictureCheckTest::cancelLeavesTheGridUntouched() {
+  typeAndValidate(kEuler);
+  const QString before = ShownGrid(*ui);
+  const QString path = writeImage("grid.png", DrawnGrid(kWikipedia));
+  for (const QString& way : {"shortcut", "paste"}) {
+    QStringList seen;
+    bringIn(way, path, [](QDialog* dialog) {
+      QTest::mouseClick(dialog->findChild<QPushButton*>("cancel"), Qt::LeftButton);
+    }, &seen);
+    QVERIFY(seen.contains("PictureCheckDialog"));
+    QCOMPARE(ShownGrid(*ui), before);
+    QVERIFY(!ui->V[2]->isEnabled());  // the euler puzzle's givens are still locked
+  }
+}
+
+void PictureCheckTest::refusedPicturesSayWhyAndTheGridStays_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("says");
+  QByteArray tiny;
+  {
+    QBuffer buffer(&tiny);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(1, 1, QImage::Format_RGB32).save(&buffer, "PNG");
+  }
+  QByteArray blank;
+  {
+    QImage page(500, 400, QImage::Format_RGB32);
+    page.fill(QColor(235, 235, 235));
+    QBuffer buffer(&blank);
+    buffer.open(QIODevice::WriteOnly);
+    page.save(&buffer, "PNG");
+  }
+  QByteArray huge = tiny;
+  huge.replace(16, 8, QByteArray::fromHex("00004e2000004e20"));  // 20000 x 20000 in the header
+  QTest::newRow("one pixel") << tiny << "too small to hold a readable puzzle";
+  QTest::newRow("declares 20000 x 20000") << huge << "too large to read (20000 × 20000 pixels";
+  QTest::newRow("no grid") << blank << "No Sudoku grid was found in the picture.";
+  QTest::newRow("cut short") << blank.left(100) << "could not be decoded";
+}
+
+void PictureCheckTest::refusedPicturesSayWhyAndTheGridStays() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, says);
+  typeAndValidate(kEuler);
+  const QString before = ShownGrid(*ui);
+  MessageCatcher catcher;
+  QStringList seen;
+  bringIn("shortcut", write("refused.png", bytes), [](QDialog*) {}, &seen);
+  QCOMPARE(seen, QStringList{"OpenPictureDialog"});
+  QCOMPARE(catcher.seen.size(), 1);
+  QCOMPARE(catcher.seen[0].icon, QMessageBox::Warning);
+  QVERIFY2(catcher.seen[0].text.contains(says), qPrintable(catcher.seen[0].text));
+  QCOMPARE(ShownGrid(*ui), before);
+  QVERIFY(!ui->V[2]->isEnabled());
+}
+
+// The cells the reader was unsure of stand out, and only those.
+void PictureCheckTest::uncertainCellsAreMarked() {
+  pictures::PictureReading reading;
+  reading.digits[4] = 7;
+  reading.digits[40] = 1;
+  reading.uncertain[40] = true;
+  reading.straightened = {9, 9, std::vector<std::uint8_t>(81, 200)};
+  PictureCheckDialog dialog(reading, window.get());
+  for (int index = 0; index < 81; ++index) {
+    QLineEdit* cell = dialog.findChild<QLineEdit*>(QStringLiteral("P(%1)").arg(index));
+    QCOMPARE(cell->property("uncertain").toBool(), index == 40);
+    QCOMPARE(cell->toolTip().isEmpty(), index != 40);
+  }
+  QCOMPARE(dialog.Digits()[4], 7);
+  QCOMPARE(dialog.Digits()[40], 1);
+}
+
+void PictureCheckTest::ownWindowReadsBack_data() {
+  QTest::addColumn<bool>("validated");
+  QTest::newRow("givens, validated") << true;
+  QTest::newRow("typed, not validated") << false;
+}
+
+// A screenshot of Quilvane's own grid, as a person might paste it into
+// another copy of the program. The window has one look, whatever the
+// desktop's theme; dark grids are covered by the reader's own tests.
+void PictureCheckTest::ownWindowReadsBack() {
+  QFETCH(bool, validated);
+  TypePuzzle(*ui, kWikipedia);
+  if (validated) Click(ui->cdValidate);
+  QApplication::processEvents();
+  const pictures::PictureReading reading = ReadPictureOfImage(ui->Frame1->grab().toImage());
+  QVERIFY2(reading.Read(), reading.error.c_str());
+  QString read;
+  for (int digit : reading.digits) read += digit == 0 ? QString(".") : QString::number(digit);
+  QCOMPARE(read, kWikipedia);
+}
+
+QTEST_MAIN(PictureCheckTest)
+#include "picture_check_test.moc"

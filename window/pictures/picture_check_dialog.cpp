@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+// The picture check dialog's layout and cells.
+
+#include "pictures/picture_check_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace quilvane {
+namespace {
+
+constexpr int kCellPixels = 30;
+constexpr int kPicturePixels = 9 * kCellPixels + 8 * 2;
+
+QLabel* PictureLabel(const pictures::GreyImage& image) {
+  const QImage grey(image.pixels.data(), image.width, image.height, image.width, QImage::Format_Grayscale8);
+  auto* label = new QLabel;
+  label->setObjectName("picture");
+  label->setPixmap(QPixmap::fromImage(grey.scaled(kPicturePixels, kPicturePixels, Qt::KeepAspectRatio,
+                                                  Qt::SmoothTransformation)));
+  label->setAccessibleName("The grid as photographed, straightened");
+  return label;
+}
+
+}  // namespace
+
+PictureCheckDialog::PictureCheckDialog(const pictures::PictureReading& reading, QWidget* parent)
+    : QDialog(parent) {
+  setObjectName("PictureCheckDialog");
+  setWindowTitle("Check the Puzzle Read from the Picture");
+  auto* intro = new QLabel(
+      "Compare the grid with the picture and correct any cell by typing a digit, or clear it. "
+      "Cells in yellow were hard to read.");
+  intro->setWordWrap(true);
+  auto* sides = new QHBoxLayout;
+  sides->addWidget(PictureLabel(reading.straightened));
+  sides->addSpacing(12);
+  sides->addWidget(CreateGrid(reading));
+  auto* buttons = new QDialogButtonBox;
+  QPushButton* load = buttons->addButton("Load", QDialogButtonBox::AcceptRole);
+  QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
+  load->setObjectName("load");
+  cancel->setObjectName("cancel");
+  load->setDefault(true);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(intro);
+  layout->addLayout(sides);
+  layout->addWidget(buttons);
+}
+
+QWidget* PictureCheckDialog::CreateGrid(const pictures::PictureReading& reading) {
+  auto* grid = new QWidget;
+  auto* layout = new QGridLayout(grid);
+  layout->setSpacing(1);
+  layout->setContentsMargins(0, 0, 0, 0);
+  for (int index = 0; index < 81; ++index) {
+    const int row = index / 9, column = index % 9;
+    // A wider gap between the boxes of three by three; rows and columns of
+    // the layout beyond the cells hold it.
+    layout->addWidget(CreateCell(index, reading), row + row / 3, column + column / 3);
+  }
+  for (int gap : {3, 7}) {
+    layout->setRowMinimumHeight(gap, 4);
+    layout->setColumnMinimumWidth(gap, 4);
+  }
+  return grid;
+}
+
+QLineEdit* PictureCheckDialog::CreateCell(int index, const pictures::PictureReading& reading) {
+  auto* cell = new QLineEdit;
+  cell->setObjectName(QStringLiteral("P(%1)").arg(index));
+  cell->setAccessibleName(QStringLiteral("Row %1, column %2").arg(index / 9 + 1).arg(index % 9 + 1));
+  cell->setFixedSize(kCellPixels, kCellPixels);
+  cell->setAlignment(Qt::AlignCenter);
+  cell->setMaxLength(1);
+  cell->setValidator(new QRegularExpressionValidator(QRegularExpression("[1-9]?"), cell));
+  if (reading.digits[index] != 0) cell->setText(QString::number(reading.digits[index]));
+  if (reading.uncertain[index]) {
+    cell->setProperty("uncertain", true);
+    cell->setStyleSheet("QLineEdit { background: #ffd95a; color: black; }");
+    cell->setToolTip("Hard to read: check it against the picture.");
+  }
+  cells_[index] = cell;
+  return cell;
+}
+
+DigitGrid PictureCheckDialog::Digits() const {
+  DigitGrid digits{};
+  for (int index = 0; index < 81; ++index) {
+    const QString text = cells_[index]->text();
+    digits[index] = text.isEmpty() ? 0 : static_cast<std::uint8_t>(text.toInt());
+  }
+  return digits;
+}
+
+std::optional<DigitGrid> CheckPicture(const pictures::PictureReading& reading, QWidget* parent) {
+  PictureCheckDialog dialog(reading, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Digits();
+}
+
+}  // namespace quilvane
