@@ -7,9 +7,10 @@
 //  - as a file: reading must not crash, must give puzzles on non-decreasing lines
 //    within the text or an error on a line within it, must not change when
 //    '\n' becomes "\r\n" or a byte order mark is put in front, and every
-//    puzzle read must save and read back as the same cells (for UTF-16 the
-//    lines are counted in the decoded text, and the two changes are not made,
-//    as they would change the encoding itself);
+//    puzzle read must save and read back as the same cells (a saved game's
+//    time and level too, in format 2; for UTF-16 the lines are counted in
+//    the decoded text, and the two changes are not made, as they would
+//    change the encoding itself);
 //  - as a grid, read byte by byte (a spent input reads 0): per cell one byte,
 //    kind = byte % 4 and length = byte / 4 % 8, then that many bytes of text;
 //    saving then reading must give the grid back exactly.
@@ -60,7 +61,7 @@ bool SameOutcome(const std::variant<PuzzleText, ReadError>& a, const std::varian
   }
   const auto& x = std::get<PuzzleText>(a);
   const auto& y = std::get<PuzzleText>(b);
-  return x.savedGame == y.savedGame &&
+  return x.savedGame == y.savedGame && x.facts == y.facts &&
          std::equal(x.puzzles.begin(), x.puzzles.end(), y.puzzles.begin(), y.puzzles.end(),
                     [](const auto& p, const auto& q) { return p.givens == q.givens && p.line == q.line; });
 }
@@ -89,6 +90,16 @@ void RequireRoundTrip(const PuzzleCells& cells) {
   Require(lineText != nullptr && !lineText->savedGame && lineText->puzzles.size() == 1 &&
               lineText->puzzles[0].givens == LineDigits(cells),
           "PuzzleLine does not read back as its givens");
+}
+
+// Format 2 keeps the clock and the level beside the cells.
+void RequireFactsRoundTrip(const PuzzleCells& cells, const quilvane::GameFacts& facts) {
+  const std::optional<std::string> file = quilvane::WritePuzzleFile(cells, facts);
+  Require(file.has_value(), "a small grid with its facts was too large to save");
+  const auto reread = quilvane::ReadPuzzles(*file);
+  const auto* text = std::get_if<PuzzleText>(&reread);
+  Require(text != nullptr && text->savedGame == cells, "a format 2 saved game does not read back");
+  Require(text->facts == facts, "a format 2 saved game reads back with other facts");
 }
 
 bool IsUtf16(std::string_view bytes) { return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"); }
@@ -163,7 +174,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckSaneReading(result, bytes);
   CheckEquivalentForms(result, bytes);
   if (const auto* text = std::get_if<PuzzleText>(&result)) {
-    if (text->savedGame) RequireRoundTrip(*text->savedGame);
+    if (text->savedGame) {
+      RequireRoundTrip(*text->savedGame);
+      RequireFactsRoundTrip(*text->savedGame, text->facts);
+    }
     const std::size_t count = std::min(text->puzzles.size(), kMaxPuzzlesRoundTripped);
     for (std::size_t k = 0; k < count; ++k) RequireRoundTrip(quilvane::CellsOfGivens(text->puzzles[k].givens));
   }

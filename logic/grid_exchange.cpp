@@ -33,6 +33,17 @@ PuzzleCells CellsOfGrid(const Grid& grid) {
   return cells;
 }
 
+std::optional<PuzzleCells> CellsOfGame(const Grid& grid) {
+  PuzzleCells cells = CellsOfGrid(grid);
+  bool any = false;
+  for (int index = 0; index < kCellCount; ++index) {
+    if (grid.searchTries[index]) cells[index] = {};
+    any = any || !cells[index].text.empty();
+  }
+  if (!any) return std::nullopt;
+  return cells;
+}
+
 PuzzleCells PuzzleOfGrid(const Grid& grid) {
   CellSet locked, filled;
   for (int index = 0; index < kCellCount; ++index) {

@@ -22,6 +22,11 @@ namespace quilvane {
 // holds a temporary number.
 PuzzleCells CellsOfGrid(const Grid& grid);
 
+// The same, but as the player has it: cells a search under way is trying are
+// empty, as its tries are not the player's. Nothing when every cell is empty
+// (there is no game to keep).
+std::optional<PuzzleCells> CellsOfGame(const Grid& grid);
+
 // The puzzle alone: its givens, or, before anything is locked, the entries
 // as typed (what the user has entered so far is the puzzle).
 PuzzleCells PuzzleOfGrid(const Grid& grid);

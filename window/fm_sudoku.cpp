@@ -22,7 +22,9 @@
 #include "commands/cell_editing.h"
 #include "commands/grid_reset.h"
 #include "commands/solution_check.h"
+#include "commands/solver.h"
 #include "commands/validation.h"
+#include "game/autosave.h"
 #include "grid_exchange.h"
 #include "help/help_texts.h"
 #include "hints/hint.h"
@@ -49,11 +51,16 @@ FmSudoku::FmSudoku(QWidget* parent) : QMainWindow(parent) {
   services_ = std::make_unique<QtWindowServices>(*view_, *search_, this, cdSolve, cdReset);
   highlight_ = new HintHighlight(Frame1);
   view_->AlsoRepaint(playerBoard_);
+  view_->OnTyped([this](int index, std::string text) {
+    ChangeGrid("Typing", [&] { grid_.TakeTypedText(index, text); }, GridChange::Edit);
+  });
+  CreateAutosave();
   CreateMenus();
   SetTabOrder();
   ConnectEvents();
   Load();
   ShowBoard(SavedBoard());
+  OfferKeptGame();
 }
 
 FmSudoku::~FmSudoku() = default;
@@ -80,6 +87,7 @@ QMenu* FmSudoku::CreateHelpMenu() {
   auto* menu = new QMenu("&Help", this);
   menu->addAction("&How to Play", this, [this] { ShowHelp("How to Play", help::HowToPlay()); });
   menu->addAction("&Keyboard", this, [this] { ShowHelp("Keyboard", help::Keyboard()); });
+  menu->addAction("&Statistics", this, &FmSudoku::ShowStatisticsDialog);
   menu->addSeparator();
   menu->addAction("&About Quilvane", this, [this] { ShowHelp("About Quilvane", help::About()); });
   return menu;
@@ -131,12 +139,22 @@ void FmSudoku::Load() {
   V[0]->setFocus(Qt::OtherFocusReason);
 }
 
-bool FmSudoku::ChangeGrid(const QString& change, const std::function<void()>& command) {
-  (void)change;  // names the change for whoever watches them
-  const bool stopped = search_->StopAndTakeBackTries();
-  counter_->Forget();
-  status_->GridChanged();
-  command();
+bool FmSudoku::ChangeGrid(const QString& step, const std::function<void()>& change, GridChange kind) {
+  bool stopped = false;
+  if (kind == GridChange::Command) {
+    stopped = search_->StopAndTakeBackTries();
+    counter_->Forget();
+    status_->GridChanged();
+  }
+  const GridState before = StateOf(grid_, cdSolve->isEnabled());
+  const std::uint64_t historyBefore = history_.Changes();
+  searchStopped_ = false;
+  change();
+  // A command run inside this one (during a search) has made its own step,
+  // and a stopped search leaves none.
+  const bool ownStep = !step.isEmpty() && history_.Changes() == historyBefore && !searchStopped_;
+  if (ownStep) RecordStep(step, before);
+  searchStopped_ = false;
   view_->Refresh();
   return stopped;
 }
@@ -145,21 +163,32 @@ void FmSudoku::ValidateClicked() {
   bool valid = false;
   ChangeGrid("Validate", [this, &valid] { valid = RunValidateCommand(grid_, *services_); });
   if (valid) counter_->Count(GivenDigits(grid_), {});
+  if (valid && time_.Holds(GameTime::Hold::Finished)) StartClock(0, std::nullopt);
 }
 
 void FmSudoku::SolveClicked() {
-  ChangeGrid("Computer Solution", [this] { search_->Run(*services_); });
+  ChangeGrid("Computer Solution", [this] {
+    time_.Set(GameTime::Hold::Search, true);
+    const SearchEnd end = search_->Run(*services_);
+    time_.Set(GameTime::Hold::Search, false);
+    searchStopped_ = end == SearchEnd::Stopped;
+    if (end == SearchEnd::Solved) {
+      assisted_ = true;
+      StopClock();
+    }
+  });
 }
 
 void FmSudoku::TestClicked() {
-  RunTestCommand(grid_, *services_);
+  if (RunTestCommand(grid_, *services_)) CountSolvedPuzzle();
   view_->Refresh();
 }
 
 void FmSudoku::ResetClicked() {
   // What the status line said of the grid no longer holds; that a search
   // stopped still does.
-  if (!ChangeGrid("Reset", [this] { ResetGrid(); })) status_->Clear();
+  if (!ChangeGrid("RESET", [this] { ResetGrid(); })) status_->Clear();
+  StopClock();
   FocusFirstCell();
 }
 
@@ -171,14 +200,15 @@ void FmSudoku::ResetGrid() {
 void FmSudoku::CellCharacterTyped(int, char32_t code) { WarnAboutTypedCharacter(*services_, code); }
 
 void FmSudoku::CellDoubleClicked(int index) {
-  ToggleTemporaryNumber(grid_, index);
-  view_->Refresh();
+  ChangeGrid("Temporary Number", [this, index] { ToggleTemporaryNumber(grid_, index); }, GridChange::Edit);
 }
 
 void FmSudoku::closeEvent(QCloseEvent* event) {
-  // Ends the program at once, also in the middle of a search.
+  // Ends the program at once, also in the middle of a search, which writes
+  // nothing more; the game is kept as the player had it, without its tries.
   search_->Stop();
   SavePlayerSize();
+  autosave_->WriteNow();
   event->accept();
   QCoreApplication::quit();
 }

@@ -11,7 +11,10 @@
 #include <memory>
 #include <variant>
 
+#include "game/game_time.h"
+#include "game/statistics.h"
 #include "grid/grid_model.h"
+#include "history/grid_history.h"
 #include "pictures/picture_reading.h"
 #include "puzzle_text/puzzle_reading.h"
 #include "solving/puzzle_generator.h"
@@ -25,6 +28,7 @@ class QVBoxLayout;
 
 namespace quilvane {
 
+class Autosave;
 class CellBox;
 class GridView;
 class HintHighlight;
@@ -58,6 +62,7 @@ class FmSudoku : public QMainWindow {
   void OpenArgument(const QString& argument);
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -74,6 +79,7 @@ class FmSudoku : public QMainWindow {
   void CreateMenus();
   QMenu* CreateEditMenu();
   QMenu* CreateSearchMenu();
+  QMenu* CreateEditMenu();
   QMenu* CreateHelpMenu();
   void ShowHint();
   void ShowHelp(const QString& title, const QString& text);
@@ -87,11 +93,14 @@ class FmSudoku : public QMainWindow {
   void SavePuzzle();
   void CopyPuzzle();
   void PastePuzzle();
-  void OpenFile(const QString& path, bool fromCommandLine = false);
-  void TakeText(const QByteArray& bytes, const QString& source, const QString& lead, bool fromCommandLine);
-  void TakePuzzles(const std::variant<PuzzleText, QString>& read, const QString& lead, bool fromCommandLine);
+  void OpenFile(const QString& path, const QString& step = "Open Puzzle", bool fromCommandLine = false);
+  void TakeText(const QByteArray& bytes, const QString& source, const QString& lead, const QString& step,
+                bool fromCommandLine);
+  void TakePuzzles(const std::variant<PuzzleText, QString>& read, const QString& lead, const QString& step,
+                   bool fromCommandLine);
   void TakePicture(const pictures::PictureReading& reading, const QString& lead, bool fromCommandLine);
-  void LoadCells(const PuzzleCells& cells, const QString& lead);
+  // step names the change for Undo; facts carry a saved game's clock and level.
+  void LoadCells(const PuzzleCells& cells, const QString& lead, const QString& step, const GameFacts& facts = {});
   void ShowProblem(const QString& text, bool fromCommandLine);
   void ConnectEvents();
   void Load();
@@ -121,12 +130,33 @@ class FmSudoku : public QMainWindow {
   void CellCharacterTyped(int index, char32_t code);
   void CellDoubleClicked(int index);
   void ResetGrid();
-  // The one way a command changes the grid: a search under way stops and its
-  // tries are taken back, a count under way is forgotten, what the status
-  // line said of the old grid goes; then the command runs and the cells are
-  // drawn again. True when a search was stopped.
-  // change: a short name for it ("Typing", "Reset"...).
-  bool ChangeGrid(const QString& change, const std::function<void()>& command);
+
+  // How a change meets a search under way: a command stops it; the player's
+  // own edits in the cells (typing, double clicks) leave it running.
+  enum class GridChange { Command, Edit };
+  // The one way the grid changes: a command stops a search under way and
+  // takes its tries back, forgets a count under way and what the status line
+  // said of the old grid; then the change runs, becomes an undo step named
+  // `step` (none when empty or when it changed nothing), the game is kept
+  // soon after, and the cells are drawn again. True when a search was stopped.
+  bool ChangeGrid(const QString& step, const std::function<void()>& change, GridChange kind = GridChange::Command);
+
+  // The game: undo, the clock, the kept game and statistics (fm_sudoku_game.cpp).
+  void RecordStep(const QString& step, const GridState& before);
+  void Undo();
+  void Redo();
+  void TakeHistoryStep(std::optional<bool> (GridHistory::*take)(Grid&));
+  void ShowUndoNames();
+  void TogglePause(bool paused);
+  void StartClock(std::int64_t seconds, std::optional<Level> level);
+  void StopClock();
+  void CreateAutosave();
+  void OfferKeptGame();
+  void ResumeLastGame();
+  std::optional<std::string> GameToKeep() const;
+  GameFacts CurrentFacts() const;
+  void ShowStatisticsDialog();
+  void CountSolvedPuzzle();
 
   std::array<CellBox*, kCellCount> V{};
   QLabel* lbInfo = nullptr;
@@ -140,6 +170,11 @@ class FmSudoku : public QMainWindow {
   HintHighlight* highlight_ = nullptr;
   SolutionCounter* counter_ = nullptr;
   NewPuzzleMaker* maker_ = nullptr;
+  QAction* undoItem_ = nullptr;
+  QAction* redoItem_ = nullptr;
+  QAction* pauseItem_ = nullptr;
+  QAction* resumeItem_ = nullptr;
+  Autosave* autosave_ = nullptr;
 
   Board board_ = Board::Classic;
   QWidget* classicPage_ = nullptr;
@@ -153,6 +188,14 @@ class FmSudoku : public QMainWindow {
   std::unique_ptr<GridView> view_;
   std::unique_ptr<SearchRunner> search_;
   std::unique_ptr<QtWindowServices> services_;
+
+  GridHistory history_;
+  bool searchStopped_ = false;        // the search that just returned was stopped: no step
+  GameTime time_;
+  std::optional<Level> level_;        // of a new puzzle from the Puzzle menu
+  bool assisted_ = false;             // the computer solved it: no best time
+  std::optional<SavedGame> keptGame_;  // the last session's game, until resumed
+  Statistics statistics_;
 };
 
 }  // namespace quilvane

@@ -65,13 +65,6 @@ QWidget* FmSudoku::CreatePlayerPage() {
   return page;
 }
 
-QMenu* FmSudoku::CreateEditMenu() {
-  auto* menu = new QMenu("&Edit", this);
-  menu->addAction("&Fill In All Marks", this,
-                  [this] { ChangeGrid("Fill In All Marks", [this] { FillInAllMarks(grid_); }); });
-  return menu;
-}
-
 QMenu* FmSudoku::CreateViewMenu() {
   auto* menu = new QMenu("&View", this);
   auto* boards = new QActionGroup(menu);

@@ -23,6 +23,7 @@
 #include "board/cell_box.h"
 #include "board/grid_view.h"
 #include "fm_sudoku.h"
+#include "game/game_files.h"
 #include "grid_exchange.h"
 #include "pictures/picture_check_dialog.h"
 #include "pictures/picture_input.h"
@@ -105,6 +106,8 @@ QMenu* FmSudoku::CreatePuzzleMenu() {
     action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + n)));
   }
   menu->addSeparator();
+  resumeItem_ = menu->addAction("&Resume Last Game", QKeySequence(Qt::CTRL | Qt::Key_R), this, &FmSudoku::ResumeLastGame);
+  resumeItem_->setEnabled(false);
   menu->addAction("&Open Puzzle\u2026", QKeySequence(Qt::CTRL | Qt::Key_O), this, &FmSudoku::OpenPuzzle);
   menu->addMenu(CreateRecentFilesMenu(this, [this](const QString& path) { OpenFile(path); }));
   menu->addAction("Open P&icture\u2026", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), this, &FmSudoku::OpenPicture);
@@ -118,13 +121,16 @@ QMenu* FmSudoku::CreatePuzzleMenu() {
 // The search stops at once, and gives back the user's puzzle, which stays
 // if the new one is cancelled.
 void FmSudoku::NewPuzzle(Level level) {
-  ChangeGrid("New Puzzle", [this, level] { maker_->Make(level); });
+  ChangeGrid({}, [this, level] { maker_->Make(level); });
 }
 
 void FmSudoku::NewPuzzleMade(const DigitGrid& puzzle, Level level) {
-  LoadCells(CellsOfGivens(puzzle), QStringLiteral("New %1 puzzle with %2 givens.")
-                                       .arg(ToQString(LevelName(level)))
-                                       .arg(GivenCount(puzzle)));
+  LoadCells(CellsOfGivens(puzzle),
+            QStringLiteral("New %1 puzzle with %2 givens.").arg(ToQString(LevelName(level))).arg(GivenCount(puzzle)),
+            "New Puzzle", GameFacts{0, LevelWord(level)});
+  statistics_.Played(level);
+  const QString problem = KeepStatistics(statistics_);
+  if (!problem.isEmpty()) status_->Say(problem);
 }
 
 void FmSudoku::OpenPuzzle() {
@@ -140,7 +146,7 @@ void FmSudoku::OpenPicture() {
 // Read off the window's thread; the size is only looked up, so a pipe
 // cannot hold the window here. A picture is told from puzzle text by its
 // first bytes, whatever its name.
-void FmSudoku::OpenFile(const QString& path, bool fromCommandLine) {
+void FmSudoku::OpenFile(const QString& path, const QString& step, bool fromCommandLine) {
   if (IsPictureFile(path)) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const pictures::PictureReading reading = pictures::ReadPictureFile(path.toStdString());
@@ -152,20 +158,22 @@ void FmSudoku::OpenFile(const QString& path, bool fromCommandLine) {
       [path](const ReadProgress& progress) { return ReadPuzzleFile(path, progress); }, QFileInfo(path).size(), this);
   if (!read) return status_->Say(QStringLiteral("Stopped reading %1.").arg(QuotedFileName(path)));
   if (std::holds_alternative<PuzzleText>(*read)) RememberRecentFile(path);
-  TakePuzzles(*read, QStringLiteral("Opened %1.").arg(QuotedFileName(path)), fromCommandLine);
+  TakePuzzles(*read, QStringLiteral("Opened %1.").arg(QuotedFileName(path)), step, fromCommandLine);
 }
 
-void FmSudoku::TakeText(const QByteArray& bytes, const QString& source, const QString& lead, bool fromCommandLine) {
+void FmSudoku::TakeText(const QByteArray& bytes, const QString& source, const QString& lead, const QString& step,
+                        bool fromCommandLine) {
   const std::optional<PuzzleRead> read = ReadOffTheWindowThread(
       [bytes, source](const ReadProgress& progress) { return ReadPuzzleBytes(bytes, source, progress); },
       bytes.size(), this);
   if (!read) return status_->Say("Stopped reading the puzzle.");
-  TakePuzzles(*read, lead, fromCommandLine);
+  TakePuzzles(*read, lead, step, fromCommandLine);
 }
 
 void FmSudoku::OpenArgument(const QString& argument) {
-  if (QFileInfo::exists(argument) || !LooksLikePuzzle(argument)) return OpenFile(argument, true);
-  TakeText(argument.toUtf8(), "The puzzle on the command line", "Puzzle from the command line.", true);
+  if (QFileInfo::exists(argument) || !LooksLikePuzzle(argument)) return OpenFile(argument, "Open Puzzle", true);
+  TakeText(argument.toUtf8(), "The puzzle on the command line", "Puzzle from the command line.", "Open Puzzle",
+           true);
 }
 
 void FmSudoku::SavePuzzle() {
@@ -173,7 +181,7 @@ void FmSudoku::SavePuzzle() {
   SaveForm form = SaveForm::Game;
   const QString path = ChooseFile(this, QFileDialog::AcceptSave, kSavePuzzle, &form);
   if (path.isEmpty()) return;
-  const QString problem = SavePuzzleFile(path, cells, form);
+  const QString problem = SavePuzzleFile(path, cells, form, CurrentFacts());
   if (!problem.isEmpty()) return ShowProblem(problem, false);
   RememberRecentFile(path);
   status_->Say(QStringLiteral("Saved %1.").arg(QuotedFileName(path)), StatusLine::Kind::AboutGrid);
@@ -190,25 +198,26 @@ void FmSudoku::PastePuzzle() {
     return TakePicture(ReadPictureOfImage(qvariant_cast<QImage>(data->imageData())),
                        "Read the puzzle from the pasted picture.", false);
   }
-  TakeText(QGuiApplication::clipboard()->text().toUtf8(), "The clipboard", "Pasted a puzzle.", false);
+  TakeText(QGuiApplication::clipboard()->text().toUtf8(), "The clipboard", "Pasted a puzzle.", "Paste Puzzle", false);
 }
 
 // One puzzle, a saved game, or a choice among many; or why there is none.
 // What was skipped is said with the one puzzle, or above the list of many.
-void FmSudoku::TakePuzzles(const std::variant<PuzzleText, QString>& read, const QString& lead, bool fromCommandLine) {
+void FmSudoku::TakePuzzles(const std::variant<PuzzleText, QString>& read, const QString& lead, const QString& step,
+                           bool fromCommandLine) {
   if (const QString* problem = std::get_if<QString>(&read)) return ShowProblem(*problem, fromCommandLine);
   const PuzzleText& text = std::get<PuzzleText>(read);
-  if (text.savedGame) return LoadCells(*text.savedGame, lead);
+  if (text.savedGame) return LoadCells(*text.savedGame, lead, step, text.facts);
   if (text.puzzles.size() == 1) {
     const bool more = text.skipped > 0 || text.mixedForms;
     const QString summary = more ? QStringLiteral(" %1.").arg(QString::fromStdString(ReadingSummary(text))) : "";
-    return LoadCells(CellsOfGivens(text.puzzles.front().givens), lead + summary);
+    return LoadCells(CellsOfGivens(text.puzzles.front().givens), lead + summary, step);
   }
   const std::optional<std::size_t> chosen = PickPuzzle(text, this);
   activateWindow();
   if (!chosen) return;
   LoadCells(CellsOfGivens(text.puzzles[*chosen].givens),
-            QStringLiteral("Puzzle %1 of %2. %3").arg(*chosen + 1).arg(text.puzzles.size()).arg(lead));
+            QStringLiteral("Puzzle %1 of %2. %3").arg(*chosen + 1).arg(text.puzzles.size()).arg(lead), step);
 }
 
 // A puzzle read from a picture counts only once a person has checked it;
@@ -217,18 +226,19 @@ void FmSudoku::TakePicture(const pictures::PictureReading& reading, const QStrin
   if (!reading.Read()) return ShowProblem(QString::fromStdString(reading.error), fromCommandLine);
   const std::optional<DigitGrid> checked = CheckPicture(reading, this);
   activateWindow();
-  if (checked) LoadCells(CellsOfGivens(*checked), lead);
+  if (checked) LoadCells(CellsOfGivens(*checked), lead, "Picture Puzzle");
 }
 
 // As if typed and validated; whatever the grid held before is gone.
-void FmSudoku::LoadCells(const PuzzleCells& cells, const QString& lead) {
+void FmSudoku::LoadCells(const PuzzleCells& cells, const QString& lead, const QString& step, const GameFacts& facts) {
   bool valid = false;
-  ChangeGrid("Load Puzzle", [&] {
+  ChangeGrid(step, [&] {
     maker_->Cancel();
     status_->Say(lead);
     valid = LoadPuzzle(grid_, *services_, cells);
   });
   if (valid) counter_->Count(GivenDigits(grid_), lead);
+  StartClock(facts.seconds, LevelOfWord(facts.level));
   FocusFirstCell();
 }
 
@@ -249,12 +259,14 @@ void FmSudoku::dragEnterEvent(QDragEnterEvent* event) {
 void FmSudoku::dropEvent(QDropEvent* event) {
   const QMimeData* data = event->mimeData();
   event->acceptProposedAction();
-  if (data->hasUrls() && data->urls().constFirst().isLocalFile()) return OpenFile(data->urls().constFirst().toLocalFile());
+  if (data->hasUrls() && data->urls().constFirst().isLocalFile()) {
+    return OpenFile(data->urls().constFirst().toLocalFile(), "Drop Puzzle");
+  }
   if (data->hasImage()) {
     return TakePicture(ReadPictureOfImage(qvariant_cast<QImage>(data->imageData())),
                        "Read the puzzle from the dropped picture.", false);
   }
-  if (data->hasText()) TakeText(data->text().toUtf8(), "The dropped text", "Dropped a puzzle.", false);
+  if (data->hasText()) TakeText(data->text().toUtf8(), "The dropped text", "Dropped a puzzle.", "Drop Puzzle", false);
 }
 
 bool FmSudoku::eventFilter(QObject* watched, QEvent* event) {

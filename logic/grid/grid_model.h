@@ -26,6 +26,7 @@ struct Cell {
   int points = kFullSizePoints;
   bool bold = true;
   bool centred = true;
+  bool operator==(const Cell&) const = default;
 };
 
 // A cell holds an entry only at full size; a temporary number never counts.

@@ -9,11 +9,12 @@
 
 namespace quilvane {
 
-std::optional<std::string> WritePuzzleAs(const PuzzleCells& cells, SaveForm form) {
+std::optional<std::string> WritePuzzleAs(const PuzzleCells& cells, SaveForm form,
+                                         const std::optional<GameFacts>& facts) {
   const std::string line = PuzzleLine(cells);
   switch (form) {
     case SaveForm::Game:
-      return WritePuzzleFile(cells);
+      return facts ? WritePuzzleFile(cells, *facts) : WritePuzzleFile(cells);
     case SaveForm::PuzzleLine:
       return line + "\n";
     case SaveForm::SudoCue: {

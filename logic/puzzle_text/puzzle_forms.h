@@ -9,6 +9,7 @@
 #include <string>
 
 #include "puzzle_text/puzzle_cells.h"
+#include "puzzle_text/saved_game.h"
 
 namespace quilvane {
 
@@ -19,7 +20,9 @@ enum class SaveForm {
 };
 
 // The file's text; empty when it would be too large to open again (only a
-// game whose cells hold megabytes of text gets there).
-std::optional<std::string> WritePuzzleAs(const PuzzleCells& cells, SaveForm form);
+// game whose cells hold megabytes of text gets there). A game with facts
+// (its clock and level) is written in format 2.
+std::optional<std::string> WritePuzzleAs(const PuzzleCells& cells, SaveForm form,
+                                         const std::optional<GameFacts>& facts = std::nullopt);
 
 }  // namespace quilvane

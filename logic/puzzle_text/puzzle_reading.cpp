@@ -134,9 +134,10 @@ std::variant<PuzzleText, ReadError> ReadGameAfter(const TextLine& header, LineCu
                                                   PuzzleGatherer& gatherer) {
   PuzzleText text;
   text.puzzles = gatherer.TakePuzzles();
-  std::variant<PuzzleCells, ReadError> game = ReadSavedGame(header, lines, text.puzzles.front().givens);
+  std::variant<SavedGame, ReadError> game = ReadSavedGame(header, lines, text.puzzles.front().givens);
   if (ReadError* error = std::get_if<ReadError>(&game)) return std::move(*error);
-  text.savedGame = std::move(std::get<PuzzleCells>(game));
+  text.savedGame = std::move(std::get<SavedGame>(game).cells);
+  text.facts = std::move(std::get<SavedGame>(game).facts);
   return text;
 }
 

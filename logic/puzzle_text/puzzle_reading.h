@@ -44,6 +44,7 @@
 #include "puzzle_text/puzzle_lines.h"
 #include "puzzle_text/puzzle_size_limit.h"
 #include "puzzle_text/read_error.h"
+#include "puzzle_text/saved_game.h"
 
 namespace quilvane {
 
@@ -60,6 +61,8 @@ struct PuzzleText {
   std::vector<FoundPuzzle> puzzles;
   // Set only when the text is a saved game: everything it holds.
   std::optional<PuzzleCells> savedGame;
+  // A saved game's time and level; none for anything else.
+  GameFacts facts;
   // Lines and grids passed over as damaged, and the first of them.
   int skipped = 0;
   LineProblem firstSkipped;

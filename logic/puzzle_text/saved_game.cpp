@@ -5,6 +5,7 @@
 
 #include "puzzle_text/saved_game.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -18,8 +19,12 @@ namespace {
 
 constexpr std::string_view kMark = "# Quilvane saved game";
 constexpr std::string_view kFormatLead = ", format ";
-constexpr std::string_view kFormat = "1";
 constexpr std::string_view kEnd = "end";
+constexpr std::string_view kTime = "time";
+constexpr std::string_view kLevel = "level";
+constexpr std::size_t kMaxTimeDigits = 9;
+constexpr std::int64_t kMaxSeconds = 999'999'999;
+constexpr std::size_t kMaxLevelLength = 16;
 
 struct KindName {
   CellKind kind;
@@ -73,24 +78,63 @@ ReadError Damaged(int line, std::string_view why) {
   return LineError(line, "the saved game is damaged here: " + std::string(why));
 }
 
-std::optional<ReadError> CheckHeader(const TextLine& header) {
+// The format named on the header line: 1 or 2.
+std::variant<int, ReadError> CheckHeader(const TextLine& header) {
   std::string_view rest = Trimmed(header.text).substr(kMark.size());
   if (rest.substr(0, kFormatLead.size()) == kFormatLead) {
     const std::string_view format = rest.substr(kFormatLead.size());
-    if (format == kFormat) return std::nullopt;
+    if (format == "1" || format == "2") return format[0] - '0';
     if (!format.empty() && format.find_first_not_of("0123456789") == std::string_view::npos) {
       return LineError(header.number, "this game was saved in format " + std::string(format) +
-                                          ", by a newer Quilvane; this version reads format 1 only");
+                                          ", by a newer Quilvane; this version reads formats 1 and 2 only");
     }
   }
-  return Damaged(header.number, "the line should read \"# Quilvane saved game, format 1\"");
+  return Damaged(header.number, "the line should read \"# Quilvane saved game, format 2\"");
+}
+
+bool IsLevelName(std::string_view name) {
+  return !name.empty() && name.size() <= kMaxLevelLength &&
+         name.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string_view::npos;
+}
+
+std::optional<std::int64_t> SecondsNamed(std::string_view digits) {
+  if (digits.empty() || digits.size() > kMaxTimeDigits) return std::nullopt;
+  if (digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  std::int64_t seconds = 0;
+  for (char c : digits) seconds = seconds * 10 + (c - '0');
+  return seconds;
+}
+
+// What a format 2 file says beyond the cells, each at most once.
+struct FactsRead {
+  GameFacts facts;
+  bool time = false;
+  bool level = false;
+};
+
+// "# time SECONDS" or "# level NAME"; nothing when the line is neither.
+std::optional<std::optional<ReadError>> ReadFactLine(int number, const std::vector<std::string_view>& fields,
+                                                     FactsRead& read) {
+  const bool time = fields[0] == kTime, level = fields[0] == kLevel;
+  if (!time && !level) return std::nullopt;
+  bool& seen = time ? read.time : read.level;
+  if (seen) return Damaged(number, std::string(fields[0]) + " appears twice");
+  seen = true;
+  if (fields.size() != 2) return Damaged(number, "the line reads \"# time SECONDS\" or \"# level NAME\"");
+  if (level) {
+    if (!IsLevelName(fields[1])) return Damaged(number, "a level is named in lowercase letters");
+    read.facts.level = std::string(fields[1]);
+    return std::optional<ReadError>();
+  }
+  const std::optional<std::int64_t> seconds = SecondsNamed(fields[1]);
+  if (!seconds) return Damaged(number, "the time is a whole number of seconds, at most nine digits");
+  read.facts.seconds = *seconds;
+  return std::optional<ReadError>();
 }
 
 // One "# KIND rRcC TEXT" line into cells; listed marks the cells already set.
-std::optional<ReadError> ReadCellLine(const TextLine& line, std::string_view trimmed, PuzzleCells& cells,
-                                      std::array<bool, kCellCount>& listed) {
-  if (trimmed.front() != '#') return Damaged(line.number, "every line after the first starts with '#'");
-  const std::vector<std::string_view> fields = FieldsOf(trimmed.substr(1));
+std::optional<ReadError> ReadCellLine(const TextLine& line, const std::vector<std::string_view>& fields,
+                                      PuzzleCells& cells, std::array<bool, kCellCount>& listed) {
   if (fields.size() < 2 || fields.size() > 3) {
     return Damaged(line.number, "a cell line reads \"# KIND rRcC TEXT\"");
   }
@@ -122,14 +166,27 @@ std::optional<ReadError> CheckNothingFollows(LineCursor& lines, int endLine) {
   return std::nullopt;
 }
 
+// One line between the header and "# end": a cell, or in format 2 a fact.
+std::optional<ReadError> ReadGameLine(const TextLine& line, std::string_view trimmed, int format, SavedGame& game,
+                                      FactsRead& facts, std::array<bool, kCellCount>& listed) {
+  if (trimmed.front() != '#') return Damaged(line.number, "every line after the first starts with '#'");
+  const std::vector<std::string_view> fields = FieldsOf(trimmed.substr(1));
+  if (format >= 2 && !fields.empty()) {
+    if (std::optional<std::optional<ReadError>> fact = ReadFactLine(line.number, fields, facts)) return *fact;
+  }
+  return ReadCellLine(line, fields, game.cells, listed);
+}
+
 }  // namespace
 
 bool IsSavedGameHeader(std::string_view trimmed) { return trimmed.substr(0, kMark.size()) == kMark; }
 
-std::variant<PuzzleCells, ReadError> ReadSavedGame(const TextLine& header, LineCursor& lines,
-                                                   const DigitGrid& firstLine) {
-  if (std::optional<ReadError> error = CheckHeader(header)) return *error;
-  PuzzleCells cells = CellsOfGivens(firstLine);
+std::variant<SavedGame, ReadError> ReadSavedGame(const TextLine& header, LineCursor& lines,
+                                                 const DigitGrid& firstLine) {
+  const std::variant<int, ReadError> format = CheckHeader(header);
+  if (const ReadError* error = std::get_if<ReadError>(&format)) return *error;
+  SavedGame game{CellsOfGivens(firstLine), {}};
+  FactsRead facts;
   std::array<bool, kCellCount> listed{};
   for (int i = 0; i < kCellCount; ++i) listed[i] = firstLine[i] != 0;
   TextLine line;
@@ -138,18 +195,22 @@ std::variant<PuzzleCells, ReadError> ReadSavedGame(const TextLine& header, LineC
     if (trimmed.empty()) continue;
     if (IsEndLine(trimmed)) {
       if (std::optional<ReadError> error = CheckNothingFollows(lines, line.number)) return *error;
-      return cells;
+      game.facts = std::move(facts.facts);
+      return game;
     }
-    if (std::optional<ReadError> error = ReadCellLine(line, trimmed, cells, listed)) return *error;
+    if (auto error = ReadGameLine(line, trimmed, std::get<int>(format), game, facts, listed)) return *error;
   }
   return LineError(lines.LinesRead(), "the saved game stops here, before its closing \"# end\" line; "
                                       "the file may have been cut short");
 }
 
-std::optional<std::string> WritePuzzleFile(const PuzzleCells& cells) {
+namespace {
+
+// Line 1, the header naming the format, then lines.
+std::optional<std::string> WriteGame(const PuzzleCells& cells, std::string_view format, const std::string& facts) {
   const std::string firstLine = PuzzleLine(cells);
   std::string file = firstLine + '\n';
-  file += std::string(kMark) + std::string(kFormatLead) + std::string(kFormat) + '\n';
+  file += std::string(kMark) + std::string(kFormatLead) + std::string(format) + '\n' + facts;
   for (int i = 0; i < kCellCount; ++i) {
     const CellContent& cell = cells[i];
     const bool saidAll = firstLine[i] != '.' || (cell.kind == CellKind::Empty && cell.text.empty());
@@ -162,6 +223,16 @@ std::optional<std::string> WritePuzzleFile(const PuzzleCells& cells) {
   file += "# " + std::string(kEnd) + "\n";
   if (file.size() > kMaxPuzzleBytes) return std::nullopt;
   return file;
+}
+
+}  // namespace
+
+std::optional<std::string> WritePuzzleFile(const PuzzleCells& cells) { return WriteGame(cells, "1", {}); }
+
+std::optional<std::string> WritePuzzleFile(const PuzzleCells& cells, const GameFacts& facts) {
+  std::string lines = "# " + std::string(kTime) + " " + std::to_string(std::clamp<std::int64_t>(facts.seconds, 0, kMaxSeconds)) + "\n";
+  if (IsLevelName(facts.level)) lines += "# " + std::string(kLevel) + " " + facts.level + "\n";
+  return WriteGame(cells, "2", lines);
 }
 
 std::string TooLargeToSaveMessage() {

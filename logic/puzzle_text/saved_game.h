@@ -3,8 +3,8 @@
 
 #pragma once
 
-// The saved game, format 1. Other programs see a one-line puzzle followed by
-// comments:
+// The saved game, formats 1 and 2. Other programs see a one-line puzzle
+// followed by comments:
 //
 //   53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79
 //   # Quilvane saved game, format 1
@@ -25,9 +25,16 @@
 // accepts blank lines between these lines, runs of blanks between fields and
 // lowercase hex, and refuses anything else after the header: a cell listed
 // twice (line 1 counts), an unknown kind, a damaged cell name or escape, a
-// missing "# end" or anything but blank lines after it. A later format gets a new
-// number on line 2; this version refuses numbers other than 1.
+// missing "# end" or anything but blank lines after it.
+//
+// Format 2 is format 1 with what the game has cost so far: "# time SECONDS"
+// (the clock, at most nine digits) and, for a puzzle the program made,
+// "# level NAME" (lowercase letters), each at most once, anywhere between the
+// header and "# end". Writers put them right after the header. A format 1
+// file reads as a game with no time spent and no level. A later format gets
+// a new number on line 2; this version refuses numbers other than 1 and 2.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,9 +48,24 @@
 
 namespace quilvane {
 
-// The saved game. Empty when it would be larger than kMaxPuzzleBytes (only
+// What a game has cost beyond its cells (format 2).
+struct GameFacts {
+  std::int64_t seconds = 0;  // 0..999,999,999
+  std::string level;         // empty: not a puzzle the program made
+  bool operator==(const GameFacts&) const = default;
+};
+
+struct SavedGame {
+  PuzzleCells cells;
+  GameFacts facts;
+};
+
+// The saved game, format 1. Empty when it would be larger than kMaxPuzzleBytes (only
 // cells holding megabytes of text get there), as it could not be opened again.
 std::optional<std::string> WritePuzzleFile(const PuzzleCells& cells);
+// The same in format 2, with the facts; seconds are clamped to what the
+// format holds, and a level that is not lowercase letters is left out.
+std::optional<std::string> WritePuzzleFile(const PuzzleCells& cells, const GameFacts& facts);
 // What to tell the player when WritePuzzleFile gives nothing.
 std::string TooLargeToSaveMessage();
 
@@ -52,7 +74,7 @@ bool IsSavedGameHeader(std::string_view trimmed);
 
 // Reads a saved game from its header line on; firstLine holds the givens of
 // the puzzle line above the header. The format is described above.
-std::variant<PuzzleCells, ReadError> ReadSavedGame(const TextLine& header, LineCursor& lines,
+std::variant<SavedGame, ReadError> ReadSavedGame(const TextLine& header, LineCursor& lines,
                                                    const DigitGrid& firstLine);
 
 }  // namespace quilvane

@@ -31,10 +31,9 @@ headless "$work/missing.txt" 2>"$work/headless.err" || status=$?
 grep -q 'missing.txt.* could not be opened' "$work/headless.err" || fail "a missing file without a display"
 
 start_xvfb
-trap 'rm -rf "$work"; kill $XVFB_PID 2>/dev/null; rm -rf "$XDG_CONFIG_HOME"' EXIT
+trap 'rm -rf "$work"; kill $XVFB_PID 2>/dev/null; rm -rf "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"' EXIT
 # Save dialogs open in the work folder, so a bare file name is enough.
-mkdir -p "$XDG_CONFIG_HOME/Quilvane"
-printf '[files]\nfolder=%s\n' "$work" >"$XDG_CONFIG_HOME/Quilvane/quilvane.conf"
+save_folder "$work"
 
 puzzle="53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79"
 
@@ -53,11 +52,7 @@ run_and_save() {
     sleep 0.3
   fi
   click_at "$window" "$(cell_x 80)" "$(cell_y 80)"
-  xdotool key ctrl+s
-  sleep 0.8
-  xdotool type --delay 30 "$2"
-  xdotool key Return
-  for _ in $(seq 50); do [ -s "$work/$2" ] && break; sleep 0.1; done
+  save_grid_as "$work" "$2"
   click_at "$window" $QUIT_XY
   expect_exit_within "$pid" 2
   wait "$pid"

@@ -4,12 +4,14 @@
 # Helpers for driving the real program on a private X server. Source it.
 
 # Starts Xvfb on a free display and exports DISPLAY; the server ends with the
-# shell. The program's settings go to a scratch folder that ends with it too.
-# $1: the screen's size, 1024x768 unless given.
+# shell. The program's settings and data (the kept game, the statistics) go
+# to scratch folders that end with it too. $1: the screen's size, 1024x768
+# unless given.
 start_xvfb() {
   local size=${1:-1024x768}
   XDG_CONFIG_HOME=$(mktemp -d)
-  export XDG_CONFIG_HOME
+  XDG_DATA_HOME=$(mktemp -d)
+  export XDG_CONFIG_HOME XDG_DATA_HOME
   local fifo
   fifo=$(mktemp -u)
   mkfifo "$fifo"
@@ -20,7 +22,7 @@ start_xvfb() {
   rm -f "$fifo"
   export DISPLAY=":$number"
   unset QT_QPA_PLATFORM
-  trap 'kill $XVFB_PID 2>/dev/null; rm -rf "$XDG_CONFIG_HOME"' EXIT
+  trap 'kill $XVFB_PID 2>/dev/null; rm -rf "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"' EXIT
 }
 
 # Saves a choice of "Search" > "Speed" (watch-every-try, gradual, full-speed)
@@ -78,6 +80,25 @@ type_puzzle() {
     click_at "$window" "$(cell_x "$index")" "$(cell_y "$index")"
     xdotool key "$c"
   done
+}
+
+# Saves the grid with Ctrl+S under a bare file name (the save dialog must
+# open in the folder wanted: see save_folder) and waits for the file.
+save_grid_as() {
+  local folder=$1 name=$2
+  xdotool key ctrl+s
+  sleep 0.8
+  xdotool type --delay 30 "$name"
+  xdotool key Return
+  for _ in $(seq 50); do [ -s "$folder/$name" ] && return 0; sleep 0.1; done
+  echo "the grid was not saved as $folder/$name" >&2
+  return 1
+}
+
+# Makes the program's open and save dialogs start in folder $1.
+save_folder() {
+  mkdir -p "$XDG_CONFIG_HOME/Quilvane"
+  printf '[files]\nfolder=%s\n' "$1" >>"$XDG_CONFIG_HOME/Quilvane/quilvane.conf"
 }
 
 # Asks the window to close, as a window manager's close button does.

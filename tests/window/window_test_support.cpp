@@ -14,10 +14,13 @@
 #include <QLabel>
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "game/game_files.h"
 
 namespace quilvane::testing {
 namespace {
@@ -47,6 +50,8 @@ WindowControls::WindowControls(const FmSudoku& window)
 
 void UseScratchSettings() {
   static QTemporaryDir folder;
+  static QTemporaryDir data;
+  qputenv("XDG_DATA_HOME", data.path().toUtf8());
   QCoreApplication::setOrganizationName("QuilvaneTests");
   QCoreApplication::setApplicationName("quilvane-tests");
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
@@ -59,6 +64,14 @@ void WindowTestCase::OpenWindow() {
   ui = std::make_unique<WindowControls>(*window);
   if (!speed_.isEmpty()) ChooseSpeed(*window, speed_);
   QVERIFY(ShowActive(*window));
+}
+
+void ForgetKeptFiles() { QDir(DataFolder()).removeRecursively(); }
+
+void WindowTestCase::RestartWindow() {
+  window->close();
+  CloseWindow();
+  OpenWindow();
 }
 
 void WindowTestCase::CloseWindow() {
@@ -137,6 +150,19 @@ QString ShownGrid(const WindowControls& controls) {
   QString shown;
   for (const CellBox* cell : controls.V) shown += cell->text().isEmpty() ? QStringLiteral(".") : cell->text();
   return shown;
+}
+
+QStringList ShownLooks(const WindowControls& controls) {
+  QStringList looks;
+  for (const CellBox* cell : controls.V) {
+    looks << QStringLiteral("%1 '%2' %3 %4pt%5 %6")
+                 .arg(cell->objectName(), cell->text(), cell->isEnabled() ? "free" : "locked")
+                 .arg(cell->font().pointSize())
+                 .arg(cell->font().bold() ? " bold" : "")
+                 .arg(cell->alignment() & Qt::AlignHCenter ? "centred" : "left");
+  }
+  looks << QStringLiteral("COMPUTER SOLUTION %1").arg(controls.cdSolve->isEnabled() ? "available" : "withdrawn");
+  return looks;
 }
 
 void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }

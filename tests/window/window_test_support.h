@@ -42,8 +42,11 @@ struct WindowControls {
   QLabel* statusText;  // the status line below the client area
 };
 
-// Keeps the settings the window saves in a scratch folder of this test run.
+// Keeps the settings and the data folder (kept game, statistics) the window
+// saves in scratch folders of this test run.
 void UseScratchSettings();
+// Empties the scratch data folder: no kept game, no statistics.
+void ForgetKeptFiles();
 
 // A Qt Test class whose every test function gets a fresh window, shown and
 // active, with its controls in `ui`; settings in a scratch folder. A class
@@ -56,13 +59,19 @@ class WindowTestCase : public QObject {
   explicit WindowTestCase(QString speed = {}) : speed_(std::move(speed)) {}
   void OpenWindow();
   void CloseWindow();
+  // Closes the window as the player would (it keeps the game), then opens a
+  // fresh one on the same data folder: the program started again.
+  void RestartWindow();
 
   std::unique_ptr<FmSudoku> window;
   std::unique_ptr<WindowControls> ui;
 
  private slots:
   void initTestCase() { UseScratchSettings(); }
-  void init() { OpenWindow(); }
+  void init() {
+    ForgetKeptFiles();
+    OpenWindow();
+  }
   void cleanup() { CloseWindow(); }
 
  private:
@@ -126,6 +135,10 @@ void TypePuzzle(const WindowControls& controls, const QString& puzzle81);
 
 // The 81 cell texts as a person reads them, '.' for an empty cell.
 QString ShownGrid(const WindowControls& controls);
+
+// Every cell as a person sees it (text, locked, small or full size, where it
+// sits) and whether COMPUTER SOLUTION is available, one line per cell.
+QStringList ShownLooks(const WindowControls& controls);
 
 void Click(QPushButton* button);
 

@@ -24,6 +24,7 @@ class CellBox : public QLineEdit {
   void doubleClicked(int index);
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 

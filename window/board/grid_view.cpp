@@ -46,7 +46,9 @@ void GridView::Draw(int index) {
 }
 
 void GridView::TakeTypedText(int index, const QString& text) {
-  if (!drawing_) grid_.TakeTypedText(index, text.toStdString());
+  if (drawing_) return;
+  if (typed_) return typed_(index, text.toStdString());
+  grid_.TakeTypedText(index, text.toStdString());
 }
 
 }  // namespace quilvane

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <string>
 
 #include "grid/grid_model.h"
 
@@ -28,6 +30,9 @@ class GridView {
   void Refresh();
   // Another view of the same grid, repainted whenever a refresh finds changes.
   void AlsoRepaint(QWidget* board) { board_ = board; }
+  // Who puts the user's typing into the grid (by default, straight in), so
+  // that the window can keep it as a step.
+  void OnTyped(std::function<void(int index, std::string text)> typed) { typed_ = std::move(typed); }
 
  private:
   void Draw(int index);
@@ -37,6 +42,7 @@ class GridView {
   std::array<CellBox*, kCellCount> boxes_;
   QPointer<QWidget> board_;
   bool drawing_ = false;
+  std::function<void(int index, std::string text)> typed_;
 };
 
 }  // namespace quilvane

@@ -40,7 +40,9 @@ QString Keyboard() {
       "marking mode (digits then toggle marks), and a right click opens a picker of marks.</p>"
       "<p><b>Ctrl+1</b> to <b>Ctrl+4</b>: a new puzzle, Easy to Expert. <b>Ctrl+O</b> open, <b>Ctrl+Shift+O</b> "
       "read one from a picture, <b>Ctrl+S</b> save, <b>Ctrl+Shift+C</b> copy the puzzle, <b>Ctrl+Shift+V</b> "
-      "paste one (text or a picture). <b>Ctrl+H</b>: a hint.</p>");
+      "paste one (text or a picture). <b>Ctrl+H</b>: a hint.</p>"
+      "<p><b>Ctrl+Z</b> undo, <b>Ctrl+Shift+Z</b> or <b>Ctrl+Y</b> redo, in a cell too. <b>Ctrl+R</b>: resume "
+      "the last game.</p>");
 }
 
 QString About() {

@@ -82,12 +82,17 @@ PuzzleRead ReadPuzzleBytes(const QByteArray& bytes, const QString& source, const
   return Read(bytes.left(static_cast<qsizetype>(kMaxPuzzleBytes) + 1), source, progress);
 }
 
-QString SavePuzzleFile(const QString& path, const PuzzleCells& cells, SaveForm form) {
-  const std::optional<std::string> text = WritePuzzleAs(cells, form);
+QString SavePuzzleFile(const QString& path, const PuzzleCells& cells, SaveForm form,
+                       const std::optional<GameFacts>& facts) {
+  const std::optional<std::string> text = WritePuzzleAs(cells, form, facts);
   if (!text) return Sentence(TooLargeToSaveMessage());
+  return SaveTextFile(path, *text);
+}
+
+QString SaveTextFile(const QString& path, const std::string& bytes) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) ||
-      file.write(text->data(), static_cast<qint64>(text->size())) != static_cast<qint64>(text->size()) ||
+      file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
       !file.commit()) {
     return QStringLiteral("%1 could not be saved: %2. Nothing was changed.").arg(QuotedFileName(path), file.errorString());
   }

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <string>
 #include <variant>
 
 #include "puzzle_text/puzzle_forms.h"
@@ -31,7 +32,13 @@ PuzzleRead ReadPuzzleBytes(const QByteArray& bytes, const QString& source, const
 // A file's name as messages quote it: “puzzle.txt”.
 QString QuotedFileName(const QString& path);
 
-// Writes the cells in that form; an empty text on success, else why it failed.
-QString SavePuzzleFile(const QString& path, const PuzzleCells& cells, SaveForm form = SaveForm::Game);
+// Writes the cells in that form, a game with its clock and level when
+// given; an empty text on success, else why it failed.
+QString SavePuzzleFile(const QString& path, const PuzzleCells& cells, SaveForm form = SaveForm::Game,
+                       const std::optional<GameFacts>& facts = std::nullopt);
+
+// Replaces the file whole with the bytes, or leaves it as it was: an empty
+// text on success, else why it failed.
+QString SaveTextFile(const QString& path, const std::string& bytes);
 
 }  // namespace quilvane

@@ -47,7 +47,7 @@ double SearchRunner::FrameSeconds() const {
   return 1.0 / std::clamp(hertz, 24.0, 240.0);
 }
 
-void SearchRunner::Run(WindowServices& services) {
+SearchEnd SearchRunner::Run(WindowServices& services) {
   Current outer = std::exchange(run_, Current{});
   run_.live = true;
   run_.clock.start();
@@ -55,6 +55,7 @@ void SearchRunner::Run(WindowServices& services) {
   const SearchEnd end = RunSolveCommand(grid_, services);
   ShowEnd(end);
   run_ = std::move(outer);
+  return end;
 }
 
 bool SearchRunner::Stop() {

@@ -29,7 +29,7 @@ class SearchRunner {
   SearchRunner(Grid& grid, GridView& view, StatusLine& status, QWidget* window);
 
   // Solves (validation, checks, search) and reports how it ended.
-  void Run(WindowServices& services);
+  SearchEnd Run(WindowServices& services);
   // The search under way, if any, stops at its next step, writing nothing
   // more: for the program's end. True when one was under way.
   bool Stop();

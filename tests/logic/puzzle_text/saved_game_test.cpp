@@ -62,6 +62,61 @@ TEST(WritePuzzleFile, WritesTheDocumentedFormat) {
                               "# end\n");
 }
 
+// Format 2: the clock and the level right after the header.
+TEST(WritePuzzleFile, WritesTheTimeAndLevelInFormatTwo) {
+  const PuzzleCells cells = Game({{2, {CellKind::Entry, "4"}}});
+  EXPECT_EQ(WritePuzzleFile(cells, GameFacts{754, "hard"}), kLine + "\n" +
+                                                                "# Quilvane saved game, format 2\n"
+                                                                "# time 754\n"
+                                                                "# level hard\n"
+                                                                "# entry r1c3 4\n"
+                                                                "# end\n");
+}
+
+struct FactsCase {
+  std::string name;
+  GameFacts written;
+  GameFacts read;
+};
+
+void PrintTo(const FactsCase& c, std::ostream* out) { *out << c.name; }
+
+class SavedGameFacts : public testing::TestWithParam<FactsCase> {};
+
+TEST_P(SavedGameFacts, ReadBackWithTheCells) {
+  const PuzzleCells cells = Game({{2, {CellKind::Entry, "4"}}, {3, {CellKind::Temporary, "6"}}});
+  const std::optional<std::string> file = WritePuzzleFile(cells, GetParam().written);
+  ASSERT_TRUE(file.has_value());
+  const auto result = ReadPuzzles(*file);
+  ASSERT_TRUE(std::holds_alternative<PuzzleText>(result));
+  const PuzzleText& text = std::get<PuzzleText>(result);
+  EXPECT_TRUE(text.savedGame == cells);
+  EXPECT_EQ(text.facts, GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Facts, SavedGameFacts,
+    testing::Values(FactsCase{"TimeAndLevel", {754, "expert"}, {754, "expert"}},
+                    FactsCase{"NoLevel", {3, ""}, {3, ""}},
+                    FactsCase{"LevelNotLowercase", {3, "Hard"}, {3, ""}},
+                    FactsCase{"NegativeTime", {-8, "easy"}, {0, "easy"}},
+                    FactsCase{"TimeBeyondTheFormat", {5'000'000'000, ""}, {999'999'999, ""}}),
+    [](const auto& info) { return info.param.name; });
+
+// Games saved before the clock open as before, with no time spent.
+TEST(ReadSavedGame, FormatOneHasNoFacts) {
+  const auto result = ReadPuzzles(Saved(Game({{2, {CellKind::Entry, "4"}}})));
+  ASSERT_TRUE(std::holds_alternative<PuzzleText>(result));
+  EXPECT_EQ(std::get<PuzzleText>(result).facts, GameFacts{});
+}
+
+TEST(ReadSavedGame, FactsMayStandAmongTheCells) {
+  const auto result = ReadPuzzles(kLine + "\n# Quilvane saved game, format 2\n# entry r1c3 4\n# level easy\n"
+                                          "# temporary r1c4 6\n#  time   42 \n# end\n");
+  ASSERT_TRUE(std::holds_alternative<PuzzleText>(result));
+  EXPECT_EQ(std::get<PuzzleText>(result).facts, (GameFacts{42, "easy"}));
+}
+
 struct RoundTrip {
   std::string name;
   PuzzleCells cells;
@@ -178,17 +233,18 @@ TEST_P(DamagedSavedGame, IsRefusedWithTheLine) {
 }
 
 const std::string kHeader = "# Quilvane saved game, format 1\n";
+const std::string kHeader2 = "# Quilvane saved game, format 2\n";
 const std::string kDamaged = "the saved game is damaged here: ";
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, DamagedSavedGame,
     testing::Values(
-        DamagedCase{"NewerFormat", "# Quilvane saved game, format 2\n# end\n", 2,
-                    "Line 2: this game was saved in format 2, by a newer Quilvane; this version reads format 1 only"},
+        DamagedCase{"NewerFormat", "# Quilvane saved game, format 3\n# end\n", 2,
+                    "Line 2: this game was saved in format 3, by a newer Quilvane; this version reads formats 1 and 2 only"},
         DamagedCase{"HeaderWithoutFormat", "# Quilvane saved game\n# end\n", 2,
-                    "Line 2: " + kDamaged + "the line should read \"# Quilvane saved game, format 1\""},
+                    "Line 2: " + kDamaged + "the line should read \"# Quilvane saved game, format 2\""},
         DamagedCase{"HeaderWithOddFormat", "# Quilvane saved game, format one\n# end\n", 2,
-                    "Line 2: " + kDamaged + "the line should read \"# Quilvane saved game, format 1\""},
+                    "Line 2: " + kDamaged + "the line should read \"# Quilvane saved game, format 2\""},
         DamagedCase{"UnknownKind", kHeader + "# entry r1c3 4\n# pencil r1c4 5\n# end\n", 4,
                     "Line 4: " + kDamaged + "a cell is given, entry, temporary or empty"},
         DamagedCase{"RowZero", kHeader + "# entry r0c3 4\n# end\n", 3, "Line 3: " + kDamaged + "cells are named r1c1 to r9c9"},
@@ -217,6 +273,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "Line 4: " + kDamaged + "a cell line reads \"# KIND rRcC TEXT\""},
         DamagedCase{"PuzzleAfterTheEnd", kHeader + "# end\n\n" + kLine + "\n", 5,
                     "Line 5: nothing may follow the end of the saved game on line 3"},
+        DamagedCase{"TimeInFormatOne", kHeader + "# time 12\n# end\n", 3,
+                    "Line 3: " + kDamaged + "a cell is given, entry, temporary or empty"},
+        DamagedCase{"TimeTwice", kHeader2 + "# time 12\n# time 13\n# end\n", 4, "Line 4: " + kDamaged + "time appears twice"},
+        DamagedCase{"TimeNotANumber", kHeader2 + "# time 1m\n# end\n", 3,
+                    "Line 3: " + kDamaged + "the time is a whole number of seconds, at most nine digits"},
+        DamagedCase{"TimeTooLong", kHeader2 + "# time 1234567890\n# end\n", 3,
+                    "Line 3: " + kDamaged + "the time is a whole number of seconds, at most nine digits"},
+        DamagedCase{"TimeWithoutValue", kHeader2 + "# time\n# end\n", 3,
+                    "Line 3: " + kDamaged + "the line reads \"# time SECONDS\" or \"# level NAME\""},
+        DamagedCase{"LevelCapitalised", kHeader2 + "# level Easy\n# end\n", 3,
+                    "Line 3: " + kDamaged + "a level is named in lowercase letters"},
+        DamagedCase{"CellLineInFormatTwo", kHeader2 + "# pencil r1c3 4\n# end\n", 3,
+                    "Line 3: " + kDamaged + "a cell is given, entry, temporary or empty"},
         DamagedCase{"CommentAfterTheEnd", kHeader + "# entry r1c3 4\n# end\n# more\n", 5,
                     "Line 5: nothing may follow the end of the saved game on line 4"}),
     [](const auto& info) { return info.param.name; });

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+// ReadStatistics on arbitrary bytes: never a crash, an error on a line
+// within the text, or statistics that keep solved within played and write
+// and read back the same.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "game/statistics.h"
+
+namespace {
+
+void Require(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "broken: %s\n", what);
+  std::abort();
+}
+
+int LineCount(std::string_view text) {
+  int lines = 0;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const bool crlf = text[k] == '\r' && k + 1 < text.size() && text[k + 1] == '\n';
+    if (!crlf && (text[k] == '\n' || text[k] == '\r')) ++lines;
+  }
+  return lines + (!text.empty() && text.back() != '\n' && text.back() != '\r' ? 1 : 0);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const auto read = quilvane::ReadStatistics(bytes);
+  if (const auto* error = std::get_if<quilvane::ReadError>(&read)) {
+    Require(!error->message.empty(), "an error without a message");
+    Require(error->line >= 0 && error->line <= LineCount(bytes), "an error on a line outside the text");
+    return 0;
+  }
+  const auto& statistics = std::get<quilvane::Statistics>(read);
+  for (quilvane::Level level : quilvane::kLevels) {
+    const quilvane::LevelRecord& record = statistics.Of(level);
+    Require(record.solved >= 0 && record.solved <= record.played, "solved outside 0..played");
+  }
+  const auto reread = quilvane::ReadStatistics(quilvane::WriteStatistics(statistics));
+  Require(std::holds_alternative<quilvane::Statistics>(reread), "written statistics do not read back");
+  Require(std::get<quilvane::Statistics>(reread) == statistics, "written statistics read back as others");
+  // What the window shows must not overflow on any file it accepted.
+  for (quilvane::Level level : quilvane::kLevels) {
+    quilvane::Statistics copy = statistics;
+    copy.Solved(level, 999'999'999);
+    (void)copy.AverageSeconds(level);
+  }
+  return 0;
+}

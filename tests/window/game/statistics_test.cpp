@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+// Window tests of best times: a new puzzle solved by the player counts, one the computer solved does not.
+
+#include <QDir>
+#include <QFile>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "game/game_files.h"
+#include "solving/solution_count.h"
+#include "window_test_support.h"
+
+using namespace quilvane;
+using namespace quilvane::testing;
+
+class StatisticsTest : public WindowTestCase {
+  Q_OBJECT
+
+ public:
+  StatisticsTest() : WindowTestCase("Full Speed") {}
+
+ private slots:
+  void aNewPuzzleSolvedByThePlayerCounts();
+  void aComputerSolutionDoesNotCount();
+  void damagedStatisticsAreSetAside();
+
+ private:
+  DigitGrid newEasyPuzzle();
+  // The Statistics dialog's rows as shown: "Easy: 1 1 0:03 0:03".
+  QStringList shownStatistics();
+};
+
+DigitGrid StatisticsTest::newEasyPuzzle() {
+  ui->V[0]->setFocus();
+  QTest::keyClick(ui->V[0], Qt::Key_1, Qt::ControlModifier);
+  DigitGrid givens{};
+  // The puzzle is made off the window's thread; its givens arrive locked.
+  if (!QTest::qWaitFor([&] { return ShownGrid(*ui) != QString(81, '.'); }, 30000)) return givens;
+  for (int index = 0; index < kCellCount; ++index) {
+    if (!ui->V[index]->isEnabled()) givens[index] = static_cast<std::uint8_t>(ui->V[index]->text().toInt());
+  }
+  return givens;
+}
+
+QStringList StatisticsTest::shownStatistics() {
+  QStringList rows;
+  DialogDriver driver([&](QDialog* dialog) {
+    auto* table = dialog->findChild<QTableWidget*>("statisticsTable");
+    QVERIFY(table);
+    for (int row = 0; row < table->rowCount(); ++row) {
+      QStringList cells;
+      for (int column = 0; column < table->columnCount(); ++column) cells << table->item(row, column)->text();
+      rows << table->verticalHeaderItem(row)->text() + ": " + cells.join(' ');
+    }
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  [&] { QVERIFY(ClickMenus(*window, {"Help", "Statistics"})); }();
+  return rows;
+}
+
+// Every cell typed right and TEST YOUR SOLUTION says so: the time counts
+// under Easy, and stays after the program starts again.
+void StatisticsTest::aNewPuzzleSolvedByThePlayerCounts() {
+  const DigitGrid givens = newEasyPuzzle();
+  DigitGrid solution{};
+  QCOMPARE(CountSolutions(givens, &solution), SolutionCount::One);
+  for (int index = 0; index < kCellCount; ++index) {
+    if (givens[index] == 0) QTest::keyClicks(ui->V[index], QString::number(solution[index]));
+  }
+  MessageCatcher catcher;
+  Click(ui->CdTest);
+  QCOMPARE(catcher.seen.size(), 1);
+  QCOMPARE(catcher.seen.constFirst().text, QString("Bravo! The solution is correct."));
+  QVERIFY2(ui->statusText->text().startsWith("Solved in "), qPrintable(ui->statusText->text()));
+
+  const QStringList rows = shownStatistics();
+  QCOMPARE(rows.size(), 4);
+  QVERIFY2(QRegularExpression("^Easy: 1 1 \\d+:\\d\\d \\d+:\\d\\d$").match(rows[0]).hasMatch(), qPrintable(rows[0]));
+  QCOMPARE(rows[1], QString("Medium: 0 0 \u2013 \u2013"));
+
+  // Testing again counts nothing more.
+  Click(ui->CdTest);
+  RestartWindow();
+  QCOMPARE(shownStatistics(), rows);
+}
+
+void StatisticsTest::aComputerSolutionDoesNotCount() {
+  newEasyPuzzle();
+  Click(ui->cdSolve);
+  MessageCatcher catcher;
+  Click(ui->CdTest);
+  QCOMPARE(catcher.seen.constFirst().text, QString("Bravo! The solution is correct."));
+  QCOMPARE(shownStatistics().value(0), QString("Easy: 1 0 \u2013 \u2013"));
+}
+
+void StatisticsTest::damagedStatisticsAreSetAside() {
+  CloseWindow();
+  QVERIFY(QDir().mkpath(DataFolder()));
+  QFile file(StatisticsPath());
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("# Quilvane statistics, format 1\neasy 1 5 0 0\n");
+  file.close();
+  OpenWindow();
+  QVERIFY2(ui->statusText->text().startsWith("The statistics could not be read (Line 2:"),
+           qPrintable(ui->statusText->text()));
+  QVERIFY(!QFile::exists(StatisticsPath()));
+  QCOMPARE(QDir(DataFolder()).entryList({"statistics.txt.damaged-*"}, QDir::Files).size(), 1);
+  QCOMPARE(shownStatistics().value(0), QString("Easy: 0 0 \u2013 \u2013"));
+}
+
+QTEST_MAIN(StatisticsTest)
+#include "statistics_test.moc"
