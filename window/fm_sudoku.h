@@ -79,7 +79,6 @@ class FmSudoku : public QMainWindow {
   void CreateMenus();
   QMenu* CreateEditMenu();
   QMenu* CreateSearchMenu();
-  QMenu* CreateEditMenu();
   QMenu* CreateHelpMenu();
   void ShowHint();
   void ShowHelp(const QString& title, const QString& text);

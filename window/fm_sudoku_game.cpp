@@ -14,6 +14,7 @@
 #include "game/game_files.h"
 #include "game/statistics_dialog.h"
 #include "grid_exchange.h"
+#include "marks/marks.h"
 #include "status/status_line.h"
 #include "toolkit/qt_text.h"
 

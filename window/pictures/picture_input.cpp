@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <cstdint>
 #include <span>
@@ -14,6 +15,8 @@
 namespace quilvane {
 
 bool IsPictureFile(const QString& path) {
+  // Only a regular file is looked into: opening a pipe would wait for a writer.
+  if (!QFileInfo(path).isFile()) return false;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
   const QByteArray start = file.read(32);
