@@ -171,10 +171,11 @@ void PlayerBoardTest::noKeyOpensAMessageBox() {
     QTest::keyClick(board, static_cast<Qt::Key>(key));
   }
   QTest::keyClick(board, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(board, Qt::Key_Z, Qt::ControlModifier);
+  QTest::qWait(20);
+  QCOMPARE(value(10), QString("5"));
+  QTest::keyClick(board, Qt::Key_Z, Qt::ControlModifier);  // Edit > Undo, never a message
   QTest::qWait(20);
   QVERIFY(catcher.seen.isEmpty());
-  QCOMPARE(value(10), QString("5"));
   QCOMPARE(board->selected(), 10);
 }
 
