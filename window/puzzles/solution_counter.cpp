@@ -15,22 +15,16 @@
 namespace quilvane {
 SolutionCounter::SolutionCounter(StatusLine& status, QObject* parent) : QObject(parent), status_(status) {}
 
-SolutionCounter::~SolutionCounter() {
-  for (QFuture<Counted>& count : running_) count.waitForFinished();
-}
-
 void SolutionCounter::Count(const std::optional<DigitGrid>& givens, const QString& lead) {
   const unsigned serial = ++serial_;
   status_.Say(lead);
   if (!givens) return Show({SolutionCount::None, {}}, lead);
   // The answer comes back on the window's thread, and only if nothing newer was asked.
-  std::erase_if(running_, [](const QFuture<Counted>& count) { return count.isFinished(); });
-  running_.push_back(QtConcurrent::run([givens = *givens] {
+  QtConcurrent::run([givens = *givens] {
     const SolutionCount count = CountSolutions(givens);
     const std::optional<PuzzleRating> rating = count == SolutionCount::One ? RateByHints(givens) : std::nullopt;
     return Counted{count, rating ? RatingText(*rating) : std::string()};
-  }));
-  running_.back().then(this, [this, serial, lead](const Counted& counted) {
+  }).then(this, [this, serial, lead](const Counted& counted) {
     if (serial == serial_) Show(counted, lead);
   });
 }

@@ -5,11 +5,9 @@
 
 // SolutionCounter: the count of solutions and the puzzle's rating in the status line, without freezing the window.
 
-#include <QFuture>
 #include <QObject>
 #include <QString>
 #include <optional>
-#include <vector>
 #include <string>
 
 #include "cells/digit_grid.h"
@@ -32,8 +30,6 @@ class SolutionCounter : public QObject {
   void Count(const std::optional<DigitGrid>& givens, const QString& lead);
   // The grid changed: a count under way says nothing when it ends.
   void Forget() { ++serial_; }
-  // Waits for counts still running: their answers must not outlive the window.
-  ~SolutionCounter() override;
 
  private:
   struct Counted {
@@ -44,7 +40,6 @@ class SolutionCounter : public QObject {
 
   StatusLine& status_;
   unsigned serial_ = 0;  // of the latest count; older ones are dropped
-  std::vector<QFuture<Counted>> running_;
 };
 
 }  // namespace quilvane
