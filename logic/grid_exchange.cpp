@@ -6,6 +6,7 @@
 #include "grid_exchange.h"
 
 #include "cells/puzzle_givens.h"
+#include "cells/units.h"
 #include "commands/validation.h"
 #include "grid/numeric_reading.h"
 
@@ -95,6 +96,17 @@ HintGrid HintGridOf(const Grid& grid) {
     hint.given[index] = !cell.enabled;
   }
   return hint;
+}
+
+bool IsSolvedGrid(const Grid& grid) {
+  const HintGrid reading = HintGridOf(grid);
+  if (reading.given.none()) return false;
+  for (int index = 0; index < kCellCount; ++index) {
+    const int value = reading.values[index];
+    if (value < 1 || value > 9) return false;
+    if (RepeatsAmongPeers(index, [&](int peer) { return reading.values[peer]; })) return false;
+  }
+  return true;
 }
 
 }  // namespace quilvane

@@ -46,5 +46,9 @@ std::optional<DigitGrid> GivenDigits(const Grid& grid);
 // and the player's numbers alike), temporary numbers left out, locked cells
 // as the puzzle.
 HintGrid HintGridOf(const Grid& grid);
+// A validated puzzle is solved when every cell holds an entry reading 1..9
+// and no entry repeats among its peers (a puzzle with one solution then
+// holds exactly it).
+bool IsSolvedGrid(const Grid& grid);
 
 }  // namespace quilvane

@@ -63,7 +63,7 @@ std::optional<Hint> FirstWrongEntry(const HintGrid& grid, const DigitGrid& solut
     if (givens[cell] || value == 0 || value == solution[cell]) continue;
     return Hint{Capitalized(CellName(cell)) + " holds " + std::to_string(value) + ", but the solution has " +
                     std::to_string(solution[cell]) + " there",
-                {cell}, Placement{cell, solution[cell]}, {}, {}, {}, false, {}};
+                {cell}, Placement{cell, solution[cell]}, {}, {}, {}, false, {}, true};
   }
   return std::nullopt;
 }
@@ -87,7 +87,7 @@ Hint SolutionHint(const HintGrid& grid, const DigitGrid& solution) {
     }
   }
   return {"No simple step is left: " + CellName(best) + " is " + std::to_string(solution[best]),
-          {best}, Placement{best, solution[best]}, {}, {}, {}, false, {}};
+          {best}, Placement{best, solution[best]}, {}, {}, {}, false, {}, true};
 }
 
 Hint TextHint(std::string text, std::vector<int> highlight) {

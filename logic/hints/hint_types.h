@@ -52,6 +52,9 @@ struct Hint {
   // The techniques of the eliminations worked through to reach the single,
   // in order; the first is the one the text names.
   std::vector<Technique> steps;
+  // The hint tells a digit of the solution outright rather than a step of
+  // reasoning, so a game it helped earns no best time.
+  bool reveals = false;
 };
 
 }  // namespace quilvane

@@ -134,5 +134,48 @@ TEST(GridExchange, AHintSeesGivensAndEntriesButNoTemporaryNumber) {
   EXPECT_EQ(hint.given.count(), 30u);
 }
 
+// The wikipedia example validated, then every free cell typed from its
+// solution, with one change made by the case.
+struct SolvedCase {
+  const char* name;
+  void (*change)(Grid& grid, const std::string& solution);
+  bool solved;
+};
+
+class IsSolvedGridTest : public ::testing::TestWithParam<SolvedCase> {};
+
+TEST_P(IsSolvedGridTest, OnlyAFullGridOfRightEntriesIsSolved) {
+  const Puzzle& puzzle = PuzzleNamed("wikipedia_example");
+  Grid grid = GridFromPuzzle(puzzle.givens);
+  RecordingWindow window;
+  RunValidateCommand(grid, window);
+  for (int index = 0; index < kCellCount; ++index) {
+    if (grid[index].enabled) Type(grid, index, std::string(1, puzzle.result[index]));
+  }
+  GetParam().change(grid, puzzle.result);
+  EXPECT_EQ(IsSolvedGrid(grid), GetParam().solved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IsSolvedGridTest,
+    ::testing::Values(
+        SolvedCase{"EveryCellRight", [](Grid&, const std::string&) {}, true},
+        SolvedCase{"OneCellEmpty", [](Grid& grid, const std::string&) { Type(grid, 2, ""); }, false},
+        SolvedCase{"OneCellTemporary",
+                   [](Grid& grid, const std::string& solution) { MakeTemporary(grid, 2, solution.substr(2, 1)); },
+                   false},
+        // Two free cells of one row swapped: full, but each repeats in its column.
+        SolvedCase{"TwoEntriesSwapped",
+                   [](Grid& grid, const std::string& solution) {
+                     Type(grid, 2, solution.substr(3, 1));
+                     Type(grid, 3, solution.substr(2, 1));
+                   },
+                   false},
+        SolvedCase{"AnOddEntry", [](Grid& grid, const std::string&) { Type(grid, 2, "12"); }, false},
+        // Nothing validated: a full grid typed in is a puzzle, not a solution.
+        SolvedCase{"NothingLocked",
+                   [](Grid& grid, const std::string& solution) { grid = GridFromPuzzle(solution); }, false}),
+    [](const ::testing::TestParamInfo<SolvedCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace quilvane

@@ -61,6 +61,7 @@ struct JudgementCase {
   std::string text;
   std::vector<int> highlight;
   std::optional<Placement> placement;
+  bool reveals = false;  // tells a digit of the solution: a game helped so far has no best time
 };
 
 void PrintTo(const JudgementCase& c, std::ostream* out) { *out << c.name; }
@@ -73,6 +74,7 @@ TEST_P(Judgement, SaysWhatComesFirst) {
   EXPECT_EQ(hint.text, c.text);
   EXPECT_EQ(hint.highlight, c.highlight);
   EXPECT_EQ(hint.placement, c.placement);
+  EXPECT_EQ(hint.reveals, c.reveals);
   EXPECT_TRUE(hint.eliminations.empty());
 }
 
@@ -95,13 +97,13 @@ std::vector<JudgementCase> JudgementCases() {
       {"NothingAtAll", HintGrid{}, kManySolutions, {}, {}},
       // Entries against the solution: the first in index order.
       {"FirstWrongEntryInIndexOrder", With(With(With(puzzle, Cell(1, 3), 4), Cell(1, 4), 9), Cell(9, 1), 12),
-       "Row 1, column 4 holds 9, but the solution has 6 there", {Cell(1, 4)}, Placement{Cell(1, 4), 6}},
+       "Row 1, column 4 holds 9, but the solution has 6 there", {Cell(1, 4)}, Placement{Cell(1, 4), 6}, true},
       {"EntryOutOfRange", With(puzzle, Cell(9, 1), 12), "Row 9, column 1 holds 12, but the solution has 3 there",
-       {Cell(9, 1)}, Placement{Cell(9, 1), 3}},
+       {Cell(9, 1)}, Placement{Cell(9, 1), 3}, true},
       {"NegativeEntry", With(puzzle, Cell(5, 2), -3), "Row 5, column 2 holds -3, but the solution has 2 there",
-       {Cell(5, 2)}, Placement{Cell(5, 2), 2}},
+       {Cell(5, 2)}, Placement{Cell(5, 2), 2}, true},
       {"WrongEntryInAFullGrid", With(Filled(puzzle, wikipedia.result), Cell(5, 5), 7),
-       "Row 5, column 5 holds 7, but the solution has 5 there", {Cell(5, 5)}, Placement{Cell(5, 5), 5}},
+       "Row 5, column 5 holds 7, but the solution has 5 there", {Cell(5, 5)}, Placement{Cell(5, 5), 5}, true},
       // Complete, with givens or with entries alone.
       {"Complete", Filled(puzzle, wikipedia.result), kComplete, {}, {}},
       {"CompleteFromEntriesAlone", EntriesOnly(wikipedia.result), kComplete, {}, {}},
@@ -123,6 +125,7 @@ TEST(FindHint, SoundGridGetsTheTechniqueHint) {
     EXPECT_EQ(hint.text, technique->text);
     EXPECT_EQ(hint.placement, technique->placement);
     EXPECT_EQ(hint.highlight, technique->highlight);
+    EXPECT_FALSE(hint.reveals);
   }
 }
 
@@ -147,6 +150,7 @@ TEST(FindHint, StuckTechniquesFallBackOnTheSolution) {
                            std::to_string(ColumnOf(best) + 1) + " is " + std::to_string(digit));
   EXPECT_EQ(hint.placement, (Placement{best, digit}));
   EXPECT_EQ(hint.highlight, std::vector<int>{best});
+  EXPECT_TRUE(hint.reveals);
 }
 
 }  // namespace
