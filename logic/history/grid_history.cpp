@@ -75,7 +75,15 @@ bool GridHistory::Record(std::string name, const GridState& before, const GridSt
   step.listChanged = listChanged;
   Keep(step.before, before, changed, listChanged);
   Keep(step.after, after, changed, listChanged);
+  step.recordedAt = ++changes_;
   if (steps_.size() > limit_) steps_.pop_front();
+  applied_ = steps_.size();
+  return true;
+}
+
+bool GridHistory::ForgetStepsSince(std::uint64_t changes) {
+  if (lastTakenAt_ > changes) return false;
+  while (!steps_.empty() && steps_.back().recordedAt > changes) steps_.pop_back();
   applied_ = steps_.size();
   ++changes_;
   return true;
@@ -124,21 +132,21 @@ std::optional<std::string> GridHistory::RedoName() const {
 std::optional<bool> GridHistory::Undo(Grid& grid) {
   if (applied_ == 0) return std::nullopt;
   const Step& step = steps_[--applied_];
-  ++changes_;
+  lastTakenAt_ = ++changes_;
   return Apply(step.before, step.listChanged, grid);
 }
 
 std::optional<bool> GridHistory::Redo(Grid& grid) {
   if (applied_ == steps_.size()) return std::nullopt;
   const Step& step = steps_[applied_++];
-  ++changes_;
+  lastTakenAt_ = ++changes_;
   return Apply(step.after, step.listChanged, grid);
 }
 
 void GridHistory::Clear() {
   steps_.clear();
   applied_ = 0;
-  ++changes_;
+  lastTakenAt_ = ++changes_;
 }
 
 }  // namespace quilvane

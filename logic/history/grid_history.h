@@ -59,6 +59,12 @@ class GridHistory {
   // Grows with every step recorded, undone or redone, so that a command can
   // tell whether another one changed the history while it ran.
   std::uint64_t Changes() const { return changes_; }
+  // Forgets the steps recorded since the history stood at `changes` (what
+  // Changes() said then), so that a longer change can record them as part of
+  // its own one step: a search that ended by itself takes in the edits made
+  // while it ran. Nothing is forgotten, and false returned, when a step was
+  // undone, redone or cleared since.
+  bool ForgetStepsSince(std::uint64_t changes);
   void Clear();
 
  private:
@@ -81,6 +87,7 @@ class GridHistory {
     Side before;
     Side after;
     bool listChanged = false;
+    std::uint64_t recordedAt = 0;  // changes_ once it was recorded
   };
 
   static void Keep(Side& side, const GridState& state, const std::vector<int>& changed, bool listChanged);
@@ -90,6 +97,7 @@ class GridHistory {
   std::size_t applied_ = 0;  // steps_[0, applied_) are done; the rest were undone
   std::size_t limit_;
   std::uint64_t changes_ = 0;
+  std::uint64_t lastTakenAt_ = 0;  // changes_ after the last undo, redo or clear
 };
 
 }  // namespace quilvane

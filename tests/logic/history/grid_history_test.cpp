@@ -150,5 +150,38 @@ TEST(GridHistory, ChangesCountsRecordsUndosAndRedos) {
   EXPECT_EQ(history.Changes(), start + 3);
 }
 
+// A search that ends by itself takes the edits made while it ran into its
+// own step: they are forgotten and one step from the start undoes them all.
+TEST(GridHistory, StepsSinceAMarkAreForgottenForOneLongerStep) {
+  GridHistory history;
+  Grid grid;
+  history.Record("Before", StateWithText(0, ""), StateWithText(0, "1"));
+  const std::uint64_t mark = history.Changes();
+  history.Record("Typing", StateWithText(0, "1"), StateWithText(0, "2"));
+  history.Record("Typing", StateWithText(0, "2"), StateWithText(0, "3"));
+  EXPECT_TRUE(history.ForgetStepsSince(mark));
+  EXPECT_EQ(history.UndoCount(), 1u);
+  EXPECT_GT(history.Changes(), mark);
+  history.Record("Computer Solution", StateWithText(0, "1"), StateWithText(0, "9"));
+  EXPECT_EQ(history.Undo(grid), false);
+  EXPECT_EQ(grid[0].text, "1");
+  EXPECT_EQ(history.UndoName(), "Before");
+}
+
+// An undo or redo since the mark means the steps no longer follow it: nothing goes.
+TEST(GridHistory, NothingIsForgottenAfterAnUndoOrRedo) {
+  for (const bool redo : {false, true}) {
+    GridHistory history;
+    Grid grid;
+    history.Record("Before", StateWithText(0, ""), StateWithText(0, "1"));
+    const std::uint64_t mark = history.Changes();
+    history.Record("Typing", StateWithText(0, "1"), StateWithText(0, "2"));
+    history.Undo(grid);
+    if (redo) history.Redo(grid);
+    EXPECT_FALSE(history.ForgetStepsSince(mark)) << redo;
+    EXPECT_EQ(history.UndoCount() + history.RedoCount(), 2u) << redo;
+  }
+}
+
 }  // namespace
 }  // namespace quilvane
