@@ -97,6 +97,7 @@ QMenu* FmSudoku::CreateHelpMenu() {
 void FmSudoku::ShowHint() {
   view_->Refresh();
   const Hint hint = FindHint(HintGridOf(grid_));
+  if (hint.reveals) assisted_ = true;
   status_->Say(ToQString(hint.text), StatusLine::Kind::Held);
   if (board_ == Board::Player) return playerBoard_->ShowHint(hint.highlight);
   std::vector<CellBox*> rings, losing, chain;
@@ -150,12 +151,14 @@ bool FmSudoku::ChangeGrid(const QString& step, const std::function<void()>& chan
   const std::uint64_t historyBefore = history_.Changes();
   searchStopped_ = false;
   change();
-  // A command run inside this one (during a search) has made its own step,
-  // and a stopped search leaves none.
-  const bool ownStep = !step.isEmpty() && history_.Changes() == historyBefore && !searchStopped_;
+  // A stopped search leaves no step. One that ended by itself takes in the
+  // player's edits made while it ran; a command run meanwhile stopped it.
+  const bool nested = history_.Changes() != historyBefore;
+  const bool ownStep = !step.isEmpty() && !searchStopped_ && (!nested || history_.ForgetStepsSince(historyBefore));
   if (ownStep) RecordStep(step, before);
   searchStopped_ = false;
   view_->Refresh();
+  if (board_ == Board::Player && IsSolvedGrid(grid_)) CountSolvedPuzzle();
   return stopped;
 }
 

@@ -30,6 +30,7 @@ namespace quilvane {
 
 class Autosave;
 class CellBox;
+class ClockLabel;
 class GridView;
 class HintHighlight;
 class NewPuzzleMaker;
@@ -152,6 +153,7 @@ class FmSudoku : public QMainWindow {
   void CreateAutosave();
   void OfferKeptGame();
   void ResumeLastGame();
+  void ResumeOnPlayersBoard();
   std::optional<std::string> GameToKeep() const;
   GameFacts CurrentFacts() const;
   void ShowStatisticsDialog();
@@ -180,6 +182,7 @@ class FmSudoku : public QMainWindow {
   QWidget* playerPage_ = nullptr;
   QVBoxLayout* playerSide_ = nullptr;
   PlayerBoard* playerBoard_ = nullptr;
+  ClockLabel* clock_ = nullptr;
   QAction* removeMarks_ = nullptr;
   QAction* markingMode_ = nullptr;
 

@@ -17,6 +17,7 @@
 #include "board/grid_view.h"
 #include "board/player_board.h"
 #include "commands/player_editing.h"
+#include "game/clock_label.h"
 #include "fm_sudoku.h"
 #include "marks/marks.h"
 #include "toolkit/setting_toggle.h"
@@ -57,10 +58,15 @@ QWidget* FmSudoku::CreatePlayerPage() {
   auto* page = new QWidget(this);
   page->setObjectName("PlayerPage");
   playerBoard_ = new PlayerBoard(grid_, page);
+  clock_ = new ClockLabel(time_, page);
   auto* row = new QHBoxLayout(page);
   row->addWidget(playerBoard_, 1);
+  // The clock stays on the page; the controls below it come and go with the board.
+  auto* side = new QVBoxLayout;
+  side->addWidget(clock_);
   playerSide_ = new QVBoxLayout;
-  row->addLayout(playerSide_);
+  side->addLayout(playerSide_, 1);
+  row->addLayout(side);
   page->hide();
   return page;
 }
@@ -106,6 +112,7 @@ void FmSudoku::ConnectPlayerBoard() {
   connect(playerBoard_, &PlayerBoard::clearAsked, this, &FmSudoku::PlayerClearAsked);
   connect(playerBoard_, &PlayerBoard::markToggled, this, &FmSudoku::PlayerMarkToggled);
   connect(playerBoard_, &PlayerBoard::markingModeChanged, markingMode_, &QAction::setChecked);
+  connect(playerBoard_, &PlayerBoard::pauseAsked, pauseItem_, &QAction::toggle);
 }
 
 FmSudoku::Board FmSudoku::SavedBoard() {
@@ -126,6 +133,7 @@ void FmSudoku::ShowBoard(Board board) {
   FitWindowToBoard();
   if (isVisible()) KeepOnScreen();
   FocusFirstCell();
+  if (player) ResumeOnPlayersBoard();
 }
 
 // The information text and the five buttons are the same widgets on both

@@ -9,8 +9,10 @@
 #include <QPushButton>
 
 #include "board/grid_view.h"
+#include "board/player_board.h"
 #include "fm_sudoku.h"
 #include "game/autosave.h"
+#include "game/clock_label.h"
 #include "game/game_files.h"
 #include "game/statistics_dialog.h"
 #include "grid_exchange.h"
@@ -29,7 +31,8 @@ QMenu* FmSudoku::CreateEditMenu() {
   menu->addAction("&Fill In All Marks", this,
                   [this] { ChangeGrid("Fill In All Marks", [this] { FillInAllMarks(grid_); }); });
   menu->addSeparator();
-  pauseItem_ = menu->addAction("&Pause");
+  // P pauses on the player's board only; the classic cells take every key.
+  pauseItem_ = menu->addAction("&Pause (P)");
   pauseItem_->setCheckable(true);
   connect(pauseItem_, &QAction::toggled, this, &FmSudoku::TogglePause);
   ShowUndoNames();
@@ -63,7 +66,11 @@ void FmSudoku::ShowUndoNames() {
   redoItem_->setEnabled(redo.has_value());
 }
 
-void FmSudoku::TogglePause(bool paused) { time_.Set(GameTime::Hold::Paused, paused); }
+void FmSudoku::TogglePause(bool paused) {
+  time_.Set(GameTime::Hold::Paused, paused);
+  playerBoard_->SetPaused(paused);
+  clock_->Refresh();
+}
 
 // A new, opened or resumed puzzle: the clock counts on from its saved time.
 void FmSudoku::StartClock(std::int64_t seconds, std::optional<Level> level) {
@@ -71,6 +78,8 @@ void FmSudoku::StartClock(std::int64_t seconds, std::optional<Level> level) {
   time_.Set(GameTime::Hold::Finished, false);
   level_ = level;
   assisted_ = false;
+  pauseItem_->setChecked(false);  // a new game starts in view
+  clock_->Refresh();
 }
 
 void FmSudoku::StopClock() { time_.Set(GameTime::Hold::Finished, true); }
@@ -106,7 +115,15 @@ void FmSudoku::OfferKeptGame() {
   keptGame_ = std::move(read.game);
   resumeItem_->setEnabled(keptGame_.has_value());
   if (!read.problem.isEmpty()) return status_->Say(read.problem);
-  if (keptGame_) status_->Say("Your last game is kept: Puzzle > Resume Last Game (Ctrl+R) brings it back.");
+  if (!keptGame_) return;
+  if (board_ == Board::Player) return ResumeLastGame();
+  status_->Say("Your last game is kept: Puzzle > Resume Last Game (Ctrl+R) brings it back.");
+}
+
+// The player's board carries on with the kept game as soon as it is shown,
+// unless the player has started something else meanwhile.
+void FmSudoku::ResumeOnPlayersBoard() {
+  if (keptGame_ && !CellsOfGame(grid_)) ResumeLastGame();
 }
 
 void FmSudoku::ResumeLastGame() {
@@ -121,13 +138,18 @@ void FmSudoku::ShowStatisticsDialog() {
   activateWindow();
 }
 
-// A new puzzle solved by the player alone counts, once, under its level.
+// A puzzle solved by the player alone stops the clock, once; a new one from
+// the Puzzle menu counts under its level.
 void FmSudoku::CountSolvedPuzzle() {
-  if (!level_ || assisted_ || time_.Holds(GameTime::Hold::Finished)) return;
+  if (assisted_ || time_.Holds(GameTime::Hold::Finished)) return;
   const std::int64_t seconds = time_.Seconds();
   StopClock();
-  statistics_.Solved(*level_, seconds);
-  const QString problem = KeepStatistics(statistics_);
+  clock_->Refresh();
+  QString problem;
+  if (level_) {
+    statistics_.Solved(*level_, seconds);
+    problem = KeepStatistics(statistics_);
+  }
   status_->Say(problem.isEmpty() ? QStringLiteral("Solved in %1.").arg(ToQString(ClockText(seconds))) : problem);
 }
 

@@ -190,12 +190,14 @@ bool ClickMenus(FmSudoku& window, const QStringList& path) {
 
 PlayerBoard* ShowPlayersBoard(FmSudoku& window) {
   if (!ClickMenus(window, {"View", "Player's Board"})) return nullptr;
-  // Qt's offscreen platform may leave the closed menu active; a desktop
-  // hands activation back to the window.
-  if (QApplication::activeWindow() != &window && !ShowActive(window)) return nullptr;
   auto* board = window.findChild<PlayerBoard*>("playerBoard");
-  if (!board || !QTest::qWaitFor([board] { return board->isVisible() && board->hasFocus(); })) return nullptr;
+  if (!board || !WindowActiveAgain(window, board) || !board->isVisible()) return nullptr;
   return board;
+}
+
+bool WindowActiveAgain(FmSudoku& window, QWidget* focus) {
+  if (QApplication::activeWindow() != &window && !ShowActive(window)) return false;
+  return QTest::qWaitFor([focus] { return focus->hasFocus(); });
 }
 
 void ClickCell(PlayerBoard* board, int index, Qt::MouseButton button) {

@@ -154,6 +154,11 @@ bool ClickMenus(FmSudoku& window, const QStringList& path);
 // shown and focused; nullptr when that failed.
 PlayerBoard* ShowPlayersBoard(FmSudoku& window);
 
+// Qt's offscreen platform may leave a closed menu the active window, even a
+// while after it closed; a desktop hands activation back to the window, and
+// the focus to `focus`. Waits for both; false when they never came.
+bool WindowActiveAgain(FmSudoku& window, QWidget* focus);
+
 // Clicks the middle of a cell of the player's board.
 void ClickCell(PlayerBoard* board, int index, Qt::MouseButton button = Qt::LeftButton);
 

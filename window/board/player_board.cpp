@@ -65,6 +65,13 @@ void PlayerBoard::SetMarkingMode(bool on) {
   emit markingModeChanged(on);
 }
 
+void PlayerBoard::SetPaused(bool on) {
+  if (on == paused_) return;
+  paused_ = on;
+  if (on) hint_.reset();
+  update();
+}
+
 void PlayerBoard::SetHighlights(const Highlights& highlights) {
   highlights_ = highlights;
   update();
@@ -98,18 +105,38 @@ int PlayerBoard::CellAt(const QPoint& point) const {
 void PlayerBoard::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Window));
+  if (paused_) return PaintPaused(painter);
   const BoardScene scene{grid_, Square(), selected_, hasFocus(), markingMode_, highlights_, hint_};
   PaintBoard(painter, scene, palette());
+}
+
+// A paused board hides the grid, so nothing of the puzzle can be studied
+// while the clock stands still.
+void PlayerBoard::PaintPaused(QPainter& painter) {
+  const QRectF square = Square();
+  painter.fillRect(square, palette().color(QPalette::Base));
+  painter.setPen(QPen(palette().color(QPalette::Text), 2));
+  painter.drawRect(square);
+  QFont font = painter.font();
+  font.setPixelSize(std::max(12, static_cast<int>(square.height() / 16)));
+  painter.setFont(font);
+  painter.drawText(square, Qt::AlignCenter | Qt::TextWordWrap, "Paused\nPress P to go on");
 }
 
 void PlayerBoard::keyPressEvent(QKeyEvent* event) {
   if (hint_.any()) ShowHint({});
   const bool plain = (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
+  const bool pauseKey = plain && event->key() == Qt::Key_P && !(event->modifiers() & Qt::ShiftModifier);
+  if (pauseKey) {
+    emit pauseAsked();
+    return event->accept();
+  }
+  if (paused_) return event->accept();
   if (plain && (TypeKey(*event) || MoveKey(*event))) return event->accept();
   QWidget::keyPressEvent(event);
 }
 
-// Digits, clearing keys and N. No key is ever warned about.
+// Digits, clearing keys and N (P is the window's). No key is ever warned about.
 bool PlayerBoard::TypeKey(const QKeyEvent& event) {
   const int digit = DigitOfKey(event);
   const bool shift = event.modifiers() & Qt::ShiftModifier;
@@ -136,6 +163,7 @@ bool PlayerBoard::MoveKey(const QKeyEvent& event) {
 }
 
 void PlayerBoard::mousePressEvent(QMouseEvent* event) {
+  if (paused_) return event->accept();
   if (hint_.any()) ShowHint({});
   const int index = CellAt(event->position().toPoint());
   if (index < 0) return QWidget::mousePressEvent(event);

@@ -29,6 +29,9 @@ class PlayerBoard : public QWidget {
   bool markingMode() const { return markingMode_; }
   void SetMarkingMode(bool on);
   void SetHighlights(const Highlights& highlights);
+  // While paused the board hides every number and takes no key but P.
+  bool paused() const { return paused_; }
+  void SetPaused(bool on);
   // Rings the cells a hint is about until the next key or click on the board.
   void ShowHint(const std::vector<int>& cells);
   // Where a cell is drawn, in the board's pixels.
@@ -42,6 +45,7 @@ class PlayerBoard : public QWidget {
   void clearAsked(int index);
   void markToggled(int index, int digit);
   void markingModeChanged(bool on);
+  void pauseAsked();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -57,10 +61,12 @@ class PlayerBoard : public QWidget {
   bool MoveKey(const QKeyEvent& event);
   void OpenMarkPicker(const QPoint& where);
   void TellSelectionMoved();
+  void PaintPaused(QPainter& painter);
 
   const Grid& grid_;
   int selected_ = 0;
   bool markingMode_ = false;
+  bool paused_ = false;
   Highlights highlights_;
   std::bitset<kCellCount> hint_;
 };

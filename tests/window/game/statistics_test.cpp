@@ -24,17 +24,23 @@ class StatisticsTest : public WindowTestCase {
  private slots:
   void aNewPuzzleSolvedByThePlayerCounts();
   void aComputerSolutionDoesNotCount();
+  void aNewPuzzleSolvedOnThePlayersBoardCounts();
+  void aHintTellingADigitTakesTheBestTimeAway();
   void damagedStatisticsAreSetAside();
 
  private:
-  DigitGrid newEasyPuzzle();
+  // Ctrl+1 pressed in `keys` (the first classic cell when none).
+  DigitGrid newEasyPuzzle(QWidget* keys = nullptr);
+  // Types every free cell's digit of the solution on the player's board.
+  void solveOnPlayersBoard(PlayerBoard* board, const DigitGrid& givens);
   // The Statistics dialog's rows as shown: "Easy: 1 1 0:03 0:03".
   QStringList shownStatistics();
 };
 
-DigitGrid StatisticsTest::newEasyPuzzle() {
-  ui->V[0]->setFocus();
-  QTest::keyClick(ui->V[0], Qt::Key_1, Qt::ControlModifier);
+DigitGrid StatisticsTest::newEasyPuzzle(QWidget* keys) {
+  if (!keys) keys = ui->V[0];
+  keys->setFocus();
+  QTest::keyClick(keys, Qt::Key_1, Qt::ControlModifier);
   DigitGrid givens{};
   // The puzzle is made off the window's thread; its givens arrive locked.
   if (!QTest::qWaitFor([&] { return ShownGrid(*ui) != QString(81, '.'); }, 30000)) return givens;
@@ -42,6 +48,16 @@ DigitGrid StatisticsTest::newEasyPuzzle() {
     if (!ui->V[index]->isEnabled()) givens[index] = static_cast<std::uint8_t>(ui->V[index]->text().toInt());
   }
   return givens;
+}
+
+void StatisticsTest::solveOnPlayersBoard(PlayerBoard* board, const DigitGrid& givens) {
+  DigitGrid solution{};
+  QCOMPARE(CountSolutions(givens, &solution), SolutionCount::One);
+  for (int index = 0; index < kCellCount; ++index) {
+    if (givens[index] != 0) continue;
+    ClickCell(board, index);
+    QTest::keyClick(board, static_cast<Qt::Key>(Qt::Key_0 + solution[index]));
+  }
 }
 
 QStringList StatisticsTest::shownStatistics() {
@@ -92,6 +108,39 @@ void StatisticsTest::aComputerSolutionDoesNotCount() {
   MessageCatcher catcher;
   Click(ui->CdTest);
   QCOMPARE(catcher.seen.constFirst().text, QString("Bravo! The solution is correct."));
+  QCOMPARE(shownStatistics().value(0), QString("Easy: 1 0 \u2013 \u2013"));
+}
+
+// The last right digit ends the game on the player's board: no button to
+// press, the time is said and counts under Easy.
+void StatisticsTest::aNewPuzzleSolvedOnThePlayersBoardCounts() {
+  PlayerBoard* board = ShowPlayersBoard(*window);
+  QVERIFY(board);
+  const DigitGrid givens = newEasyPuzzle(board);
+  MessageCatcher catcher;
+  solveOnPlayersBoard(board, givens);
+  QVERIFY2(ui->statusText->text().startsWith("Solved in "), qPrintable(ui->statusText->text()));
+  QCOMPARE(catcher.seen.size(), 0);
+  const QStringList rows = shownStatistics();
+  QVERIFY2(QRegularExpression("^Easy: 1 1 \\d+:\\d\\d \\d+:\\d\\d$").match(rows.value(0)).hasMatch(),
+           qPrintable(rows.value(0)));
+}
+
+// A hint that names a digit of the solution outright (here: a wrong entry
+// and what belongs there) is help, as a computer solution is.
+void StatisticsTest::aHintTellingADigitTakesTheBestTimeAway() {
+  PlayerBoard* board = ShowPlayersBoard(*window);
+  QVERIFY(board);
+  const DigitGrid givens = newEasyPuzzle(board);
+  DigitGrid solution{};
+  QCOMPARE(CountSolutions(givens, &solution), SolutionCount::One);
+  const int free = static_cast<int>(std::find(givens.begin(), givens.end(), 0) - givens.begin());
+  ClickCell(board, free);
+  QTest::keyClick(board, static_cast<Qt::Key>(Qt::Key_0 + solution[free] % 9 + 1));  // wrong
+  QVERIFY(WindowActiveAgain(*window, board));
+  QTest::keyClick(board, Qt::Key_H, Qt::ControlModifier);
+  QVERIFY2(ui->statusText->text().contains("but the solution has"), qPrintable(ui->statusText->text()));
+  solveOnPlayersBoard(board, givens);
   QCOMPARE(shownStatistics().value(0), QString("Easy: 1 0 \u2013 \u2013"));
 }
 

@@ -27,6 +27,7 @@ class UndoTest : public WindowTestCase {
   void nothingToUndoAtTheStart();
   void aStoppedSearchLeavesNoStep();
   void undoDuringASearchStopsItFirst();
+  void aSearchEndingByItselfTakesInTypingDuringIt();
   void stepsUndoInTurn();
 
  private:
@@ -185,6 +186,29 @@ void UndoTest::undoDuringASearchStopsItFirst() {
   QVERIFY(ran);
   QCOMPARE(ShownLooks(*ui), typed);
   QCOMPARE(ui->statusText->text(), QString("Search stopped"));
+}
+
+// A temporary number put in while the search runs does not stop it; the
+// search's solution is then one step with it, and its undo gives back the
+// grid as it was before the search.
+void UndoTest::aSearchEndingByItselfTakesInTypingDuringIt() {
+  const Puzzle puzzle = PuzzleNamed("ai_escargot");
+  TypePuzzle(*ui, QString::fromStdString(puzzle.givens));
+  Click(ui->cdValidate);
+  const QStringList validated = ShownLooks(*ui);
+  const int free = static_cast<int>(puzzle.givens.find('.'));
+  bool ran = false;
+  QTimer::singleShot(0, window.get(), [&] {
+    QTest::mouseDClick(ui->V[free], Qt::LeftButton);
+    ran = true;
+  });
+  Click(ui->cdSolve);
+  QVERIFY(ran);
+  QCOMPARE(ShownGrid(*ui), QString::fromStdString(puzzle.result));
+  QCOMPARE(editItem("Undo")->text().remove('&'), QString("Undo Computer Solution"));
+  pressInFocus(Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(ShownLooks(*ui).join('\n'), validated.join('\n'));
+  QCOMPARE(editItem("Undo")->text().remove('&'), QString("Undo Validate"));
 }
 
 void UndoTest::stepsUndoInTurn() {

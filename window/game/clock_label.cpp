@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+// The player's board's clock, drawn from the game time.
+
+#include "game/clock_label.h"
+
+#include "game/game_time.h"
+#include "toolkit/qt_text.h"
+
+namespace quilvane {
+
+ClockLabel::ClockLabel(const GameTime& time, QWidget* parent) : QLabel(parent), time_(time) {
+  setObjectName("clock");
+  setAlignment(Qt::AlignCenter);
+  QFont bigger = font();
+  bigger.setPointSizeF(bigger.pointSizeF() * 1.5);
+  setFont(bigger);
+  // Ticks a little more often than the seconds change, so no second is skipped.
+  tick_.setInterval(250);
+  connect(&tick_, &QTimer::timeout, this, &ClockLabel::Refresh);
+  Refresh();
+}
+
+void ClockLabel::Refresh() {
+  const QString shown = time_.Holds(GameTime::Hold::Paused)
+                            ? QStringLiteral("Paused")
+                            : "Time " + ToQString(ClockText(time_.Seconds()));
+  if (text() == shown) return;
+  setText(shown);
+  setAccessibleName(shown);
+}
+
+// A hidden clock (the classic board) costs nothing.
+void ClockLabel::showEvent(QShowEvent* event) {
+  Refresh();
+  tick_.start();
+  QLabel::showEvent(event);
+}
+
+void ClockLabel::hideEvent(QHideEvent* event) {
+  tick_.stop();
+  QLabel::hideEvent(event);
+}
+
+}  // namespace quilvane
