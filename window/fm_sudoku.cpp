@@ -147,7 +147,7 @@ bool FmSudoku::ChangeGrid(const QString& step, const std::function<void()>& chan
     counter_->Forget();
     status_->GridChanged();
   }
-  const GridState before = StateOf(grid_, cdSolve->isEnabled());
+  const GridState before = StateOf(grid_, cdSolve->isEnabled(), GameNow());
   const std::uint64_t historyBefore = history_.Changes();
   searchStopped_ = false;
   change();
@@ -164,9 +164,11 @@ bool FmSudoku::ChangeGrid(const QString& step, const std::function<void()>& chan
 
 void FmSudoku::ValidateClicked() {
   bool valid = false;
-  ChangeGrid("Validate", [this, &valid] { valid = RunValidateCommand(grid_, *services_); });
+  ChangeGrid("Validate", [this, &valid] {
+    valid = RunValidateCommand(grid_, *services_);
+    if (valid && time_.Holds(GameTime::Hold::Finished)) StartClock(0, std::nullopt);
+  });
   if (valid) counter_->Count(GivenDigits(grid_), {});
-  if (valid && time_.Holds(GameTime::Hold::Finished)) StartClock(0, std::nullopt);
 }
 
 void FmSudoku::SolveClicked() {
@@ -190,8 +192,12 @@ void FmSudoku::TestClicked() {
 void FmSudoku::ResetClicked() {
   // What the status line said of the grid no longer holds; that a search
   // stopped still does.
-  if (!ChangeGrid("RESET", [this] { ResetGrid(); })) status_->Clear();
-  StopClock();
+  const bool stopped = ChangeGrid("RESET", [this] {
+    ResetGrid();
+    ++puzzleNumber_;  // the game is over; undoing RESET brings it back
+    StopClock();
+  });
+  if (!stopped) status_->Clear();
   FocusFirstCell();
 }
 

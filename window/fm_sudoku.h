@@ -145,11 +145,13 @@ class FmSudoku : public QMainWindow {
   void RecordStep(const QString& step, const GridState& before);
   void Undo();
   void Redo();
-  void TakeHistoryStep(std::optional<bool> (GridHistory::*take)(Grid&));
+  void TakeHistoryStep(std::optional<bool> (GridHistory::*take)(Grid&, GameMark*));
   void ShowUndoNames();
   void TogglePause(bool paused);
   void StartClock(std::int64_t seconds, std::optional<Level> level);
   void StopClock();
+  GameMark GameNow() const;
+  void BringBackGame(const GameMark& game);
   void CreateAutosave();
   void OfferKeptGame();
   void ResumeLastGame();
@@ -194,6 +196,7 @@ class FmSudoku : public QMainWindow {
   GridHistory history_;
   bool searchStopped_ = false;        // the search that just returned was stopped: no step
   GameTime time_;
+  std::uint32_t puzzleNumber_ = 0;    // one more for each puzzle the clock starts on
   std::optional<Level> level_;        // of a new puzzle from the Puzzle menu
   bool assisted_ = false;             // the computer solved it: no best time
   std::optional<SavedGame> keptGame_;  // the last session's game, until resumed

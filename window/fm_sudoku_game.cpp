@@ -40,7 +40,7 @@ QMenu* FmSudoku::CreateEditMenu() {
 }
 
 void FmSudoku::RecordStep(const QString& step, const GridState& before) {
-  if (!history_.Record(step.toStdString(), before, StateOf(grid_, cdSolve->isEnabled()))) return;
+  if (!history_.Record(step.toStdString(), before, StateOf(grid_, cdSolve->isEnabled(), GameNow()))) return;
   ShowUndoNames();
   autosave_->Changed();
 }
@@ -49,11 +49,13 @@ void FmSudoku::Undo() { TakeHistoryStep(&GridHistory::Undo); }
 void FmSudoku::Redo() { TakeHistoryStep(&GridHistory::Redo); }
 
 // Like any command, an undo stops a search first and takes its tries back.
-void FmSudoku::TakeHistoryStep(std::optional<bool> (GridHistory::*take)(Grid&)) {
+void FmSudoku::TakeHistoryStep(std::optional<bool> (GridHistory::*take)(Grid&, GameMark*)) {
   std::optional<bool> solveEnabled;
-  ChangeGrid({}, [&] { solveEnabled = (history_.*take)(grid_); });
+  GameMark game;
+  ChangeGrid({}, [&] { solveEnabled = (history_.*take)(grid_, &game); });
   if (!solveEnabled) return;
   cdSolve->setEnabled(*solveEnabled);
+  if (game.puzzle != puzzleNumber_) BringBackGame(game);
   ShowUndoNames();
   autosave_->Changed();
 }
@@ -74,6 +76,7 @@ void FmSudoku::TogglePause(bool paused) {
 
 // A new, opened or resumed puzzle: the clock counts on from its saved time.
 void FmSudoku::StartClock(std::int64_t seconds, std::optional<Level> level) {
+  ++puzzleNumber_;
   time_.Restart(seconds);
   time_.Set(GameTime::Hold::Finished, false);
   level_ = level;
@@ -83,6 +86,21 @@ void FmSudoku::StartClock(std::int64_t seconds, std::optional<Level> level) {
 }
 
 void FmSudoku::StopClock() { time_.Set(GameTime::Hold::Finished, true); }
+
+GameMark FmSudoku::GameNow() const {
+  return GameMark{puzzleNumber_, time_.Seconds(), static_cast<std::int8_t>(level_ ? static_cast<int>(*level_) : -1),
+                  assisted_, time_.Holds(GameTime::Hold::Finished)};
+}
+
+// An undo or redo that changed the puzzle: its clock, level and help come back as they were.
+void FmSudoku::BringBackGame(const GameMark& game) {
+  puzzleNumber_ = game.puzzle;
+  time_.Restart(game.seconds);
+  time_.Set(GameTime::Hold::Finished, game.finished);
+  level_ = game.level >= 0 ? std::optional(static_cast<Level>(game.level)) : std::nullopt;
+  assisted_ = game.assisted;
+  clock_->Refresh();
+}
 
 void FmSudoku::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange) time_.Set(GameTime::Hold::Inactive, !isActiveWindow());

@@ -236,9 +236,9 @@ void FmSudoku::LoadCells(const PuzzleCells& cells, const QString& lead, const QS
     maker_->Cancel();
     status_->Say(lead);
     valid = LoadPuzzle(grid_, *services_, cells);
+    StartClock(facts.seconds, LevelOfWord(facts.level));  // inside, so that Redo finds the new game
   });
   if (valid) counter_->Count(GivenDigits(grid_), lead);
-  StartClock(facts.seconds, LevelOfWord(facts.level));
   FocusFirstCell();
 }
 

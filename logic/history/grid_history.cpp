@@ -52,12 +52,13 @@ std::vector<std::string> TextsOf(const TextList& list) {
 
 }  // namespace
 
-GridState StateOf(const Grid& grid, bool solveEnabled) {
+GridState StateOf(const Grid& grid, bool solveEnabled, const GameMark& game) {
   GridState state;
   for (int index = 0; index < kCellCount; ++index) state.cells[index] = grid[index];
   state.lstBin = TextsOf(grid.lstBin);
   state.optSmall = grid.OptSmall;
   state.solveEnabled = solveEnabled;
+  state.game = game;
   return state;
 }
 
@@ -101,6 +102,7 @@ void GridHistory::Keep(Side& side, const GridState& state, const std::vector<int
   if (listChanged) side.lstBin = PackTexts(state.lstBin);
   side.optSmall = state.optSmall;
   side.solveEnabled = state.solveEnabled;
+  side.game = state.game;
 }
 
 bool GridHistory::Apply(const Side& side, bool listChanged, Grid& grid) {
@@ -129,17 +131,19 @@ std::optional<std::string> GridHistory::RedoName() const {
   return steps_[applied_].name;
 }
 
-std::optional<bool> GridHistory::Undo(Grid& grid) {
+std::optional<bool> GridHistory::Undo(Grid& grid, GameMark* game) {
   if (applied_ == 0) return std::nullopt;
   const Step& step = steps_[--applied_];
   lastTakenAt_ = ++changes_;
+  if (game) *game = step.before.game;
   return Apply(step.before, step.listChanged, grid);
 }
 
-std::optional<bool> GridHistory::Redo(Grid& grid) {
+std::optional<bool> GridHistory::Redo(Grid& grid, GameMark* game) {
   if (applied_ == steps_.size()) return std::nullopt;
   const Step& step = steps_[applied_++];
   lastTakenAt_ = ++changes_;
+  if (game) *game = step.after.game;
   return Apply(step.after, step.listChanged, grid);
 }
 

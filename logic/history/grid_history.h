@@ -17,6 +17,19 @@
 
 namespace quilvane {
 
+// The game around the grid when a step was taken: which puzzle it was (a
+// number the window gives each new, opened or resumed puzzle), its clock and
+// level. Undoing a step that replaced the puzzle brings the old game back;
+// within one puzzle the clock runs on.
+struct GameMark {
+  std::uint32_t puzzle = 0;
+  std::int64_t seconds = 0;
+  std::int8_t level = -1;  // the window's level number; -1 for none
+  bool assisted = false;
+  bool finished = true;
+  bool operator==(const GameMark&) const = default;
+};
+
 // Everything a step puts back: the cells with their looks, the working list,
 // the temporary-number toggle, and whether COMPUTER SOLUTION was available.
 struct GridState {
@@ -24,10 +37,11 @@ struct GridState {
   std::vector<std::string> lstBin;
   bool optSmall = false;
   bool solveEnabled = false;
+  GameMark game;
   bool operator==(const GridState&) const = default;
 };
 
-GridState StateOf(const Grid& grid, bool solveEnabled);
+GridState StateOf(const Grid& grid, bool solveEnabled, const GameMark& game = {});
 
 // The steps the player can undo and redo. A step keeps only the cells that
 // changed (packed: a typed digit costs a few hundred bytes) and the working
@@ -51,8 +65,9 @@ class GridHistory {
   // left it (Redo), through Grid::Edit so that the cells are drawn again.
   // Returns whether COMPUTER SOLUTION was available then; nothing when there
   // was no step to take.
-  std::optional<bool> Undo(Grid& grid);
-  std::optional<bool> Redo(Grid& grid);
+  // game, when given, receives the game as it was then.
+  std::optional<bool> Undo(Grid& grid, GameMark* game = nullptr);
+  std::optional<bool> Redo(Grid& grid, GameMark* game = nullptr);
 
   std::size_t UndoCount() const { return applied_; }
   std::size_t RedoCount() const { return steps_.size() - applied_; }
@@ -81,6 +96,7 @@ class GridHistory {
     std::string lstBin;  // packed, when the step changed it
     bool optSmall = false;
     bool solveEnabled = false;
+    GameMark game;
   };
   struct Step {
     std::string name;

@@ -183,5 +183,21 @@ TEST(GridHistory, NothingIsForgottenAfterAnUndoOrRedo) {
   }
 }
 
+// A step keeps the game around it: Undo hands back the game before the
+// step, Redo the game it left.
+TEST(GridHistory, UndoAndRedoHandBackTheGameOfTheirSide) {
+  GridHistory history;
+  Grid grid;
+  GridState before = StateWithText(0, "1"), after = StateWithText(0, "");
+  before.game = GameMark{3, 125, 1, false, false};
+  after.game = GameMark{4, 0, 2, false, false};
+  history.Record("New Puzzle", before, after);
+  GameMark game;
+  ASSERT_TRUE(history.Undo(grid, &game));
+  EXPECT_EQ(game, before.game);
+  ASSERT_TRUE(history.Redo(grid, &game));
+  EXPECT_EQ(game, after.game);
+}
+
 }  // namespace
 }  // namespace quilvane

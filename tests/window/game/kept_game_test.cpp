@@ -172,7 +172,7 @@ void KeptGameTest::pausedClockKeepsItsTime() {
   writeKept(QByteArray::fromStdString(PuzzleNamed("wikipedia_example").givens) +
             "\n# Quilvane saved game, format 2\n# time 754\n# level hard\n# entry r1c3 4\n# end\n");
   OpenWindow();
-  QVERIFY(ClickMenus(*window, {"Edit", "Pause"}));
+  QVERIFY(ClickMenus(*window, {"Edit", "Pause (P)"}));
   QVERIFY(ClickMenus(*window, {"Puzzle", "Resume Last Game"}));
   QCOMPARE(ui->V[2]->text(), QString("4"));
   QTest::keyClicks(ui->V[3], "6");
@@ -186,7 +186,7 @@ void KeptGameTest::savePuzzleAsKeepsTheTime() {
   writeKept(QByteArray::fromStdString(PuzzleNamed("wikipedia_example").givens) +
             "\n# Quilvane saved game, format 2\n# time 754\n# level hard\n# end\n");
   OpenWindow();
-  QVERIFY(ClickMenus(*window, {"Edit", "Pause"}));
+  QVERIFY(ClickMenus(*window, {"Edit", "Pause (P)"}));
   QTest::keyClick(ui->V[2], Qt::Key_R, Qt::ControlModifier);
   QTemporaryDir folder;
   const QString path = folder.filePath("saved.txt");

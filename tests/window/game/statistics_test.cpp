@@ -26,6 +26,7 @@ class StatisticsTest : public WindowTestCase {
   void aComputerSolutionDoesNotCount();
   void aNewPuzzleSolvedOnThePlayersBoardCounts();
   void aHintTellingADigitTakesTheBestTimeAway();
+  void undoingANewPuzzleBringsBackTheOldGame();
   void damagedStatisticsAreSetAside();
 
  private:
@@ -142,6 +143,26 @@ void StatisticsTest::aHintTellingADigitTakesTheBestTimeAway() {
   QVERIFY2(ui->statusText->text().contains("but the solution has"), qPrintable(ui->statusText->text()));
   solveOnPlayersBoard(board, givens);
   QCOMPARE(shownStatistics().value(0), QString("Easy: 1 0 \u2013 \u2013"));
+}
+
+// An Easy puzzle replaced by a Medium one and brought back by Undo is the
+// Easy game again: solved, it counts under Easy.
+void StatisticsTest::undoingANewPuzzleBringsBackTheOldGame() {
+  PlayerBoard* board = ShowPlayersBoard(*window);
+  QVERIFY(board);
+  const DigitGrid easy = newEasyPuzzle(board);
+  const QString easyGrid = ShownGrid(*ui);
+  QVERIFY(WindowActiveAgain(*window, board));
+  QTest::keyClick(board, Qt::Key_2, Qt::ControlModifier);
+  QVERIFY(QTest::qWaitFor([&] { return ShownGrid(*ui) != easyGrid; }, 30000));
+  QVERIFY(WindowActiveAgain(*window, board));
+  QTest::keyClick(board, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(ShownGrid(*ui), easyGrid);
+  solveOnPlayersBoard(board, easy);
+  QVERIFY2(ui->statusText->text().startsWith("Solved in "), qPrintable(ui->statusText->text()));
+  const QStringList rows = shownStatistics();
+  QVERIFY2(rows.value(0).startsWith("Easy: 1 1 "), qPrintable(rows.value(0)));
+  QCOMPARE(rows.value(1), QString("Medium: 1 0 \u2013 \u2013"));
 }
 
 void StatisticsTest::damagedStatisticsAreSetAside() {
