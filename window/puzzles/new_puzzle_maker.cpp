@@ -11,6 +11,7 @@
 
 #include "status/status_line.h"
 #include "toolkit/qt_text.h"
+#include "toolkit/when_ready.h"
 
 namespace quilvane {
 namespace {
@@ -40,8 +41,8 @@ void NewPuzzleMaker::Make(Level level) {
   level_ = level;
   const unsigned serial = ++serial_;
   slow_.start(kSlowMs);
-  QtConcurrent::run([generate = generate_, level, cancel = cancel_] { return generate(level, *cancel); })
-      .then(this, [this, serial](const std::optional<DigitGrid>& puzzle) { Finish(serial, puzzle); });
+  WhenReady(QtConcurrent::run([generate = generate_, level, cancel = cancel_] { return generate(level, *cancel); }),
+            this, [this, serial](const std::optional<DigitGrid>& puzzle) { Finish(serial, puzzle); });
 }
 
 void NewPuzzleMaker::Cancel() {

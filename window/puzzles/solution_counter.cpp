@@ -11,6 +11,7 @@
 #include "solving/solution_count_sentence.h"
 #include "status/status_line.h"
 #include "toolkit/qt_text.h"
+#include "toolkit/when_ready.h"
 
 namespace quilvane {
 SolutionCounter::SolutionCounter(StatusLine& status, QObject* parent) : QObject(parent), status_(status) {}
@@ -20,11 +21,12 @@ void SolutionCounter::Count(const std::optional<DigitGrid>& givens, const QStrin
   status_.Say(lead);
   if (!givens) return Show({SolutionCount::None, {}}, lead);
   // The answer comes back on the window's thread, and only if nothing newer was asked.
-  QtConcurrent::run([givens = *givens] {
+  QFuture<Counted> counting = QtConcurrent::run([givens = *givens] {
     const SolutionCount count = CountSolutions(givens);
     const std::optional<PuzzleRating> rating = count == SolutionCount::One ? RateByHints(givens) : std::nullopt;
     return Counted{count, rating ? RatingText(*rating) : std::string()};
-  }).then(this, [this, serial, lead](const Counted& counted) {
+  });
+  WhenReady(std::move(counting), this, [this, serial, lead](const Counted& counted) {
     if (serial == serial_) Show(counted, lead);
   });
 }
