@@ -3,7 +3,8 @@
 # SPDX-FileCopyrightText: 2026 The Quilvane developers
 # The real program killed mid-game (kill -9) and started again: it starts
 # with an empty grid as always, Ctrl+R brings the game back as it was kept
-# after the last edit. The grid is read back through the program's own Save.
+# after the last edit. Then the same on the player's board, which brings the
+# game back at once. The grid is read back through the program's own Save.
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/x11_lib.sh"
@@ -55,3 +56,30 @@ close_window "$window"
 expect_exit_within "$pid" 2
 wait "$pid"
 echo "killed mid-game, started with an empty grid, Ctrl+R brought the game back"
+
+# The player's board, chosen last time, carries on at once; its selection
+# starts in row 1, column 1.
+conf="$XDG_CONFIG_HOME/Quilvane/quilvane.conf"
+sed -i 's/^board=classic$/board=player/' "$conf"
+grep -qx 'board=player' "$conf" || fail "no board setting to change in $conf"
+"$program" &
+pid=$!
+window=$(wait_for_sudoku_window)
+xdotool windowfocus --sync "$window"
+xdotool key 7
+wait_until_kept "# entry r1c1 7"
+kill -9 "$pid"
+wait "$pid" 2>/dev/null || true
+
+"$program" &
+pid=$!
+window=$(wait_for_sudoku_window)
+xdotool windowfocus --sync "$window"
+save_grid_as "$work" player.txt
+for line in "# entry r1c1 7" "# entry r1c3 4" "# entry r5c5 5" "# entry r9c9 9"; do
+  grep -qx -- "$line" "$work/player.txt" || fail "the player's board did not bring back '$line': $(cat "$work/player.txt")"
+done
+close_window "$window"
+expect_exit_within "$pid" 2
+wait "$pid"
+echo "killed mid-game on the player's board, started again: the game came back at once"
