@@ -22,25 +22,47 @@ wait_until_kept() {
   fail "the kept game never held '$1'"
 }
 
-"$program" &
-pid=$!
-window=$(wait_for_sudoku_window)
+# Starts the program; sets pid and window.
+start_program() {
+  "$program" &
+  pid=$!
+  window=$(wait_for_sudoku_window)
+}
+
+# Kills the program the moment the kept game holds the line of its last edit.
+kill_once_kept() {
+  wait_until_kept "$1"
+  kill -9 "$pid"
+  wait "$pid" 2>/dev/null || true
+}
+
+# Checks that a grid saved as $1 holds each of the other arguments' lines.
+expect_lines() {
+  local file=$work/$1
+  shift
+  for line in "$@"; do
+    grep -qx -- "$line" "$file" || fail "$file lacks '$line': $(cat "$file")"
+  done
+}
+
+close_program() {
+  close_window "$window"
+  expect_exit_within "$pid" 2
+  wait "$pid"
+}
+
+start_program
 CLIENT_TOP=$(client_top "$window")
 click_at "$window" "$(cell_x 2)" "$(cell_y 2)"
 xdotool key 4
 click_at "$window" "$(cell_x 80)" "$(cell_y 80)"
 xdotool key 9
 wait_until_kept "# entry r9c9 9"
-# The last edit, then the kill as soon as it is kept.
 click_at "$window" "$(cell_x 40)" "$(cell_y 40)"
 xdotool key 5
-wait_until_kept "# entry r5c5 5"
-kill -9 "$pid"
-wait "$pid" 2>/dev/null || true
+kill_once_kept "# entry r5c5 5"
 
-"$program" &
-pid=$!
-window=$(wait_for_sudoku_window)
+start_program
 CLIENT_TOP=$(client_top "$window")
 click_at "$window" "$(cell_x 0)" "$(cell_y 0)"
 save_grid_as "$work" before.txt
@@ -49,12 +71,8 @@ grep -q '^# entry' "$work/before.txt" && fail "the program did not start with an
 xdotool key ctrl+r
 sleep 0.3
 save_grid_as "$work" resumed.txt
-for line in "# entry r1c3 4" "# entry r5c5 5" "# entry r9c9 9"; do
-  grep -qx -- "$line" "$work/resumed.txt" || fail "the resumed game lacks '$line': $(cat "$work/resumed.txt")"
-done
-close_window "$window"
-expect_exit_within "$pid" 2
-wait "$pid"
+expect_lines resumed.txt "# entry r1c3 4" "# entry r5c5 5" "# entry r9c9 9"
+close_program
 echo "killed mid-game, started with an empty grid, Ctrl+R brought the game back"
 
 # The player's board, chosen last time, carries on at once; its selection
@@ -62,24 +80,14 @@ echo "killed mid-game, started with an empty grid, Ctrl+R brought the game back"
 conf="$XDG_CONFIG_HOME/Quilvane/quilvane.conf"
 sed -i 's/^board=classic$/board=player/' "$conf"
 grep -qx 'board=player' "$conf" || fail "no board setting to change in $conf"
-"$program" &
-pid=$!
-window=$(wait_for_sudoku_window)
+start_program
 xdotool windowfocus --sync "$window"
 xdotool key 7
-wait_until_kept "# entry r1c1 7"
-kill -9 "$pid"
-wait "$pid" 2>/dev/null || true
+kill_once_kept "# entry r1c1 7"
 
-"$program" &
-pid=$!
-window=$(wait_for_sudoku_window)
+start_program
 xdotool windowfocus --sync "$window"
 save_grid_as "$work" player.txt
-for line in "# entry r1c1 7" "# entry r1c3 4" "# entry r5c5 5" "# entry r9c9 9"; do
-  grep -qx -- "$line" "$work/player.txt" || fail "the player's board did not bring back '$line': $(cat "$work/player.txt")"
-done
-close_window "$window"
-expect_exit_within "$pid" 2
-wait "$pid"
+expect_lines player.txt "# entry r1c1 7" "# entry r1c3 4" "# entry r5c5 5" "# entry r9c9 9"
+close_program
 echo "killed mid-game on the player's board, started again: the game came back at once"
