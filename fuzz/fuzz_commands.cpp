@@ -33,6 +33,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz_checks.h"
 #include "commands/grid_reset.h"
 #include "commands/solution_check.h"
 #include "commands/solver.h"
@@ -43,6 +44,8 @@
 #include "recording_window.h"
 
 namespace {
+
+using quilvane::fuzzing::Require;
 
 using quilvane::Cell;
 using quilvane::Grid;
@@ -69,12 +72,6 @@ class ByteReader {
   std::size_t size_;
   std::size_t pos_ = 0;
 };
-
-void Require(bool holds, const char* what) {
-  if (holds) return;
-  std::fprintf(stderr, "broken: %s\n", what);
-  std::abort();
-}
 
 bool SameCell(const Cell& a, const Cell& b) {
   return a.text == b.text && a.enabled == b.enabled && a.points == b.points && a.bold == b.bold &&

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_checks.h"
 #include "digit_grid_text.h"
 #include "hint_round.h"
 #include "puzzles.h"
@@ -25,32 +26,18 @@
 
 namespace {
 
+using quilvane::fuzzing::TableSolutions;
+
 using quilvane::DigitGrid;
 using quilvane::SolutionCount;
 using quilvane::testing_grids::ByteSource;
 
-// Read once, at the first call, from QUILVANE_PUZZLES_TSV.
-const std::vector<DigitGrid>& Solutions() {
-  static const std::vector<DigitGrid> solutions = [] {
-    std::vector<DigitGrid> found;
-    try {
-      for (const quilvane::Puzzle& puzzle : quilvane::LoadPuzzles()) {
-        if (puzzle.result != "NONE") found.push_back(quilvane::testing_grids::GridFromText(puzzle.result));
-      }
-    } catch (const std::exception& error) {
-      std::fprintf(stderr, "%s\n", error.what());
-      std::abort();
-    }
-    return found;
-  }();
-  return solutions;
-}
 
 // Overwritten cells only on grids at least about half full: on sparse
 // grids an unlucky value can hide a contradiction that the reference,
 // having no propagation, would take far too long to prove.
 DigitGrid GridFrom(ByteSource& bytes) {
-  const std::vector<DigitGrid>& solutions = Solutions();
+  const std::vector<DigitGrid>& solutions = TableSolutions();
   const DigitGrid& solution = solutions[bytes.Below(static_cast<int>(solutions.size()))];
   DigitGrid grid = quilvane::testing_grids::Transformed(solution, bytes);
   const int threshold = bytes.Below(17);  // sixteenths of the cells blanked

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_checks.h"
 #include "digit_grid_text.h"
 #include "hint_round.h"
 #include "puzzles.h"
@@ -24,24 +25,10 @@
 
 namespace {
 
+using quilvane::fuzzing::TableSolutions;
+
 using quilvane::DigitGrid;
 
-// Read once, at the first call, from QUILVANE_PUZZLES_TSV.
-const std::vector<DigitGrid>& Solutions() {
-  static const std::vector<DigitGrid> solutions = [] {
-    std::vector<DigitGrid> found;
-    try {
-      for (const quilvane::Puzzle& puzzle : quilvane::LoadPuzzles()) {
-        if (puzzle.result != "NONE") found.push_back(quilvane::testing_grids::GridFromText(puzzle.result));
-      }
-    } catch (const std::exception& error) {
-      std::fprintf(stderr, "%s\n", error.what());
-      std::abort();
-    }
-    return found;
-  }();
-  return solutions;
-}
 
 // Hard rounds stop after this many hints: many short rounds, starting all
 // along the solving path, reach more positions in a fuzzer's time than a few
@@ -73,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   quilvane::testing_grids::ByteSource bytes(data, size);
   quilvane::testing_grids::RoundCounts counts;
   const std::string error = bytes.Next() % 2 == 0
-                                ? quilvane::testing_grids::HintRoundError(Solutions(), bytes, counts)
+                                ? quilvane::testing_grids::HintRoundError(TableSolutions(), bytes, counts)
                                 : quilvane::testing_grids::HardRoundError(HardPuzzles(), bytes, counts, kHardRoundHints);
   if (!error.empty()) {
     std::fprintf(stderr, "%s\n", error.c_str());

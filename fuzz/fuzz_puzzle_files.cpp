@@ -20,6 +20,7 @@
 #include <string_view>
 #include <variant>
 
+#include "fuzz_checks.h"
 #include "grid_exchange.h"
 #include "puzzle_text/puzzle_reading.h"
 #include "puzzles/puzzle_io.h"
@@ -28,14 +29,10 @@
 
 namespace {
 
+using quilvane::fuzzing::Require;
+
 using quilvane::PuzzleText;
 using quilvane::ReadError;
-
-void Require(bool holds, const char* what) {
-  if (holds) return;
-  std::fprintf(stderr, "broken: %s\n", what);
-  std::abort();
-}
 
 QString WriteFile(std::string_view bytes) {
   static QTemporaryDir folder;

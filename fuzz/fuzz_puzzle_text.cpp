@@ -23,11 +23,15 @@
 #include <string_view>
 #include <variant>
 
+#include "fuzz_checks.h"
 #include "puzzle_text/puzzle_reading.h"
 #include "puzzle_text/saved_game.h"
 #include "puzzle_text/text_decoding.h"
 
 namespace {
+
+using quilvane::fuzzing::Require;
+using quilvane::fuzzing::LineCount;
 
 using quilvane::CellContent;
 using quilvane::CellKind;
@@ -36,22 +40,6 @@ using quilvane::PuzzleText;
 using quilvane::ReadError;
 
 constexpr std::size_t kMaxPuzzlesRoundTripped = 32;
-
-void Require(bool holds, const char* what) {
-  if (holds) return;
-  std::fprintf(stderr, "broken: %s\n", what);
-  std::abort();
-}
-
-int LineCount(std::string_view text) {
-  int lines = 0;
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    const bool crlf = text[k] == '\r' && k + 1 < text.size() && text[k + 1] == '\n';
-    if (!crlf && (text[k] == '\n' || text[k] == '\r')) ++lines;
-  }
-  const bool openLastLine = !text.empty() && text.back() != '\n' && text.back() != '\r';
-  return lines + (openLastLine ? 1 : 0);
-}
 
 bool SameOutcome(const std::variant<PuzzleText, ReadError>& a, const std::variant<PuzzleText, ReadError>& b) {
   if (a.index() != b.index()) return false;

@@ -12,24 +12,13 @@
 #include <string_view>
 #include <variant>
 
+#include "fuzz_checks.h"
 #include "game/statistics.h"
 
 namespace {
 
-void Require(bool holds, const char* what) {
-  if (holds) return;
-  std::fprintf(stderr, "broken: %s\n", what);
-  std::abort();
-}
-
-int LineCount(std::string_view text) {
-  int lines = 0;
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    const bool crlf = text[k] == '\r' && k + 1 < text.size() && text[k + 1] == '\n';
-    if (!crlf && (text[k] == '\n' || text[k] == '\r')) ++lines;
-  }
-  return lines + (!text.empty() && text.back() != '\n' && text.back() != '\r' ? 1 : 0);
-}
+using quilvane::fuzzing::Require;
+using quilvane::fuzzing::LineCount;
 
 }  // namespace
 

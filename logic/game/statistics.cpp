@@ -18,27 +18,6 @@ constexpr std::string_view kHeader = "# Quilvane statistics, format 1";
 constexpr std::size_t kMaxDigits = 12;
 constexpr std::size_t kMaxBytes = 64 * 1024;
 
-std::vector<std::string_view> Fields(std::string_view text) {
-  std::vector<std::string_view> fields;
-  while (fields.size() < 6) {
-    text = Trimmed(text);
-    if (text.empty()) break;
-    std::size_t end = 0;
-    while (end < text.size() && !IsBlank(text[end])) ++end;
-    fields.push_back(text.substr(0, end));
-    text.remove_prefix(end);
-  }
-  return fields;
-}
-
-std::optional<std::int64_t> Count(std::string_view digits) {
-  if (digits.empty() || digits.size() > kMaxDigits) return std::nullopt;
-  if (digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
-  std::int64_t value = 0;
-  for (char c : digits) value = value * 10 + (c - '0');
-  return value;
-}
-
 ReadError Damaged(int line, const std::string& why) {
   return ReadError{line, "Line " + std::to_string(line) + ": the statistics are damaged here: " + why};
 }
@@ -46,7 +25,7 @@ ReadError Damaged(int line, const std::string& why) {
 // "LEVEL PLAYED SOLVED BEST TOTAL" into its record.
 std::optional<ReadError> ReadLevelLine(const TextLine& line, std::array<LevelRecord, kLevels.size()>& records,
                                        std::array<bool, kLevels.size()>& seen) {
-  const std::vector<std::string_view> fields = Fields(line.text);
+  const std::vector<std::string_view> fields = FieldsOf(line.text, 6);
   if (fields.size() != 5) return Damaged(line.number, "a line reads \"LEVEL PLAYED SOLVED BEST TOTAL\"");
   const std::optional<Level> level = LevelOfWord(fields[0]);
   if (!level) return Damaged(line.number, "the level is easy, medium, hard or expert");
@@ -55,7 +34,7 @@ std::optional<ReadError> ReadLevelLine(const TextLine& line, std::array<LevelRec
   seen[at] = true;
   std::array<std::int64_t, 4> counts{};
   for (int k = 0; k < 4; ++k) {
-    const std::optional<std::int64_t> count = Count(fields[k + 1]);
+    const std::optional<std::int64_t> count = WholeNumber(fields[k + 1], kMaxDigits);
     if (!count) return Damaged(line.number, "counts are whole numbers of at most twelve digits");
     counts[k] = *count;
   }

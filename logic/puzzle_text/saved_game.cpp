@@ -60,20 +60,6 @@ std::optional<int> CellTagged(std::string_view name) {
   return IndexOf(name[1] - '1', name[3] - '1');
 }
 
-// At most four: enough to tell a line with too many fields.
-std::vector<std::string_view> FieldsOf(std::string_view text) {
-  std::vector<std::string_view> fields;
-  while (fields.size() < 4) {
-    text = Trimmed(text);
-    if (text.empty()) break;
-    std::size_t end = 0;
-    while (end < text.size() && !IsBlank(text[end])) ++end;
-    fields.push_back(text.substr(0, end));
-    text.remove_prefix(end);
-  }
-  return fields;
-}
-
 ReadError Damaged(int line, std::string_view why) {
   return LineError(line, "the saved game is damaged here: " + std::string(why));
 }
@@ -97,14 +83,6 @@ bool IsLevelName(std::string_view name) {
          name.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string_view::npos;
 }
 
-std::optional<std::int64_t> SecondsNamed(std::string_view digits) {
-  if (digits.empty() || digits.size() > kMaxTimeDigits) return std::nullopt;
-  if (digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
-  std::int64_t seconds = 0;
-  for (char c : digits) seconds = seconds * 10 + (c - '0');
-  return seconds;
-}
-
 // What a format 2 file says beyond the cells, each at most once.
 struct FactsRead {
   GameFacts facts;
@@ -126,7 +104,7 @@ std::optional<std::optional<ReadError>> ReadFactLine(int number, const std::vect
     read.facts.level = std::string(fields[1]);
     return std::optional<ReadError>();
   }
-  const std::optional<std::int64_t> seconds = SecondsNamed(fields[1]);
+  const std::optional<std::int64_t> seconds = WholeNumber(fields[1], kMaxTimeDigits);
   if (!seconds) return Damaged(number, "the time is a whole number of seconds, at most nine digits");
   read.facts.seconds = *seconds;
   return std::optional<ReadError>();
@@ -152,7 +130,7 @@ std::optional<ReadError> ReadCellLine(const TextLine& line, const std::vector<st
 
 bool IsEndLine(std::string_view trimmed) {
   if (trimmed.front() != '#') return false;
-  const std::vector<std::string_view> fields = FieldsOf(trimmed.substr(1));
+  const std::vector<std::string_view> fields = FieldsOf(trimmed.substr(1), 4);
   return fields.size() == 1 && fields[0] == kEnd;
 }
 
@@ -170,7 +148,7 @@ std::optional<ReadError> CheckNothingFollows(LineCursor& lines, int endLine) {
 std::optional<ReadError> ReadGameLine(const TextLine& line, std::string_view trimmed, int format, SavedGame& game,
                                       FactsRead& facts, std::array<bool, kCellCount>& listed) {
   if (trimmed.front() != '#') return Damaged(line.number, "every line after the first starts with '#'");
-  const std::vector<std::string_view> fields = FieldsOf(trimmed.substr(1));
+  const std::vector<std::string_view> fields = FieldsOf(trimmed.substr(1), 4);
   if (format >= 2 && !fields.empty()) {
     if (std::optional<std::optional<ReadError>> fact = ReadFactLine(line.number, fields, facts)) return *fact;
   }

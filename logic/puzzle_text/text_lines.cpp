@@ -5,6 +5,7 @@
 
 #include "puzzle_text/text_lines.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <utf8/cpp17.h>
@@ -60,6 +61,27 @@ std::string DescribeCharAt(std::string_view line, std::size_t offset) {
 
 std::string CountOf(std::size_t count, std::string_view singular) {
   return std::to_string(count) + " " + std::string(singular) + (count == 1 ? "" : "s");
+}
+
+std::vector<std::string_view> FieldsOf(std::string_view text, std::size_t most) {
+  std::vector<std::string_view> fields;
+  while (fields.size() < most) {
+    text = Trimmed(text);
+    if (text.empty()) break;
+    std::size_t end = 0;
+    while (end < text.size() && !IsBlank(text[end])) ++end;
+    fields.push_back(text.substr(0, end));
+    text.remove_prefix(end);
+  }
+  return fields;
+}
+
+std::optional<std::int64_t> WholeNumber(std::string_view digits, std::size_t maxDigits) {
+  if (digits.empty() || digits.size() > std::min<std::size_t>(maxDigits, 18)) return std::nullopt;
+  if (digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  std::int64_t value = 0;
+  for (char c : digits) value = value * 10 + (c - '0');
+  return value;
 }
 
 }  // namespace quilvane

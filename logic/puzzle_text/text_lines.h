@@ -6,8 +6,11 @@
 // Text split into numbered lines, with a cursor for readers that look ahead.
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quilvane {
 
@@ -39,6 +42,14 @@ constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // The text without blanks and tabs at either end.
 std::string_view Trimmed(std::string_view text);
+
+// A line's fields, split at blanks and tabs; at most `most`, which is
+// enough to tell a line with too many.
+std::vector<std::string_view> FieldsOf(std::string_view text, std::size_t most);
+
+// A count written as 1 to maxDigits (at most 18) decimal digits, no sign or
+// blank; nothing for anything else.
+std::optional<std::int64_t> WholeNumber(std::string_view digits, std::size_t maxDigits);
 
 // The character starting at offset, for a player to read in a message:
 // "'x'" in quotes, or a name for blanks and control characters.
