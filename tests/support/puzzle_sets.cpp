@@ -5,22 +5,23 @@
 
 #include "puzzle_sets.h"
 
-#include <fstream>
+#include <stdexcept>
 
 #include "digit_grid_text.h"
+#include "puzzles.h"
 
 namespace quilvane::testing_grids {
 
 std::optional<std::vector<DigitGrid>> LoadPuzzleSet(const std::string& fileName) {
-  std::ifstream in(std::string(QUILVANE_PUZZLE_SETS_DIR) + "/" + fileName);
-  if (!in) return std::nullopt;
-  std::vector<DigitGrid> puzzles;
-  std::string line;
-  while (std::getline(in, line)) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
-    if (line.size() < kCellCount || line[0] == '#') continue;
-    puzzles.push_back(GridFromText(line.substr(line.size() - kCellCount)));
+  std::vector<std::string> texts;
+  try {
+    texts = quilvane::LoadPuzzleSet(fileName);
+  } catch (const std::runtime_error&) {
+    return std::nullopt;
   }
+  std::vector<DigitGrid> puzzles;
+  puzzles.reserve(texts.size());
+  for (const std::string& text : texts) puzzles.push_back(GridFromText(text));
   return puzzles;
 }
 

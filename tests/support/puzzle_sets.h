@@ -14,9 +14,8 @@
 
 namespace quilvane::testing_grids {
 
-// The collection's puzzles, one a line: the last 81 characters of each line that has them ('.' or '0'
-// empty), so tagged layouts read too. Nothing when the file cannot be opened (the collections live
-// outside the repository and may be absent).
+// The collection's puzzles as LoadPuzzleSet in puzzles.h reads them, as grids. Nothing when the file
+// cannot be opened (the collections live outside the repository and may be absent).
 std::optional<std::vector<DigitGrid>> LoadPuzzleSet(const std::string& fileName);
 
 }  // namespace quilvane::testing_grids

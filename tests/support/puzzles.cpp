@@ -38,7 +38,9 @@ std::vector<std::string> LoadPuzzleSet(const std::string& file) {
   if (!in) throw std::runtime_error("cannot open " + path);
   std::vector<std::string> puzzles;
   for (std::string line; std::getline(in, line);) {
-    if (line.size() >= 81 && line[0] != '#') puzzles.push_back(line.substr(0, 81));
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    // Some sets lead each puzzle with a name and a tab: the puzzle ends the line.
+    if (line.size() >= 81 && line[0] != '#') puzzles.push_back(line.substr(line.size() - 81));
   }
   return puzzles;
 }

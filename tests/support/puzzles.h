@@ -25,7 +25,9 @@ inline void PrintTo(const Puzzle& puzzle, std::ostream* out) { *out << puzzle.na
 
 std::vector<Puzzle> LoadPuzzles();
 // One of the public sets in ../shared/puzzle-sets by file name ("top95.txt"):
-// its puzzles, one a line, '.' or '0' for an empty cell.
+// its puzzles, the last 81 characters of each line that has them, so lines
+// led by a name read too; '.' or '0' for an empty cell. Throws when the file
+// cannot be read.
 std::vector<std::string> LoadPuzzleSet(const std::string& file);
 Puzzle PuzzleNamed(const std::string& name);
 
