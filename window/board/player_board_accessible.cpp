@@ -50,10 +50,11 @@ QString PlayerCellAccessible::text(QAccessible::Text kind) const {
   switch (kind) {
     case QAccessible::Name:
       return QStringLiteral("Row %1, column %2").arg(RowOf(index_) + 1).arg(ColumnOf(index_) + 1);
+    // A paused board hides the puzzle from every reader alike.
     case QAccessible::Value:
-      return HoldsEntry(cell) ? QString::fromStdString(cell.text) : QString();
+      return HoldsEntry(cell) && !board_->paused() ? QString::fromStdString(cell.text) : QString();
     case QAccessible::Description:
-      return MarksDescription(cell);
+      return board_->paused() ? QStringLiteral("paused") : MarksDescription(cell);
     default:
       return {};
   }

@@ -91,6 +91,7 @@ void PlayerGameTest::pPausesHidingTheGridAndTakingNoKey() {
   QCOMPARE(clock()->text(), QString("Paused"));
   const QImage paused = board->grab().toImage();
   QVERIFY(paused != playing);
+  QCOMPARE(AccessibleGrid(board), QString(81, '.'));  // nor does a screen reader tell the numbers
 
   const QString grid = ShownGrid(*ui);
   const int free = static_cast<int>(grid.indexOf('.'));
@@ -105,6 +106,7 @@ void PlayerGameTest::pPausesHidingTheGridAndTakingNoKey() {
   QVERIFY(!pauseItem()->isChecked());
   QVERIFY2(kShownTime.match(clock()->text()).hasMatch(), qPrintable(clock()->text()));
   QVERIFY(board->grab().toImage() != paused);
+  QVERIFY(AccessibleGrid(board) != QString(81, '.'));
 }
 
 void PlayerGameTest::pauseFromTheMenuAndANewPuzzleGoesOn() {
