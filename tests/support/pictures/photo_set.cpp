@@ -5,10 +5,14 @@
 
 #include "pictures/photo_set.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
 namespace quilvane::pictures {
 namespace {
@@ -23,7 +27,71 @@ bool ReadGrid(const std::string& path, std::array<int, 81>& grid) {
   return true;
 }
 
+using Outline = std::array<cv::Point2f, 4>;  // top left, top right, bottom right, bottom left
+
+// The grid's outline recorded for the photo, by its name in the folder.
+std::optional<Outline> RecordedOutline(const std::string& path) {
+  std::ifstream table(PhotoFolder() + "/outlines_sorted.csv");
+  const std::string name = path.substr(path.rfind("/images/") + 1);
+  std::string line;
+  while (std::getline(table, line)) {
+    std::replace(line.begin(), line.end(), ',', ' ');
+    std::istringstream fields(line);
+    std::string file;
+    Outline outline;
+    if (!(fields >> file) || file != "./" + name) continue;
+    for (cv::Point2f& corner : outline)
+      if (!(fields >> corner.x >> corner.y)) return std::nullopt;
+    return outline;
+  }
+  return std::nullopt;
+}
+
+// The part of the picture kept: all of it but what lies beyond the cut.
+cv::Rect Kept(cv::Size size, const Outline& o, CutSide side, double rows) {
+  const double top = (o[0].y + o[1].y) / 2, bottom = (o[2].y + o[3].y) / 2;
+  const double left = (o[0].x + o[3].x) / 2, right = (o[1].x + o[2].x) / 2;
+  const double down = rows * (bottom - top) / 9, across = rows * (right - left) / 9;
+  cv::Rect kept({0, 0}, size);
+  switch (side) {
+    case CutSide::kTop: kept.y = static_cast<int>(top + down); break;
+    case CutSide::kBottom: kept.height = static_cast<int>(bottom - down); break;
+    case CutSide::kLeft: kept.x = static_cast<int>(left + across); break;
+    case CutSide::kRight: kept.width = static_cast<int>(right - across); break;
+  }
+  if (side == CutSide::kTop) kept.height = size.height - kept.y;
+  if (side == CutSide::kLeft) kept.width = size.width - kept.x;
+  return kept & cv::Rect({0, 0}, size);
+}
+
+void SortCells(const Outline& outline, const cv::Rect& kept, CutPhoto& cut) {
+  const cv::Point2f square[4] = {{0, 0}, {9, 0}, {9, 9}, {0, 9}};
+  const cv::Mat toPicture = cv::getPerspectiveTransform(square, outline.data());
+  for (int cell = 0; cell < 81; ++cell) {
+    const float x = cell % 9, y = cell / 9;
+    std::vector<cv::Point2f> corners = {{x, y}, {x + 1, y}, {x + 1, y + 1}, {x, y + 1}}, placed;
+    cv::perspectiveTransform(corners, placed, toPicture);
+    const cv::Rect2f within(kept);
+    const int in = static_cast<int>(std::count_if(placed.begin(), placed.end(),
+                                                  [&](cv::Point2f p) { return within.contains(p); }));
+    cut.inside[cell] = in == 4;
+    cut.outside[cell] = in == 0;
+  }
+}
+
 }  // namespace
+
+std::optional<CutPhoto> CutAcrossGrid(const Photo& photo, CutSide side, double rows) {
+  const std::optional<Outline> outline = RecordedOutline(photo.path);
+  const cv::Mat picture = cv::imread(photo.path, cv::IMREAD_GRAYSCALE | cv::IMREAD_IGNORE_ORIENTATION);
+  if (!outline || picture.empty()) return std::nullopt;
+  const cv::Rect kept = Kept(picture.size(), *outline, side, rows);
+  if (kept.empty()) return std::nullopt;
+  CutPhoto cut;
+  cv::imencode(".jpg", picture(kept), cut.jpeg, {cv::IMWRITE_JPEG_QUALITY, 95});
+  SortCells(*outline, kept, cut);
+  return cut;
+}
 
 std::string PhotoFolder() {
   if (const char* folder = std::getenv("QUILVANE_PHOTOS")) return folder;

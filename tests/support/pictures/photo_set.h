@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,19 @@ std::vector<Photo> PhotoSplit(const std::string& desc);
 std::array<int, 81> GridFromLine(const std::string& line);
 
 std::vector<std::uint8_t> FileBytes(const std::string& path);
+
+// A photo cut short across its grid, as a phone held too close takes it.
+enum class CutSide { kTop, kRight, kBottom, kLeft };
+
+struct CutPhoto {
+  std::vector<std::uint8_t> jpeg;
+  std::array<bool, 81> inside{};   // cells wholly within the cut photo
+  std::array<bool, 81> outside{};  // cells wholly beyond its edge
+};
+
+// The photo, as stored (any orientation tag ignored), with `rows` rows or
+// columns of its grid cut off at `side`, measured on the grid's outline
+// recorded in outlines_sorted.csv; nothing when none is recorded for it.
+std::optional<CutPhoto> CutAcrossGrid(const Photo& photo, CutSide side, double rows);
 
 }  // namespace quilvane::pictures
