@@ -145,10 +145,14 @@ struct Candidate {
   double score = 0;
 };
 
-// Scores the grid by the share of its lines found and by the size of the
-// part seen, so a grid cut by the picture's edge competes as what is seen.
-void Consider(const cv::Mat& small, const Corners& corners, double seenArea, Candidate& best) {
-  const double share = GridLineShare(Straighten(small, corners), SeenPart(small.size(), corners));
+// Scores the grid by the share of its lines found and by the size of its
+// part in the picture, so a grid cut by the picture's edge competes as
+// what is seen of it.
+void Consider(const cv::Mat& small, const Corners& corners, Candidate& best) {
+  const cv::Mat seen = SeenPart(small.size(), corners);
+  const double share = GridLineShare(Straighten(small, corners), seen);
+  const cv::Rect grid(kGridMargin, kGridMargin, 9 * kCellSide, 9 * kCellSide);
+  const double seenArea = QuadArea(corners) * cv::countNonZero(seen(grid)) / grid.area();
   const double score = share * std::sqrt(seenArea);
   if (share >= kMinLineShare && score > best.score) best = {corners, score};
 }
@@ -172,9 +176,9 @@ std::optional<Corners> FindGridCorners(const cv::Mat& grey) {
   // is much more clearly a grid: a page may print the last puzzle's
   // solution beside the puzzle, smaller and full of lines.
   Candidate best;
-  for (const Corners& quad : quads) Consider(small, quad, QuadArea(quad), best);
+  for (const Corners& quad : quads) Consider(small, quad, best);
   for (const Corners& quad : Distinct(quads))
-    for (const Corners& whole : GridPastEdge(small, quad)) Consider(small, whole, QuadArea(quad), best);
+    for (const Corners& whole : GridPastEdge(small, quad)) Consider(small, whole, best);
   if (best.score <= 0) return std::nullopt;
   for (auto& point : best.corners) point *= 1.0 / scale;
   return best.corners;

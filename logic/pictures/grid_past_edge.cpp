@@ -25,12 +25,18 @@ constexpr float kMaxCutSlant = 0.5f;
 constexpr double kMaxReach = 3.5;
 // The least share of a strip a line crosses, and how far from where the
 // last spacing puts it a line may be found, in spacings.
-constexpr float kLineCover = 0.4f;
+constexpr float kLineCover = 0.3f;
+// How many of the ten lines down running on past the side lines were
+// counted from show it to be a line within the grid.
+constexpr int kMinRunningOn = 7;
+// How much darker than its surroundings a line's ink is taken to be: the
+// thin lines of a printed grid are often faint.
+constexpr double kFaintInk = 4;
 constexpr double kLineReach = 0.25;
 // The fewest lines counted in each strip for a spacing to be trusted.
 constexpr int kMinCounted = 5;
-// How far past the picture's edge the missing side must lie, in cells, for
-// the grid to be taken as cut rather than just touching the edge.
+// How far past the picture's edge the missing side must lie on average, in
+// cells, for the grid to be taken as cut rather than just touching the edge.
 constexpr double kMinCut = 0.3;
 
 // A side of the picture, as the line along it: a point on it and its direction.
@@ -60,16 +66,25 @@ std::optional<Edge> EdgeFaced(cv::Point2f a, cv::Point2f b, cv::Point2f inner, c
   return std::nullopt;
 }
 
+// Whether both points lie within `near` of the same edge of the picture.
+bool AlongEdge(cv::Point2f a, cv::Point2f b, cv::Size size, double near) {
+  const double right = size.width - 1 - near, bottom = size.height - 1 - near;
+  return (a.y < near && b.y < near) || (a.x < near && b.x < near) || (a.y > bottom && b.y > bottom) ||
+         (a.x > right && b.x > right);
+}
+
 // The quad with one side (0 top, 1 right, 2 bottom, 3 left) moved out
 // along its neighbours onto the picture's edge: the grid's part in the
 // picture when the side found is a line within it, as a box's side, or
 // where the print meets the edge. Nothing when the edge is too far for
-// the side to be the grid's last seen line.
+// the side to be the grid's last seen line, or when the opposite side,
+// the one lines are counted from, is itself cut by an edge.
 std::optional<Corners> ReachingEdge(const Corners& quad, int side, cv::Size size) {
   const int first = side, second = (side + 1) % 4;
   const cv::Point2f before = quad[(side + 3) % 4], after = quad[(side + 2) % 4];
   const std::optional<Edge> edge = EdgeFaced(quad[first], quad[second], after, size);
   if (!edge) return std::nullopt;
+  if (AlongEdge(after, before, size, 0.15 * cv::norm(quad[second] - quad[first]) / 9)) return std::nullopt;
   Corners reaching = quad;
   reaching[first] = Meeting(before, quad[first], *edge);
   reaching[second] = Meeting(after, quad[second], *edge);
@@ -95,7 +110,7 @@ Corners Cycled(const Corners& quad, int by) {
 cv::Mat LinesAcross(const cv::Mat& straight) {
   cv::Mat ink, thick, lines;
   cv::adaptiveThreshold(straight, ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV,
-                        kCellSide | 1, 8);
+                        kCellSide | 1, kFaintInk);
   cv::dilate(ink, thick, cv::getStructuringElement(cv::MORPH_RECT, {1, 5}));
   const int run = static_cast<int>(0.7 * kCell);
   cv::morphologyEx(thick, lines, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, {run, 1}));
@@ -183,6 +198,45 @@ void SidePoints(const std::vector<double>& left, double leftAt, const std::vecto
   }
 }
 
+// From cells of the grid to the picture: the counted lines' ends on the
+// grid's left and right sides, fitted; empty when no fit is found.
+cv::Mat CellsToPicture(const std::vector<double>& left, const std::vector<double>& right,
+                       const cv::Mat& toStraight) {
+  const double near = kGridMargin;
+  std::vector<cv::Point2f> straight, cells, picture;
+  SidePoints(left, near + 1.625 * kCell, right, near + 7.375 * kCell, straight, cells);
+  cv::perspectiveTransform(straight, picture, toStraight.inv());
+  return cv::findHomography(cells, picture);
+}
+
+// Whether the grid's lines down run on past its bottom side, in the
+// picture: then that side is a line within the grid, as a box's side, and
+// not the grid's own.
+bool LinesRunPastBottom(const cv::Mat& grey, const cv::Mat& fromCells) {
+  constexpr int kSide = 20;  // pixels a cell
+  // From a sixth of a cell to a cell's width beyond the bottom side, and
+  // half a cell to either side, where the outer lines down would run on.
+  const cv::Mat toBand =
+      (cv::Mat_<double>(3, 3) << 1.0 / kSide, 0, -0.5, 0, 1.0 / kSide, 9 + 1.0 / 6, 0, 0, 1);
+  const cv::Mat bandToPicture = fromCells * toBand;
+  const cv::Size size(10 * kSide, kSide * 2 / 3);
+  std::vector<cv::Point2f> ends = {{0, 0}, {float(size.width), 0}, {float(size.width), float(size.height)},
+                                   {0, float(size.height)}}, inPicture;
+  cv::perspectiveTransform(ends, inPicture, bandToPicture);
+  const cv::Rect2f picture(0, 0, grey.cols - 1, grey.rows - 1);
+  for (const cv::Point2f& end : inPicture)
+    if (!picture.contains(end)) return false;
+  cv::Mat band, ink, down;
+  cv::warpPerspective(grey, band, bandToPicture, size, cv::INTER_LINEAR | cv::WARP_INVERSE_MAP);
+  cv::adaptiveThreshold(band, ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, kSide | 1,
+                        kFaintInk);
+  cv::dilate(ink, ink, cv::getStructuringElement(cv::MORPH_RECT, {5, 1}));
+  cv::reduce(ink, down, 0, cv::REDUCE_MIN);  // columns inked in every row
+  int running = 0;
+  for (int line = 0; line <= 9; ++line) running += down.at<std::uint8_t>(0, kSide / 2 + line * kSide) > 0;
+  return running >= kMinRunningOn;
+}
+
 // The grid's corners with the cut side on top, from the part seen with
 // the cut side on top; nothing when the lines cannot be counted.
 std::optional<Corners> WholeFromCutOnTop(const cv::Mat& grey, const Corners& seen) {
@@ -192,20 +246,17 @@ std::optional<Corners> WholeFromCutOnTop(const cv::Mat& grey, const Corners& see
   const std::vector<double> right =
       CountedLines(LineHeights(lines, near + 6 * cell, near + 9 * cell - cell / 4));
   if (Found(left) < kMinCounted || Found(right) < kMinCounted) return std::nullopt;
-  std::vector<cv::Point2f> straight, cells, picture;
-  SidePoints(left, near + 1.625 * cell, right, near + 7.375 * cell, straight, cells);
   const float inner = kGridMargin, outer = kGridMargin + 9 * kCellSide;
   const cv::Point2f target[4] = {{inner, inner}, {outer, inner}, {outer, outer}, {inner, outer}};
   const cv::Mat toStraight = cv::getPerspectiveTransform(seen.data(), target);
-  cv::perspectiveTransform(straight, picture, toStraight.inv());
-  const cv::Mat fromCells = cv::findHomography(cells, picture);
-  if (fromCells.empty()) return std::nullopt;
+  const cv::Mat fromCells = CellsToPicture(left, right, toStraight);
+  if (fromCells.empty() || LinesRunPastBottom(grey, fromCells)) return std::nullopt;
   const std::vector<cv::Point2f> square = {{0, 0}, {9, 0}, {9, 9}, {0, 9}};
   std::vector<cv::Point2f> whole, wholeStraight;
   cv::perspectiveTransform(square, whole, fromCells);
   cv::perspectiveTransform(whole, wholeStraight, toStraight);
   const double top = inner - kMinCut * kCell;
-  if (wholeStraight[0].y > top || wholeStraight[1].y > top) return std::nullopt;
+  if (wholeStraight[0].y + wholeStraight[1].y > 2 * top) return std::nullopt;
   return Corners{whole[0], whole[1], whole[2], whole[3]};
 }
 
