@@ -111,6 +111,15 @@ std::vector<Photo> PhotoSplit(const std::string& desc) {
   return photos;
 }
 
+std::optional<Photo> PhotoNamed(const std::string& desc, const std::string& file) {
+  const std::string wanted = "/images/" + file;
+  for (const Photo& photo : PhotoSplit(desc))
+    if (photo.path.size() >= wanted.size() &&
+        photo.path.compare(photo.path.size() - wanted.size(), wanted.size(), wanted) == 0)
+      return photo;
+  return std::nullopt;
+}
+
 std::array<int, 81> GridFromLine(const std::string& line) {
   std::array<int, 81> grid{};
   for (std::size_t i = 0; i < 81 && i < line.size(); ++i)

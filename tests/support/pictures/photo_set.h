@@ -26,6 +26,10 @@ std::string PhotoFolder();
 // the folder or the list is missing.
 std::vector<Photo> PhotoSplit(const std::string& desc);
 
+// The photo of that file name ("image10.jpg") in the split; nothing when
+// the set or the photo is missing.
+std::optional<Photo> PhotoNamed(const std::string& desc, const std::string& file);
+
 // A grid from its 81-character line, '.' or '0' for empty.
 std::array<int, 81> GridFromLine(const std::string& line);
 
