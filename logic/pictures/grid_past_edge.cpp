@@ -9,6 +9,7 @@
 #include "pictures/grid_past_edge.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -23,9 +24,14 @@ constexpr double kCell = kCellSide;
 // and the farthest the edge may lie from the last line found, in cells.
 constexpr float kMaxCutSlant = 0.5f;
 constexpr double kMaxReach = 3.5;
+// How near the picture's edge, in pixels, a side lies when the edge cuts it.
+constexpr double kOnEdge = 2;
 // The least share of a strip a line crosses, and how far from where the
 // last spacing puts it a line may be found, in spacings.
 constexpr float kLineCover = 0.3f;
+// Of the heaviest other lines' weight, the least the boxes' sides weigh
+// as counted for the count to stand.
+constexpr double kBoxSideWeight = 0.8;
 // How many of the ten lines down running on past the side lines were
 // counted from show it to be a line within the grid.
 constexpr int kMinRunningOn = 7;
@@ -84,7 +90,7 @@ std::optional<Corners> ReachingEdge(const Corners& quad, int side, cv::Size size
   const cv::Point2f before = quad[(side + 3) % 4], after = quad[(side + 2) % 4];
   const std::optional<Edge> edge = EdgeFaced(quad[first], quad[second], after, size);
   if (!edge) return std::nullopt;
-  if (AlongEdge(after, before, size, 0.15 * cv::norm(quad[second] - quad[first]) / 9)) return std::nullopt;
+  if (AlongEdge(after, before, size, kOnEdge)) return std::nullopt;
   Corners reaching = quad;
   reaching[first] = Meeting(before, quad[first], *edge);
   reaching[second] = Meeting(after, quad[second], *edge);
@@ -177,6 +183,38 @@ std::vector<double> CountedLines(const std::vector<double>& heights) {
   return counted;
 }
 
+// How much ink a line holds where it crosses a strip, from the strip's
+// mean grey by row: how much darker than the paper nearby the rows about
+// the line are, summed.
+double LineWeight(const cv::Mat& profile, double at) {
+  const int near = static_cast<int>(at), half = kCellSide / 2, reach = kCellSide / 8;
+  const int from = std::max(0, near - half), to = std::min(profile.rows, near + half + 1);
+  double paper = 0;
+  cv::minMaxLoc(profile.rowRange(from, to), nullptr, &paper);
+  double weight = 0;
+  for (int y = std::max(0, near - reach); y <= std::min(profile.rows - 1, near + reach); ++y)
+    weight += paper - profile.at<float>(y);
+  return weight;
+}
+
+// Whether the heavier lines of boxed grids come where the count puts the
+// boxes' sides: every third line from the side counted from. Counted from
+// a thin line, as the first line seen past a cut side may be, they come
+// elsewhere. A grid whose lines all weigh alike says nothing against it.
+bool BoxSidesWhereCounted(const cv::Mat& straight, const std::vector<double>& counted, int from, int to) {
+  cv::Mat profile;
+  cv::reduce(straight.colRange(from, to), profile, 1, cv::REDUCE_AVG, CV_32F);
+  std::array<double, 3> sum{}, lines{};
+  for (std::size_t count = 0; count < counted.size(); ++count)
+    if (!std::isnan(counted[count])) {
+      sum[count % 3] += LineWeight(profile, counted[count]);
+      ++lines[count % 3];
+    }
+  if (lines[0] == 0 || lines[1] == 0 || lines[2] == 0) return true;
+  const double boxSides = sum[0] / lines[0];
+  return boxSides >= kBoxSideWeight * std::max(sum[1] / lines[1], sum[2] / lines[2]);
+}
+
 int Found(const std::vector<double>& counted) {
   return static_cast<int>(std::count_if(counted.begin(), counted.end(),
                                         [](double height) { return !std::isnan(height); }));
@@ -240,12 +278,15 @@ bool LinesRunPastBottom(const cv::Mat& grey, const cv::Mat& fromCells) {
 // The grid's corners with the cut side on top, from the part seen with
 // the cut side on top; nothing when the lines cannot be counted.
 std::optional<Corners> WholeFromCutOnTop(const cv::Mat& grey, const Corners& seen) {
-  const cv::Mat lines = LinesAcross(Straighten(grey, seen));
+  const cv::Mat straight = Straighten(grey, seen), lines = LinesAcross(straight);
   const int near = kGridMargin, cell = kCellSide;
-  const std::vector<double> left = CountedLines(LineHeights(lines, near + cell / 4, near + 3 * cell));
-  const std::vector<double> right =
-      CountedLines(LineHeights(lines, near + 6 * cell, near + 9 * cell - cell / 4));
+  const cv::Range leftStrip(near + cell / 4, near + 3 * cell), rightStrip(near + 6 * cell, near + 9 * cell - cell / 4);
+  const std::vector<double> left = CountedLines(LineHeights(lines, leftStrip.start, leftStrip.end));
+  const std::vector<double> right = CountedLines(LineHeights(lines, rightStrip.start, rightStrip.end));
   if (Found(left) < kMinCounted || Found(right) < kMinCounted) return std::nullopt;
+  if (!BoxSidesWhereCounted(straight, left, leftStrip.start, leftStrip.end) ||
+      !BoxSidesWhereCounted(straight, right, rightStrip.start, rightStrip.end))
+    return std::nullopt;
   const float inner = kGridMargin, outer = kGridMargin + 9 * kCellSide;
   const cv::Point2f target[4] = {{inner, inner}, {outer, inner}, {outer, outer}, {inner, outer}};
   const cv::Mat toStraight = cv::getPerspectiveTransform(seen.data(), target);
