@@ -205,8 +205,10 @@ bool BoxSidesWhereCounted(const cv::Mat& straight, const std::vector<double>& co
   cv::Mat profile;
   cv::reduce(straight.colRange(from, to), profile, 1, cv::REDUCE_AVG, CV_32F);
   std::array<double, 3> sum{}, lines{};
+  // Lines near the cut side are left out: past the edge the picture is
+  // made up, and the paper beside them with it.
   for (std::size_t count = 0; count < counted.size(); ++count)
-    if (!std::isnan(counted[count])) {
+    if (!std::isnan(counted[count]) && counted[count] >= kGridMargin + kCell / 2) {
       sum[count % 3] += LineWeight(profile, counted[count]);
       ++lines[count % 3];
     }
