@@ -5,12 +5,17 @@
 // top; the lines across are found in a strip near each side and counted up
 // from the bottom, the grid's own side, one spacing at a time. Stretching
 // the part seen to a whole grid would shift every row; counting cannot.
+// A count is dropped when the side it starts from proves not to be the
+// grid's own: the lines down run on past it, or the boxes' heavier sides
+// are not every third line from it.
 
 #include "pictures/grid_past_edge.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <opencv2/calib3d.hpp>
@@ -29,6 +34,7 @@ constexpr double kOnEdge = 2;
 // The least share of a strip a line crosses, and how far from where the
 // last spacing puts it a line may be found, in spacings.
 constexpr float kLineCover = 0.3f;
+constexpr double kLineReach = 0.25;
 // Of the heaviest other lines' weight, the least the boxes' sides weigh
 // as counted for the count to stand.
 constexpr double kBoxSideWeight = 0.8;
@@ -38,7 +44,6 @@ constexpr int kMinRunningOn = 7;
 // How much darker than its surroundings a line's ink is taken to be: the
 // thin lines of a printed grid are often faint.
 constexpr double kFaintInk = 4;
-constexpr double kLineReach = 0.25;
 // The fewest lines counted in each strip for a spacing to be trusted.
 constexpr int kMinCounted = 5;
 // How far past the picture's edge the missing side must lie on average, in
@@ -282,7 +287,8 @@ bool LinesRunPastBottom(const cv::Mat& grey, const cv::Mat& fromCells) {
 std::optional<Corners> WholeFromCutOnTop(const cv::Mat& grey, const Corners& seen) {
   const cv::Mat straight = Straighten(grey, seen), lines = LinesAcross(straight);
   const int near = kGridMargin, cell = kCellSide;
-  const cv::Range leftStrip(near + cell / 4, near + 3 * cell), rightStrip(near + 6 * cell, near + 9 * cell - cell / 4);
+  const cv::Range leftStrip(near + cell / 4, near + 3 * cell);
+  const cv::Range rightStrip(near + 6 * cell, near + 9 * cell - cell / 4);
   const std::vector<double> left = CountedLines(LineHeights(lines, leftStrip.start, leftStrip.end));
   const std::vector<double> right = CountedLines(LineHeights(lines, rightStrip.start, rightStrip.end));
   if (Found(left) < kMinCounted || Found(right) < kMinCounted) return std::nullopt;
