@@ -250,6 +250,8 @@ cv::Mat CellsToPicture(const std::vector<double>& left, const std::vector<double
   const double near = kGridMargin;
   std::vector<cv::Point2f> straight, cells, picture;
   SidePoints(left, near + 1.625 * kCell, right, near + 7.375 * kCell, straight, cells);
+  // Lines found in one strip only give no points; a fit needs four.
+  if (cells.size() < 4) return {};
   cv::perspectiveTransform(straight, picture, toStraight.inv());
   return cv::findHomography(cells, picture);
 }
