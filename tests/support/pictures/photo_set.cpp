@@ -14,6 +14,10 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "pictures/grid_location.h"
+#include "pictures/image_decoding.h"
+#include "pictures/picture_reading.h"
+
 namespace quilvane::pictures {
 namespace {
 
@@ -79,17 +83,53 @@ void SortCells(const Outline& outline, const cv::Rect& kept, CutPhoto& cut) {
   }
 }
 
+// The cells of a grid turned a quarter clockwise.
+std::array<bool, 81> TurnedClockwise(const std::array<bool, 81>& cells) {
+  std::array<bool, 81> turned{};
+  for (int cell = 0; cell < 81; ++cell) turned[(cell % 9) * 9 + 8 - cell / 9] = cells[cell];
+  return turned;
+}
+
+// How many quarter turns clockwise take the grid as it lies in the picture
+// to the way up its recorded digits are: some photos show the page on its
+// side. The reader's straightened grid of the whole photo, which its
+// digits read exactly, shows which way up is; it is matched against the
+// grid straightened from the recorded outline in each quarter turn.
+int QuarterTurnsToUpright(const Photo& photo, const cv::Mat& picture, const Outline& outline) {
+  const PictureReading whole = ReadPictureFile(photo.path);
+  if (!whole.Read() || whole.digits != photo.grid) return 0;
+  const cv::Mat upright(whole.straightened.height, whole.straightened.width, CV_8UC1,
+                        const_cast<std::uint8_t*>(whole.straightened.pixels.data()));
+  cv::Mat turned = Straighten(DarkInkOnLight(picture), outline);
+  int best = 0;
+  double bestMatch = -2;
+  for (int turn = 0; turn < 4; ++turn, cv::rotate(turned, turned, cv::ROTATE_90_CLOCKWISE)) {
+    cv::Mat match;
+    cv::matchTemplate(turned, upright, match, cv::TM_CCOEFF_NORMED);
+    if (match.at<float>(0, 0) > bestMatch) {
+      bestMatch = match.at<float>(0, 0);
+      best = turn;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 std::optional<CutPhoto> CutAcrossGrid(const Photo& photo, CutSide side, double rows) {
   const std::optional<Outline> outline = RecordedOutline(photo.path);
-  const cv::Mat picture = cv::imread(photo.path, cv::IMREAD_GRAYSCALE | cv::IMREAD_IGNORE_ORIENTATION);
+  // Turned as the photo's orientation tag says, as the outlines were recorded.
+  const cv::Mat picture = cv::imread(photo.path, cv::IMREAD_GRAYSCALE);
   if (!outline || picture.empty()) return std::nullopt;
   const cv::Rect kept = Kept(picture.size(), *outline, side, rows);
   if (kept.empty()) return std::nullopt;
   CutPhoto cut;
   cv::imencode(".jpg", picture(kept), cut.jpeg, {cv::IMWRITE_JPEG_QUALITY, 95});
   SortCells(*outline, kept, cut);
+  for (int turn = QuarterTurnsToUpright(photo, picture, *outline); turn > 0; --turn) {
+    cut.inside = TurnedClockwise(cut.inside);
+    cut.outside = TurnedClockwise(cut.outside);
+  }
   return cut;
 }
 

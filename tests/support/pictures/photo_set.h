@@ -44,9 +44,11 @@ struct CutPhoto {
   std::array<bool, 81> outside{};  // cells wholly beyond its edge
 };
 
-// The photo, as stored (any orientation tag ignored), with `rows` rows or
-// columns of its grid cut off at `side`, measured on the grid's outline
-// recorded in outlines_sorted.csv; nothing when none is recorded for it.
+// The photo, turned as its orientation tag says, with `rows` rows or
+// columns of its grid cut off at `side` of the picture, measured on the
+// grid's outline recorded in outlines_sorted.csv; nothing when none is
+// recorded for it. Cells are numbered the way up the recorded grid is,
+// which for a page photographed on its side is not the picture's.
 std::optional<CutPhoto> CutAcrossGrid(const Photo& photo, CutSide side, double rows);
 
 }  // namespace quilvane::pictures
