@@ -4,9 +4,14 @@
 // How well and how fast puzzles are read from the public photo set in
 // ../shared/photos: for the test split and the training split, the grids
 // read exactly, the cells read right, and the median and slowest time a
-// photo (file read, decoding and reading).
+// photo (file read, decoding and reading). Then the training photos cut
+// short across their grid on each side in turn, by half a row to a row and
+// a half, as a phone held too close takes them: the grids whose cells in
+// the picture all read right and whose cells beyond it are all left empty,
+// and the counts of each kind of cell done right.
 //
 //   picture_bench [--misses SPLIT]    also lists each wrong cell of that split
+//                                     (v2_test, v2_train or cut)
 //   picture_bench --train-exact N     exits non-zero when fewer than N training
 //                                     photos read exactly (a guard, for CTest)
 
@@ -69,6 +74,50 @@ void Print(const char* split, const std::vector<Photo>& photos, const Figures& f
               times[times.size() / 2], times.back());
 }
 
+struct CutFigures {
+  int exact = 0, grids = 0, refused = 0;
+  int insideRight = 0, inside = 0, outsideEmpty = 0, outside = 0;
+};
+
+const char* const kSideNames[] = {"top", "right", "bottom", "left"};
+
+void CountCut(const CutPhoto& cut, const Photo& photo, const PictureReading& reading, CutFigures& f,
+              const std::string& listAs) {
+  int wrong = 0;
+  for (int cell = 0; cell < 81; ++cell) {
+    const int read = reading.Read() ? reading.digits[cell] : -1;
+    const bool right = cut.inside[cell] ? read == photo.grid[cell] : !cut.outside[cell] || read == 0;
+    f.inside += cut.inside[cell];
+    f.insideRight += cut.inside[cell] && right;
+    f.outside += cut.outside[cell];
+    f.outsideEmpty += cut.outside[cell] && right;
+    wrong += !right;
+    if (!right && !listAs.empty() && reading.Read())
+      std::printf("  %s r%dc%d: read %d, is %d\n", listAs.c_str(), cell / 9 + 1, cell % 9 + 1, read,
+                  photo.grid[cell]);
+  }
+  ++f.grids;
+  f.exact += wrong == 0;
+  f.refused += !reading.Read();
+  if (!reading.Read() && !listAs.empty()) std::printf("  %s: %s\n", listAs.c_str(), reading.error.c_str());
+}
+
+void MeasureCut(const std::vector<Photo>& photos, bool listMisses) {
+  const double rows[] = {0.5, 0.8, 1.1, 1.5};
+  CutFigures f;
+  for (std::size_t i = 0; i < photos.size(); ++i)
+    for (int side = 0; side < 4; ++side) {
+      const double cutRows = rows[(i + side) % 4];
+      const auto cut = CutAcrossGrid(photos[i], static_cast<CutSide>(side), cutRows);
+      if (!cut) continue;
+      const std::string name = photos[i].path + " cut " + kSideNames[side] + " " + std::to_string(cutRows);
+      CountCut(*cut, photos[i], ReadPicture(cut->jpeg), f, listMisses ? name : "");
+    }
+  std::printf("pictures v2_train cut: exact %d/%d (%d refused), cells in the picture %d/%d, "
+              "cells beyond its edge left empty %d/%d\n",
+              f.exact, f.grids, f.refused, f.insideRight, f.inside, f.outsideEmpty, f.outside);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,6 +133,7 @@ int main(int argc, char** argv) {
     Print(split, photos, figures);
     if (std::strcmp(split, "v2_train") == 0) trainRead = figures.exact;
   }
+  if (any) MeasureCut(PhotoSplit("v2_train.desc"), std::strcmp(missesOf, "cut") == 0);
   if (!any) {
     std::printf("picture_bench: no photo set in %s; nothing measured\n", PhotoFolder().c_str());
     return 0;

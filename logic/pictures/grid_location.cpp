@@ -12,6 +12,8 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include "pictures/grid_past_edge.h"
+
 namespace quilvane::pictures {
 namespace {
 
@@ -89,24 +91,70 @@ void AddQuads(const cv::Mat& binary, double minArea, std::vector<Corners>& quads
 }
 
 // The share of a straightened grid's ten rows and ten columns of lines
-// where ink lies: near 1 for a grid found right, less for a box within
-// it, a page around it or a skewed guess.
-double GridLineShare(const cv::Mat& straight) {
+// where ink lies, counted where the picture covers them: near 1 for a grid
+// found right, less for a box within it, a page around it or a skewed
+// guess. A grid mostly outside the picture counts as none.
+double GridLineShare(const cv::Mat& straight, const cv::Mat& seen) {
   cv::Mat ink;
   cv::adaptiveThreshold(straight, ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV,
                         kCellSide | 1, 8);
-  cv::Mat across, down;
-  double share = 0;
+  double found = 0, looked = 0;
   const int band = kCellSide / 10;
+  auto count = [&](const cv::Mat& inkBand, const cv::Mat& seenBand, int across) {
+    cv::Mat anyInk, allSeen;
+    cv::reduce(inkBand, anyInk, across, cv::REDUCE_MAX);
+    cv::reduce(seenBand, allSeen, across, cv::REDUCE_MIN);
+    const cv::Range inner(kGridMargin, kStraightSide - kGridMargin);
+    const cv::Mat lineInk = across == 0 ? anyInk.colRange(inner) : anyInk.rowRange(inner);
+    const cv::Mat lineSeen = across == 0 ? allSeen.colRange(inner) : allSeen.rowRange(inner);
+    found += cv::countNonZero(lineInk & lineSeen);
+    looked += cv::countNonZero(lineSeen);
+  };
   for (int line = 0; line <= 9; ++line) {
-    const int at = kGridMargin + line * kCellSide;
-    cv::Mat rows = ink.rowRange(at - band, at + band + 1), columns = ink.colRange(at - band, at + band + 1);
-    cv::reduce(rows, across, 0, cv::REDUCE_MAX);
-    cv::reduce(columns, down, 1, cv::REDUCE_MAX);
-    share += cv::countNonZero(across.colRange(kGridMargin, kStraightSide - kGridMargin)) +
-             cv::countNonZero(down.rowRange(kGridMargin, kStraightSide - kGridMargin));
+    const cv::Range at(kGridMargin + line * kCellSide - band, kGridMargin + line * kCellSide + band + 1);
+    count(ink.rowRange(at), seen.rowRange(at), 0);
+    count(ink.colRange(at), seen.colRange(at), 1);
   }
-  return share / (20.0 * 9 * kCellSide);
+  return looked >= 0.5 * 20 * 9 * kCellSide ? found / looked : 0;
+}
+
+cv::Mat StraightTransform(const Corners& corners) {
+  const float near = kGridMargin, far = kGridMargin + 9 * kCellSide;
+  const cv::Point2f target[4] = {{near, near}, {far, near}, {far, far}, {near, far}};
+  return cv::getPerspectiveTransform(corners.data(), target);
+}
+
+// The quads without near copies, the same outline found in more than one
+// way: each is worth looking past the picture's edge from once.
+std::vector<Corners> Distinct(const std::vector<Corners>& quads) {
+  std::vector<Corners> distinct;
+  auto near = [](const Corners& a, const Corners& b) {
+    const double reach = 0.01 * cv::norm(a[0] - a[2]);
+    for (int i = 0; i < 4; ++i)
+      if (cv::norm(a[i] - b[i]) > reach) return false;
+    return true;
+  };
+  for (const Corners& quad : quads)
+    if (std::none_of(distinct.begin(), distinct.end(), [&](const Corners& d) { return near(d, quad); }))
+      distinct.push_back(quad);
+  return distinct;
+}
+
+struct Candidate {
+  Corners corners;
+  double score = 0;
+};
+
+// Scores the grid by the share of its lines found and by the size of its
+// part in the picture, so a grid cut by the picture's edge competes as
+// what is seen of it.
+void Consider(const cv::Mat& small, const Corners& corners, Candidate& best) {
+  const cv::Mat seen = SeenPart(small.size(), corners);
+  const double share = GridLineShare(Straighten(small, corners), seen);
+  const cv::Rect grid(kGridMargin, kGridMargin, 9 * kCellSide, 9 * kCellSide);
+  const double seenArea = QuadArea(corners) * cv::countNonZero(seen(grid)) / grid.area();
+  const double score = share * std::sqrt(seenArea);
+  if (share >= kMinLineShare && score > best.score) best = {corners, score};
 }
 
 }  // namespace
@@ -119,26 +167,49 @@ std::optional<Corners> FindGridCorners(const cv::Mat& grey) {
   const double minArea = kMinGridShare * small.cols * small.rows;
   std::vector<Corners> quads;
   AddQuads(ink, minArea, quads);
-  AddQuads(LongLines(ink), minArea, quads);
+  const cv::Mat lines = LongLines(ink);
+  AddQuads(lines, minArea, quads);
   cv::Mat joined;
   cv::dilate(ink, joined, cv::getStructuringElement(cv::MORPH_RECT, {3, 3}));
   AddQuads(joined, minArea, quads);
   // Of the outlines that are grids, the largest wins, unless a smaller one
   // is much more clearly a grid: a page may print the last puzzle's
   // solution beside the puzzle, smaller and full of lines.
-  std::optional<Corners> best;
-  double bestScore = 0;
-  for (const Corners& quad : quads) {
-    const double share = GridLineShare(Straighten(small, quad));
-    const double score = share * std::sqrt(QuadArea(quad));
-    if (share >= kMinLineShare && score > bestScore) {
-      best = quad;
-      bestScore = score;
-    }
+  Candidate best;
+  for (const Corners& quad : quads) Consider(small, quad, best);
+  for (const Corners& quad : Distinct(quads))
+    for (const Corners& whole : GridPastEdge(small, quad)) Consider(small, whole, best);
+  if (best.score <= 0) return std::nullopt;
+  for (auto& point : best.corners) point *= 1.0 / scale;
+  return best.corners;
+}
+
+cv::Mat SeenPart(cv::Size picture, const Corners& corners) {
+  const cv::Mat transform = StraightTransform(corners);
+  // Most grids lie wholly in the picture; only a grid running off it is
+  // worth warping the picture's outline for.
+  const float side = kStraightSide;
+  std::vector<cv::Point2f> frame = {{0, 0}, {side, 0}, {side, side}, {0, side}}, inPicture;
+  cv::perspectiveTransform(frame, inPicture, transform.inv());
+  const cv::Rect2f inside(0, 0, picture.width - 1, picture.height - 1);
+  if (std::all_of(inPicture.begin(), inPicture.end(), [&](cv::Point2f p) { return inside.contains(p); }))
+    return cv::Mat(kStraightSide, kStraightSide, CV_8UC1, cv::Scalar(255));
+  cv::Mat seen;
+  cv::warpPerspective(cv::Mat(picture, CV_8UC1, cv::Scalar(255)), seen, transform,
+                      {kStraightSide, kStraightSide}, cv::INTER_NEAREST, cv::BORDER_CONSTANT, 0);
+  return seen;
+}
+
+std::array<bool, 81> UnseenCells(const cv::Mat& seen) {
+  std::array<bool, 81> unseen{};
+  const int inset = kCellSide * 15 / 100;
+  for (int cell = 0; cell < 81; ++cell) {
+    const cv::Rect middle(kGridMargin + (cell % 9) * kCellSide + inset,
+                          kGridMargin + (cell / 9) * kCellSide + inset, kCellSide - 2 * inset,
+                          kCellSide - 2 * inset);
+    unseen[cell] = cv::countNonZero(seen(middle)) < middle.area();
   }
-  if (best)
-    for (auto& point : *best) point *= 1.0 / scale;
-  return best;
+  return unseen;
 }
 
 cv::Mat Straighten(const cv::Mat& grey, const Corners& given) {
@@ -151,11 +222,8 @@ cv::Mat Straighten(const cv::Mat& grey, const Corners& given) {
     cv::resize(grey, source, {}, shrink, shrink, cv::INTER_AREA);
     for (auto& point : corners) point *= shrink;
   }
-  const float near = kGridMargin, far = kGridMargin + 9 * kCellSide;
-  const cv::Point2f target[4] = {{near, near}, {far, near}, {far, far}, {near, far}};
-  const cv::Mat transform = cv::getPerspectiveTransform(corners.data(), target);
   cv::Mat straight;
-  cv::warpPerspective(source, straight, transform, {kStraightSide, kStraightSide}, cv::INTER_LINEAR,
+  cv::warpPerspective(source, straight, StraightTransform(corners), {kStraightSide, kStraightSide}, cv::INTER_LINEAR,
                       cv::BORDER_REPLICATE);
   return straight;
 }

@@ -15,7 +15,8 @@ namespace quilvane::pictures {
 // Top left, top right, bottom right, bottom left, in the picture's pixels.
 using Corners = std::array<cv::Point2f, 4>;
 
-// The largest square-ish outline in the picture, or nothing.
+// The largest square-ish outline in the picture, or nothing. A grid cut by
+// the picture's edge is placed whole: some corners then lie outside.
 std::optional<Corners> FindGridCorners(const cv::Mat& grey);
 
 // The straightened grid: kCellSide pixels a cell, with a margin of half a
@@ -25,5 +26,12 @@ inline constexpr int kGridMargin = kCellSide / 2;
 inline constexpr int kStraightSide = 9 * kCellSide + 2 * kGridMargin;
 
 cv::Mat Straighten(const cv::Mat& grey, const Corners& corners);
+
+// Where the straightened grid shows the picture (255) and where it lies
+// beyond the picture's edge (0).
+cv::Mat SeenPart(cv::Size picture, const Corners& corners);
+
+// The cells whose middle is not wholly seen: nothing in them can be read.
+std::array<bool, 81> UnseenCells(const cv::Mat& seen);
 
 }  // namespace quilvane::pictures

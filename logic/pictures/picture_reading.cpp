@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include "pictures/cell_digits.h"
 #include "pictures/digit_model.h"
@@ -64,6 +65,7 @@ float UprightEvidence(const std::array<CellGuess, 81>& guesses) {
 struct Upright {
   cv::Mat straight;
   std::array<CellGuess, 81> guesses;
+  int turns = 0;  // quarter turns clockwise from the grid as found
 };
 
 Upright ReadUpright(const cv::Mat& straight, const DigitModel& model) {
@@ -74,11 +76,38 @@ Upright ReadUpright(const cv::Mat& straight, const DigitModel& model) {
     cv::rotate(turned, turned, cv::ROTATE_90_CLOCKWISE);
     std::array<CellGuess, 81> guesses = Guesses(turned, model);
     if (const float score = UprightEvidence(guesses); score > bestScore) {
-      best = {turned.clone(), guesses};
+      best = {turned.clone(), guesses, turn};
       bestScore = score;
     }
   }
   return best;
+}
+
+// Beyond the picture's edge the straightened grid is paper, so nothing
+// there is taken for ink; the typical grey of what is seen stands for it.
+cv::Mat PaperBeyondEdge(cv::Mat straight, const cv::Mat& seen) {
+  if (cv::countNonZero(seen) == static_cast<int>(seen.total())) return straight;
+  cv::Mat histogram;
+  const int channels[] = {0}, sizes[] = {256};
+  const float range[] = {0, 256};
+  const float* ranges[] = {range};
+  cv::calcHist(&straight, 1, channels, seen, histogram, 1, sizes, ranges);
+  cv::Point commonest;
+  cv::minMaxLoc(histogram, nullptr, nullptr, nullptr, &commonest);
+  straight.setTo(commonest.y, ~seen);
+  return straight;
+}
+
+// A cell beyond the picture's edge holds no digit that can be read: it is
+// left empty and marked for a person to fill in.
+void LeaveUnseen(std::array<CellGuess, 81>& guesses, std::array<bool, 81>& unsure, cv::Mat seen, int turns) {
+  for (int turn = 0; turn < turns; ++turn) cv::rotate(seen, seen, cv::ROTATE_90_CLOCKWISE);
+  const std::array<bool, 81> unseen = UnseenCells(seen);
+  for (int cell = 0; cell < 81; ++cell)
+    if (unseen[cell]) {
+      guesses[cell] = CellGuess{};
+      unsure[cell] = true;
+    }
 }
 
 bool Unsure(const CellGuess& guess) {
@@ -87,11 +116,12 @@ bool Unsure(const CellGuess& guess) {
   return score < kSureScore || score - guess.score[guess.choice + 1] < kSureMargin;
 }
 
-void TakeGuesses(std::array<CellGuess, 81> guesses, PictureReading& reading) {
+void TakeGuesses(std::array<CellGuess, 81> guesses, const std::array<bool, 81>& unseen,
+                 PictureReading& reading) {
   const std::array<bool, 81> repaired = RepairRepeats(guesses);
   for (int cell = 0; cell < 81; ++cell) {
     reading.digits[cell] = guesses[cell].ranked[guesses[cell].choice];
-    reading.uncertain[cell] = repaired[cell] || Unsure(guesses[cell]);
+    reading.uncertain[cell] = unseen[cell] || repaired[cell] || Unsure(guesses[cell]);
   }
 }
 
@@ -111,10 +141,12 @@ PictureReading ReadPicture(std::span<const std::uint8_t> bytes, const DigitModel
   const cv::Mat grey = DarkInkOnLight(decoded.grey);
   const std::optional<Corners> corners = FindGridCorners(grey);
   if (!corners) return Refusal("No Sudoku grid was found in the picture.");
-  const cv::Mat straight = Straighten(grey, *corners);
-  const Upright upright = ReadUpright(straight, model);
+  const cv::Mat seen = SeenPart(grey.size(), *corners);
+  Upright upright = ReadUpright(PaperBeyondEdge(Straighten(grey, *corners), seen), model);
+  std::array<bool, 81> unseen{};
+  LeaveUnseen(upright.guesses, unseen, seen, upright.turns);
   PictureReading reading;
-  TakeGuesses(upright.guesses, reading);
+  TakeGuesses(upright.guesses, unseen, reading);
   if (DigitCount(reading) < kMinDigits)
     return Refusal("No Sudoku grid was found in the picture: the largest square in it holds too few digits.");
   reading.straightened = ToGreyImage(upright.straight);

@@ -25,13 +25,9 @@ void PrintTo(const PhotoCase& c, std::ostream* out) { *out << c.name; }
 class PhotoTest : public testing::TestWithParam<PhotoCase> {};
 
 TEST_P(PhotoTest, ReadsTheGridExactly) {
-  std::vector<Photo> photos = PhotoSplit("v2_train.desc");
-  if (photos.empty()) GTEST_SKIP() << "no photo set in " << PhotoFolder();
-  const std::string wanted = std::string("/images/") + GetParam().file;
-  const auto photo = std::find_if(photos.begin(), photos.end(), [&](const Photo& p) {
-    return p.path.size() >= wanted.size() && p.path.compare(p.path.size() - wanted.size(), wanted.size(), wanted) == 0;
-  });
-  ASSERT_NE(photo, photos.end()) << wanted << " is not among the training photos";
+  if (PhotoSplit("v2_train.desc").empty()) GTEST_SKIP() << "no photo set in " << PhotoFolder();
+  const std::optional<Photo> photo = PhotoNamed("v2_train.desc", GetParam().file);
+  ASSERT_TRUE(photo) << GetParam().file << " is not among the training photos";
   const PictureReading reading = ReadPictureFile(photo->path);
   ASSERT_TRUE(reading.Read()) << reading.error;
   EXPECT_EQ(reading.digits, photo->grid);

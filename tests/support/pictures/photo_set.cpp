@@ -5,10 +5,18 @@
 
 #include "pictures/photo_set.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include "pictures/grid_location.h"
+#include "pictures/image_decoding.h"
+#include "pictures/picture_reading.h"
 
 namespace quilvane::pictures {
 namespace {
@@ -23,7 +31,107 @@ bool ReadGrid(const std::string& path, std::array<int, 81>& grid) {
   return true;
 }
 
+using Outline = std::array<cv::Point2f, 4>;  // top left, top right, bottom right, bottom left
+
+// The grid's outline recorded for the photo, by its name in the folder.
+std::optional<Outline> RecordedOutline(const std::string& path) {
+  std::ifstream table(PhotoFolder() + "/outlines_sorted.csv");
+  const std::string name = path.substr(path.rfind("/images/") + 1);
+  std::string line;
+  while (std::getline(table, line)) {
+    std::replace(line.begin(), line.end(), ',', ' ');
+    std::istringstream fields(line);
+    std::string file;
+    Outline outline;
+    if (!(fields >> file) || file != "./" + name) continue;
+    for (cv::Point2f& corner : outline)
+      if (!(fields >> corner.x >> corner.y)) return std::nullopt;
+    return outline;
+  }
+  return std::nullopt;
+}
+
+// The part of the picture kept: all of it but what lies beyond the cut.
+cv::Rect Kept(cv::Size size, const Outline& o, CutSide side, double rows) {
+  const double top = (o[0].y + o[1].y) / 2, bottom = (o[2].y + o[3].y) / 2;
+  const double left = (o[0].x + o[3].x) / 2, right = (o[1].x + o[2].x) / 2;
+  const double down = rows * (bottom - top) / 9, across = rows * (right - left) / 9;
+  cv::Rect kept({0, 0}, size);
+  switch (side) {
+    case CutSide::kTop: kept.y = static_cast<int>(top + down); break;
+    case CutSide::kBottom: kept.height = static_cast<int>(bottom - down); break;
+    case CutSide::kLeft: kept.x = static_cast<int>(left + across); break;
+    case CutSide::kRight: kept.width = static_cast<int>(right - across); break;
+  }
+  if (side == CutSide::kTop) kept.height = size.height - kept.y;
+  if (side == CutSide::kLeft) kept.width = size.width - kept.x;
+  return kept & cv::Rect({0, 0}, size);
+}
+
+void SortCells(const Outline& outline, const cv::Rect& kept, CutPhoto& cut) {
+  const cv::Point2f square[4] = {{0, 0}, {9, 0}, {9, 9}, {0, 9}};
+  const cv::Mat toPicture = cv::getPerspectiveTransform(square, outline.data());
+  for (int cell = 0; cell < 81; ++cell) {
+    const float x = cell % 9, y = cell / 9;
+    std::vector<cv::Point2f> corners = {{x, y}, {x + 1, y}, {x + 1, y + 1}, {x, y + 1}}, placed;
+    cv::perspectiveTransform(corners, placed, toPicture);
+    const cv::Rect2f within(kept);
+    const int in = static_cast<int>(std::count_if(placed.begin(), placed.end(),
+                                                  [&](cv::Point2f p) { return within.contains(p); }));
+    cut.inside[cell] = in == 4;
+    cut.outside[cell] = in == 0;
+  }
+}
+
+// The cells of a grid turned a quarter clockwise.
+std::array<bool, 81> TurnedClockwise(const std::array<bool, 81>& cells) {
+  std::array<bool, 81> turned{};
+  for (int cell = 0; cell < 81; ++cell) turned[(cell % 9) * 9 + 8 - cell / 9] = cells[cell];
+  return turned;
+}
+
+// How many quarter turns clockwise take the grid as it lies in the picture
+// to the way up its recorded digits are: some photos show the page on its
+// side. The reader's straightened grid of the whole photo, which its
+// digits read exactly, shows which way up is; it is matched against the
+// grid straightened from the recorded outline in each quarter turn.
+int QuarterTurnsToUpright(const Photo& photo, const cv::Mat& picture, const Outline& outline) {
+  const PictureReading whole = ReadPictureFile(photo.path);
+  if (!whole.Read() || whole.digits != photo.grid) return 0;
+  const cv::Mat upright(whole.straightened.height, whole.straightened.width, CV_8UC1,
+                        const_cast<std::uint8_t*>(whole.straightened.pixels.data()));
+  cv::Mat turned = Straighten(DarkInkOnLight(picture), outline);
+  int best = 0;
+  double bestMatch = -2;
+  for (int turn = 0; turn < 4; ++turn, cv::rotate(turned, turned, cv::ROTATE_90_CLOCKWISE)) {
+    cv::Mat match;
+    cv::matchTemplate(turned, upright, match, cv::TM_CCOEFF_NORMED);
+    if (match.at<float>(0, 0) > bestMatch) {
+      bestMatch = match.at<float>(0, 0);
+      best = turn;
+    }
+  }
+  return best;
+}
+
 }  // namespace
+
+std::optional<CutPhoto> CutAcrossGrid(const Photo& photo, CutSide side, double rows) {
+  const std::optional<Outline> outline = RecordedOutline(photo.path);
+  // Turned as the photo's orientation tag says, as the outlines were recorded.
+  const cv::Mat picture = cv::imread(photo.path, cv::IMREAD_GRAYSCALE);
+  if (!outline || picture.empty()) return std::nullopt;
+  const cv::Rect kept = Kept(picture.size(), *outline, side, rows);
+  if (kept.empty()) return std::nullopt;
+  CutPhoto cut;
+  cv::imencode(".jpg", picture(kept), cut.jpeg, {cv::IMWRITE_JPEG_QUALITY, 95});
+  SortCells(*outline, kept, cut);
+  for (int turn = QuarterTurnsToUpright(photo, picture, *outline); turn > 0; --turn) {
+    cut.inside = TurnedClockwise(cut.inside);
+    cut.outside = TurnedClockwise(cut.outside);
+  }
+  return cut;
+}
 
 std::string PhotoFolder() {
   if (const char* folder = std::getenv("QUILVANE_PHOTOS")) return folder;
@@ -41,6 +149,15 @@ std::vector<Photo> PhotoSplit(const std::string& desc) {
     if (ReadGrid(dat, photo.grid)) photos.push_back(photo);
   }
   return photos;
+}
+
+std::optional<Photo> PhotoNamed(const std::string& desc, const std::string& file) {
+  const std::string wanted = "/images/" + file;
+  for (const Photo& photo : PhotoSplit(desc))
+    if (photo.path.size() >= wanted.size() &&
+        photo.path.compare(photo.path.size() - wanted.size(), wanted.size(), wanted) == 0)
+      return photo;
+  return std::nullopt;
 }
 
 std::array<int, 81> GridFromLine(const std::string& line) {

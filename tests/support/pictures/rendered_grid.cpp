@@ -77,6 +77,14 @@ std::vector<std::string> CommonFonts() {
       "/usr/share/fonts/opentype/urw-base35/C059-Roman.otf",
       "/usr/share/fonts/opentype/urw-base35/P052-Roman.otf",
       "/usr/share/fonts/opentype/urw-base35/URWBookman-Light.otf",
+      // Slanted faces: puzzles are printed in italics too, and a network
+      // that saw only upright digits misreads slanted ones.
+      "/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf",
+      "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Italic.ttf",
+      "/usr/share/fonts/truetype/liberation/LiberationSerif-Italic.ttf",
+      "/usr/share/fonts/opentype/urw-base35/NimbusSans-Italic.otf",
+      "/usr/share/fonts/opentype/urw-base35/NimbusRoman-Italic.otf",
+      "/usr/share/fonts/opentype/urw-base35/URWGothic-BookOblique.otf",
   };
   std::vector<std::string> found;
   for (const std::string& font : wanted)

@@ -1,0 +1,327 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+// The part of the grid in the picture is straightened with the cut side on
+// top; the lines across are found in a strip near each side and counted up
+// from the bottom, the grid's own side, one spacing at a time. Stretching
+// the part seen to a whole grid would shift every row; counting cannot.
+// A count is dropped when the side it starts from proves not to be the
+// grid's own: the lines down run on past it, or the boxes' heavier sides
+// are not every third line from it.
+
+#include "pictures/grid_past_edge.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <opencv2/calib3d.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace quilvane::pictures {
+namespace {
+
+constexpr double kCell = kCellSide;
+// The most a cut side slants from the edge cutting it (about 27 degrees),
+// and the farthest the edge may lie from the last line found, in cells.
+constexpr float kMaxCutSlant = 0.5f;
+constexpr double kMaxReach = 3.5;
+// How near the picture's edge, in pixels, a side lies when the edge cuts it.
+constexpr double kOnEdge = 2;
+// The least share of a strip a line crosses, and how far from where the
+// last spacing puts it a line may be found, in spacings.
+constexpr float kLineCover = 0.3f;
+constexpr double kLineReach = 0.25;
+// Of the heaviest other lines' weight, the least the boxes' sides weigh
+// as counted for the count to stand.
+constexpr double kBoxSideWeight = 0.8;
+// How many of the ten lines down running on past the side lines were
+// counted from show it to be a line within the grid.
+constexpr int kMinRunningOn = 7;
+// How much darker than its surroundings a line's ink is taken to be: the
+// thin lines of a printed grid are often faint.
+constexpr double kFaintInk = 4;
+// The fewest lines counted in each strip for a spacing to be trusted.
+constexpr int kMinCounted = 5;
+// How far past the picture's edge the missing side must lie on average, in
+// cells, for the grid to be taken as cut rather than just touching the edge.
+constexpr double kMinCut = 0.3;
+
+// A side of the picture, as the line along it: a point on it and its direction.
+struct Edge {
+  cv::Point2f at, along;
+};
+
+// Where the line through a and b meets the edge.
+cv::Point2f Meeting(cv::Point2f a, cv::Point2f b, const Edge& edge) {
+  const cv::Point2f d = b - a;
+  const float across = d.x * edge.along.y - d.y * edge.along.x;
+  if (std::abs(across) < 1e-6f) return a;
+  const cv::Point2f w = edge.at - a;
+  return a + d * ((w.x * edge.along.y - w.y * edge.along.x) / across);
+}
+
+// The picture's edge the side from a to b faces, away from `inner`, a
+// point of the opposite side; nothing when the side runs along neither
+// the picture's rows nor its columns.
+std::optional<Edge> EdgeFaced(cv::Point2f a, cv::Point2f b, cv::Point2f inner, cv::Size size) {
+  const cv::Point2f d = b - a;
+  const float right = size.width - 1.0f, bottom = size.height - 1.0f;
+  if (std::abs(d.y) < kMaxCutSlant * std::abs(d.x))
+    return a.y < inner.y ? Edge{{0, 0}, {1, 0}} : Edge{{0, bottom}, {1, 0}};
+  if (std::abs(d.x) < kMaxCutSlant * std::abs(d.y))
+    return a.x < inner.x ? Edge{{0, 0}, {0, 1}} : Edge{{right, 0}, {0, 1}};
+  return std::nullopt;
+}
+
+// Whether both points lie within `near` of the same edge of the picture.
+bool AlongEdge(cv::Point2f a, cv::Point2f b, cv::Size size, double near) {
+  const double right = size.width - 1 - near, bottom = size.height - 1 - near;
+  return (a.y < near && b.y < near) || (a.x < near && b.x < near) || (a.y > bottom && b.y > bottom) ||
+         (a.x > right && b.x > right);
+}
+
+// The quad with one side (0 top, 1 right, 2 bottom, 3 left) moved out
+// along its neighbours onto the picture's edge: the grid's part in the
+// picture when the side found is a line within it, as a box's side, or
+// where the print meets the edge. Nothing when the edge is too far for
+// the side to be the grid's last seen line, or when the opposite side,
+// the one lines are counted from, is itself cut by an edge.
+std::optional<Corners> ReachingEdge(const Corners& quad, int side, cv::Size size) {
+  const int first = side, second = (side + 1) % 4;
+  const cv::Point2f before = quad[(side + 3) % 4], after = quad[(side + 2) % 4];
+  const std::optional<Edge> edge = EdgeFaced(quad[first], quad[second], after, size);
+  if (!edge) return std::nullopt;
+  if (AlongEdge(after, before, size, kOnEdge)) return std::nullopt;
+  Corners reaching = quad;
+  reaching[first] = Meeting(before, quad[first], *edge);
+  reaching[second] = Meeting(after, quad[second], *edge);
+  const double cell = cv::norm(quad[second] - quad[first]) / 9;
+  for (int corner : {first, second}) {
+    const cv::Point2f inward = corner == first ? before : after;
+    const cv::Point2f out = reaching[corner] - quad[corner];
+    if (cv::norm(out) > kMaxReach * cell || out.dot(quad[corner] - inward) < 0) return std::nullopt;
+  }
+  return reaching;
+}
+
+// The corners named from another one on: by 1, the top right becomes the
+// top left, and a straightened grid turns a quarter.
+Corners Cycled(const Corners& quad, int by) {
+  Corners cycled;
+  for (int i = 0; i < 4; ++i) cycled[i] = quad[(i + by) % 4];
+  return cycled;
+}
+
+// The grid's lines across, kept where ink runs along a row; the rows are
+// thickened first so a line slanted a little still runs unbroken.
+cv::Mat LinesAcross(const cv::Mat& straight) {
+  cv::Mat ink, thick, lines;
+  cv::adaptiveThreshold(straight, ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV,
+                        kCellSide | 1, kFaintInk);
+  cv::dilate(ink, thick, cv::getStructuringElement(cv::MORPH_RECT, {1, 5}));
+  const int run = static_cast<int>(0.7 * kCell);
+  cv::morphologyEx(thick, lines, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, {run, 1}));
+  return lines;
+}
+
+// Heights at which lines cross the columns [from, to), lowest first.
+std::vector<double> LineHeights(const cv::Mat& lines, int from, int to) {
+  cv::Mat profile;
+  cv::reduce(lines.colRange(from, to), profile, 1, cv::REDUCE_AVG, CV_32F);
+  std::vector<double> heights;
+  int start = -1;
+  for (int y = 0; y <= profile.rows; ++y) {
+    const bool on = y < profile.rows && profile.at<float>(y) >= kLineCover * 255;
+    if (on && start < 0) start = y;
+    if (!on && start >= 0) {
+      heights.push_back((start + y - 1) / 2.0);
+      start = -1;
+    }
+  }
+  std::reverse(heights.begin(), heights.end());
+  return heights;
+}
+
+// The height nearest `at` within `reach`, or NaN.
+double Nearest(const std::vector<double>& heights, double at, double reach) {
+  double best = NAN;
+  for (double height : heights)
+    if (std::abs(height - at) <= reach && !(std::abs(best - at) <= std::abs(height - at))) best = height;
+  return best;
+}
+
+// The typical spacing of the lines: the middle of the gaps between
+// neighbours, leaving out gaps too small to be between grid lines.
+double TypicalSpacing(const std::vector<double>& heights) {
+  std::vector<double> gaps;
+  for (std::size_t i = 1; i < heights.size(); ++i)
+    if (heights[i - 1] - heights[i] >= 0.6 * kCell) gaps.push_back(heights[i - 1] - heights[i]);
+  if (gaps.empty()) return NAN;
+  std::nth_element(gaps.begin(), gaps.begin() + gaps.size() / 2, gaps.end());
+  return gaps[gaps.size() / 2];
+}
+
+// Per line counted up from the grid's bottom side, where it crosses, NaN
+// where it was not found. Each line is looked for one spacing above the
+// last found, the spacing taken afresh from each pair of neighbours so
+// the perspective's steady change is followed.
+std::vector<double> CountedLines(const std::vector<double>& heights) {
+  double spacing = TypicalSpacing(heights);
+  double last = Nearest(heights, kGridMargin + 9 * kCell, kLineReach * kCell);
+  if (std::isnan(spacing) || std::isnan(last)) return {};
+  std::vector<double> counted{last};
+  int lastCount = 0;
+  for (int count = 1; count <= 9; ++count) {
+    const double expected = last - spacing * (count - lastCount);
+    if (expected < kGridMargin / 2.0) break;
+    const double found = Nearest(heights, expected, kLineReach * spacing);
+    counted.push_back(found);
+    if (std::isnan(found)) continue;
+    if (count - lastCount == 1) spacing = last - found;
+    last = found;
+    lastCount = count;
+  }
+  return counted;
+}
+
+// How much ink a line holds where it crosses a strip, from the strip's
+// mean grey by row: how much darker than the paper nearby the rows about
+// the line are, summed.
+double LineWeight(const cv::Mat& profile, double at) {
+  const int near = static_cast<int>(at), half = kCellSide / 2, reach = kCellSide / 8;
+  const int from = std::max(0, near - half), to = std::min(profile.rows, near + half + 1);
+  double paper = 0;
+  cv::minMaxLoc(profile.rowRange(from, to), nullptr, &paper);
+  double weight = 0;
+  for (int y = std::max(0, near - reach); y <= std::min(profile.rows - 1, near + reach); ++y)
+    weight += paper - profile.at<float>(y);
+  return weight;
+}
+
+// Whether the heavier lines of boxed grids come where the count puts the
+// boxes' sides: every third line from the side counted from. Counted from
+// a thin line, as the first line seen past a cut side may be, they come
+// elsewhere. A grid whose lines all weigh alike says nothing against it.
+bool BoxSidesWhereCounted(const cv::Mat& straight, const std::vector<double>& counted, int from, int to) {
+  cv::Mat profile;
+  cv::reduce(straight.colRange(from, to), profile, 1, cv::REDUCE_AVG, CV_32F);
+  std::array<double, 3> sum{}, lines{};
+  // Lines near the cut side are left out: past the edge the picture is
+  // made up, and the paper beside them with it.
+  for (std::size_t count = 0; count < counted.size(); ++count)
+    if (!std::isnan(counted[count]) && counted[count] >= kGridMargin + kCell / 2) {
+      sum[count % 3] += LineWeight(profile, counted[count]);
+      ++lines[count % 3];
+    }
+  if (lines[0] == 0 || lines[1] == 0 || lines[2] == 0) return true;
+  const double boxSides = sum[0] / lines[0];
+  return boxSides >= kBoxSideWeight * std::max(sum[1] / lines[1], sum[2] / lines[2]);
+}
+
+int Found(const std::vector<double>& counted) {
+  return static_cast<int>(std::count_if(counted.begin(), counted.end(),
+                                        [](double height) { return !std::isnan(height); }));
+}
+
+// Where each counted line meets the grid's left and right sides, in the
+// straightened picture, paired with that point in cells of the grid.
+void SidePoints(const std::vector<double>& left, double leftAt, const std::vector<double>& right,
+                double rightAt, std::vector<cv::Point2f>& straight, std::vector<cv::Point2f>& cells) {
+  const double near = kGridMargin, far = kGridMargin + 9 * kCell;
+  for (std::size_t count = 0; count < std::min(left.size(), right.size()); ++count) {
+    if (std::isnan(left[count]) || std::isnan(right[count])) continue;
+    const double slope = (right[count] - left[count]) / (rightAt - leftAt);
+    const float row = static_cast<float>(9.0 - count);
+    straight.emplace_back(near, left[count] + slope * (near - leftAt));
+    straight.emplace_back(far, left[count] + slope * (far - leftAt));
+    cells.emplace_back(0.0f, row);
+    cells.emplace_back(9.0f, row);
+  }
+}
+
+// From cells of the grid to the picture: the counted lines' ends on the
+// grid's left and right sides, fitted; empty when no fit is found.
+cv::Mat CellsToPicture(const std::vector<double>& left, const std::vector<double>& right,
+                       const cv::Mat& toStraight) {
+  const double near = kGridMargin;
+  std::vector<cv::Point2f> straight, cells, picture;
+  SidePoints(left, near + 1.625 * kCell, right, near + 7.375 * kCell, straight, cells);
+  // Lines found in one strip only give no points; a fit needs four.
+  if (cells.size() < 4) return {};
+  cv::perspectiveTransform(straight, picture, toStraight.inv());
+  return cv::findHomography(cells, picture);
+}
+
+// Whether the grid's lines down run on past its bottom side, in the
+// picture: then that side is a line within the grid, as a box's side, and
+// not the grid's own.
+bool LinesRunPastBottom(const cv::Mat& grey, const cv::Mat& fromCells) {
+  constexpr int kSide = 20;  // pixels a cell
+  // From a sixth of a cell to a cell's width beyond the bottom side, and
+  // half a cell to either side, where the outer lines down would run on.
+  const cv::Mat toBand =
+      (cv::Mat_<double>(3, 3) << 1.0 / kSide, 0, -0.5, 0, 1.0 / kSide, 9 + 1.0 / 6, 0, 0, 1);
+  const cv::Mat bandToPicture = fromCells * toBand;
+  const cv::Size size(10 * kSide, kSide * 2 / 3);
+  std::vector<cv::Point2f> ends = {{0, 0}, {float(size.width), 0}, {float(size.width), float(size.height)},
+                                   {0, float(size.height)}}, inPicture;
+  cv::perspectiveTransform(ends, inPicture, bandToPicture);
+  const cv::Rect2f picture(0, 0, grey.cols - 1, grey.rows - 1);
+  for (const cv::Point2f& end : inPicture)
+    if (!picture.contains(end)) return false;
+  cv::Mat band, ink, down;
+  cv::warpPerspective(grey, band, bandToPicture, size, cv::INTER_LINEAR | cv::WARP_INVERSE_MAP);
+  cv::adaptiveThreshold(band, ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, kSide | 1,
+                        kFaintInk);
+  cv::dilate(ink, ink, cv::getStructuringElement(cv::MORPH_RECT, {5, 1}));
+  cv::reduce(ink, down, 0, cv::REDUCE_MIN);  // columns inked in every row
+  int running = 0;
+  for (int line = 0; line <= 9; ++line) running += down.at<std::uint8_t>(0, kSide / 2 + line * kSide) > 0;
+  return running >= kMinRunningOn;
+}
+
+// The grid's corners with the cut side on top, from the part seen with
+// the cut side on top; nothing when the lines cannot be counted.
+std::optional<Corners> WholeFromCutOnTop(const cv::Mat& grey, const Corners& seen) {
+  const cv::Mat straight = Straighten(grey, seen), lines = LinesAcross(straight);
+  const int near = kGridMargin, cell = kCellSide;
+  const cv::Range leftStrip(near + cell / 4, near + 3 * cell);
+  const cv::Range rightStrip(near + 6 * cell, near + 9 * cell - cell / 4);
+  const std::vector<double> left = CountedLines(LineHeights(lines, leftStrip.start, leftStrip.end));
+  const std::vector<double> right = CountedLines(LineHeights(lines, rightStrip.start, rightStrip.end));
+  if (Found(left) < kMinCounted || Found(right) < kMinCounted) return std::nullopt;
+  if (!BoxSidesWhereCounted(straight, left, leftStrip.start, leftStrip.end) ||
+      !BoxSidesWhereCounted(straight, right, rightStrip.start, rightStrip.end))
+    return std::nullopt;
+  const float inner = kGridMargin, outer = kGridMargin + 9 * kCellSide;
+  const cv::Point2f target[4] = {{inner, inner}, {outer, inner}, {outer, outer}, {inner, outer}};
+  const cv::Mat toStraight = cv::getPerspectiveTransform(seen.data(), target);
+  const cv::Mat fromCells = CellsToPicture(left, right, toStraight);
+  if (fromCells.empty() || LinesRunPastBottom(grey, fromCells)) return std::nullopt;
+  const std::vector<cv::Point2f> square = {{0, 0}, {9, 0}, {9, 9}, {0, 9}};
+  std::vector<cv::Point2f> whole, wholeStraight;
+  cv::perspectiveTransform(square, whole, fromCells);
+  cv::perspectiveTransform(whole, wholeStraight, toStraight);
+  const double top = inner - kMinCut * kCell;
+  if (wholeStraight[0].y + wholeStraight[1].y > 2 * top) return std::nullopt;
+  return Corners{whole[0], whole[1], whole[2], whole[3]};
+}
+
+}  // namespace
+
+std::vector<Corners> GridPastEdge(const cv::Mat& grey, const Corners& found) {
+  std::vector<Corners> wholes;
+  for (int side = 0; side < 4; ++side) {
+    const std::optional<Corners> visible = ReachingEdge(found, side, grey.size());
+    if (!visible) continue;
+    if (const std::optional<Corners> whole = WholeFromCutOnTop(grey, Cycled(*visible, side)))
+      wholes.push_back(Cycled(*whole, (4 - side) % 4));
+  }
+  return wholes;
+}
+
+}  // namespace quilvane::pictures

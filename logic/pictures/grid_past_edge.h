@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+#pragma once
+
+// Placing a grid that runs off the picture, as a phone photo taken too close
+// cuts it, from the spacing of the lines that are still in the picture.
+
+#include <vector>
+
+#include <opencv2/core.hpp>
+
+#include "pictures/grid_location.h"
+
+namespace quilvane::pictures {
+
+// The whole grids `found` may be part of when the picture's edge cuts the
+// grid on one side: its side towards the edge is moved out to the edge,
+// the lines there counted from the opposite side, which is the grid's own,
+// and the missing side put beyond the edge where their spacing says. None
+// when no side's lines can be counted, or all nine are in the picture.
+std::vector<Corners> GridPastEdge(const cv::Mat& grey, const Corners& found);
+
+}  // namespace quilvane::pictures
