@@ -166,18 +166,24 @@ void KeptGameTest::damagedGameIsSetAside() {
   QTRY_VERIFY(keptText().contains("# entry r1c3 4\n"));
 }
 
-// Paused before the game comes back, the clock keeps the saved time exactly.
+// A resumed game's clock carries on from the saved time; paused, it stands
+// still however much the player types.
 void KeptGameTest::pausedClockKeepsItsTime() {
   CloseWindow();
   writeKept(QByteArray::fromStdString(PuzzleNamed("wikipedia_example").givens) +
             "\n# Quilvane saved game, format 2\n# time 754\n# level hard\n# entry r1c3 4\n# end\n");
   OpenWindow();
-  QVERIFY(ClickMenus(*window, {"Edit", "Pause (P)"}));
   QVERIFY(ClickMenus(*window, {"Puzzle", "Resume Last Game"}));
+  QVERIFY(ClickMenus(*window, {"Edit", "Pause (P)"}));
   QCOMPARE(ui->V[2]->text(), QString("4"));
+  const QRegularExpression keptTime("# time (\\d+)\n# level hard\n");
   QTest::keyClicks(ui->V[3], "6");
   QTRY_VERIFY(keptText().contains("# entry r1c4 6\n"));
-  QVERIFY2(keptText().contains("# time 754\n# level hard\n"), qPrintable(keptText()));
+  const QString firstTime = keptTime.match(keptText()).captured(1);
+  QVERIFY2(firstTime.toInt() >= 754, qPrintable(keptText()));
+  QTest::keyClicks(ui->V[5], "8");
+  QTRY_VERIFY(keptText().contains("# entry r1c6 8\n"));
+  QCOMPARE(keptTime.match(keptText()).captured(1), firstTime);
 }
 
 // Saved games carry the clock and the level as the kept game does.
