@@ -192,6 +192,9 @@ void UndoTest::undoDuringASearchStopsItFirst() {
 // search's solution is then one step with it, and its undo gives back the
 // grid as it was before the search.
 void UndoTest::aSearchEndingByItselfTakesInTypingDuringIt() {
+  // At Gradual the search shows its first tries and waits, so the double
+  // click below lands while it runs; at Full Speed it might be over first.
+  ChooseSpeed(*window, "Gradual");
   const Puzzle puzzle = PuzzleNamed("ai_escargot");
   TypePuzzle(*ui, QString::fromStdString(puzzle.givens));
   Click(ui->cdValidate);
