@@ -8,12 +8,16 @@
 // short across their grid on each side in turn, by half a row to a row and
 // a half, as a phone held too close takes them: the grids whose cells in
 // the picture all read right and whose cells beyond it are all left empty,
-// and the counts of each kind of cell done right.
+// and the counts of each kind of cell done right. Last, harder cuts: one a
+// photo, up to 2.6 rows deep, the edge slanting 3 to 7 degrees across the
+// rows, and every other photo cut on a neighbouring side as well.
 //
 //   picture_bench [--misses SPLIT]    also lists each wrong cell of that split
 //                                     (v2_test, v2_train or cut)
 //   picture_bench --train-exact N     exits non-zero when fewer than N training
 //                                     photos read exactly (a guard, for CTest)
+//   picture_bench --harder-cuts [--misses]
+//                                     only the harder cuts, and their wrong cells
 
 #include <algorithm>
 #include <chrono>
@@ -102,25 +106,54 @@ void CountCut(const CutPhoto& cut, const Photo& photo, const PictureReading& rea
   if (!reading.Read() && !listAs.empty()) std::printf("  %s: %s\n", listAs.c_str(), reading.error.c_str());
 }
 
+void PrintCut(const char* name, const CutFigures& f) {
+  std::printf("pictures v2_train %s: exact %d/%d (%d refused), cells in the picture %d/%d, "
+              "cells beyond its edge left empty %d/%d\n",
+              name, f.exact, f.grids, f.refused, f.insideRight, f.inside, f.outsideEmpty, f.outside);
+}
+
+std::string PlanName(const Photo& photo, const CutPlan& plan) {
+  std::string name = photo.path + " cut " + kSideNames[int(plan.side)] + " " + std::to_string(plan.rows);
+  if (plan.rows2 > 0) name += " and " + std::string(kSideNames[int(plan.side2)]) + " " + std::to_string(plan.rows2);
+  if (plan.degrees != 0) name += " turned " + std::to_string(plan.degrees);
+  return name;
+}
+
 void MeasureCut(const std::vector<Photo>& photos, bool listMisses) {
   const double rows[] = {0.5, 0.8, 1.1, 1.5};
   CutFigures f;
   for (std::size_t i = 0; i < photos.size(); ++i)
     for (int side = 0; side < 4; ++side) {
-      const double cutRows = rows[(i + side) % 4];
-      const auto cut = CutAcrossGrid(photos[i], static_cast<CutSide>(side), cutRows);
+      const CutPlan plan{static_cast<CutSide>(side), rows[(i + side) % 4]};
+      const auto cut = CutAcrossGrid(photos[i], plan);
       if (!cut) continue;
-      const std::string name = photos[i].path + " cut " + kSideNames[side] + " " + std::to_string(cutRows);
-      CountCut(*cut, photos[i], ReadPicture(cut->jpeg), f, listMisses ? name : "");
+      CountCut(*cut, photos[i], ReadPicture(cut->jpeg), f, listMisses ? PlanName(photos[i], plan) : "");
     }
-  std::printf("pictures v2_train cut: exact %d/%d (%d refused), cells in the picture %d/%d, "
-              "cells beyond its edge left empty %d/%d\n",
-              f.exact, f.grids, f.refused, f.insideRight, f.inside, f.outsideEmpty, f.outside);
+  PrintCut("cut", f);
+}
+
+// One harder cut a photo: deeper, with the edge slanting across the rows,
+// and every other photo cut on a neighbouring side as well.
+void MeasureHarderCut(const std::vector<Photo>& photos, bool listMisses) {
+  const double rows[] = {0.7, 1.3, 2.0, 2.6}, degrees[] = {-7, 3, -3, 7}, rows2[] = {0, 0.6, 0, 1.2};
+  CutFigures f;
+  for (std::size_t i = 0; i < photos.size(); ++i) {
+    const auto side = static_cast<CutSide>(i % 4), side2 = static_cast<CutSide>((i + 1) % 4);
+    const CutPlan plan{side, rows[(i / 4) % 4], degrees[(i / 2) % 4], side2, rows2[(i / 3) % 4]};
+    const auto cut = CutAcrossGrid(photos[i], plan);
+    if (!cut) continue;
+    CountCut(*cut, photos[i], ReadPicture(cut->jpeg), f, listMisses ? PlanName(photos[i], plan) : "");
+  }
+  PrintCut("harder cut", f);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--harder-cuts") == 0) {
+    MeasureHarderCut(PhotoSplit("v2_train.desc"), argc > 2 && std::strcmp(argv[2], "--misses") == 0);
+    return 0;
+  }
   const char* missesOf = argc > 2 && std::strcmp(argv[1], "--misses") == 0 ? argv[2] : "";
   const int trainExact = argc > 2 && std::strcmp(argv[1], "--train-exact") == 0 ? std::atoi(argv[2]) : 0;
   int trainRead = 0;
@@ -134,6 +167,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(split, "v2_train") == 0) trainRead = figures.exact;
   }
   if (any) MeasureCut(PhotoSplit("v2_train.desc"), std::strcmp(missesOf, "cut") == 0);
+  if (any) MeasureHarderCut(PhotoSplit("v2_train.desc"), false);
   if (!any) {
     std::printf("picture_bench: no photo set in %s; nothing measured\n", PhotoFolder().c_str());
     return 0;

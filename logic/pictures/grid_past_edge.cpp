@@ -7,7 +7,8 @@
 // the part seen to a whole grid would shift every row; counting cannot.
 // A count is dropped when the side it starts from proves not to be the
 // grid's own: the lines down run on past it, or the boxes' heavier sides
-// are not every third line from it.
+// are not every third line from it. A grid cut at a corner of the picture
+// is counted both ways, and placed through where the counted lines cross.
 
 #include "pictures/grid_past_edge.h"
 
@@ -311,6 +312,95 @@ std::optional<Corners> WholeFromCutOnTop(const cv::Mat& grey, const Corners& see
   return Corners{whole[0], whole[1], whole[2], whole[3]};
 }
 
+// A line of the grid in the picture, through two of its points.
+struct PictureLine {
+  cv::Point2f a, b;
+};
+
+// Where two lines meet; nothing when they run side by side.
+std::optional<cv::Point2f> Crossing(const PictureLine& p, const PictureLine& q) {
+  const cv::Point2f d = p.b - p.a, e = q.b - q.a, w = q.a - p.a;
+  const float across = d.x * e.y - d.y * e.x;
+  if (std::abs(across) < 1e-6f * static_cast<float>(cv::norm(d) * cv::norm(e))) return std::nullopt;
+  return p.a + d * ((w.x * e.y - w.y * e.x) / across);
+}
+
+// The lines across `seen`, counted up from its bottom side, as lines in the
+// picture by count: nothing for a count not found, and none at all when
+// too few are found or the boxes' heavier sides are not where counted.
+std::vector<std::optional<PictureLine>> CountedAcross(const cv::Mat& grey, const Corners& seen) {
+  const cv::Mat straight = Straighten(grey, seen), lines = LinesAcross(straight);
+  const int near = kGridMargin, cell = kCellSide;
+  const cv::Range leftStrip(near + cell / 4, near + 3 * cell);
+  const cv::Range rightStrip(near + 6 * cell, near + 9 * cell - cell / 4);
+  const std::vector<double> left = CountedLines(LineHeights(lines, leftStrip.start, leftStrip.end));
+  const std::vector<double> right = CountedLines(LineHeights(lines, rightStrip.start, rightStrip.end));
+  if (Found(left) < kMinCounted || Found(right) < kMinCounted) return {};
+  if (!BoxSidesWhereCounted(straight, left, leftStrip.start, leftStrip.end) ||
+      !BoxSidesWhereCounted(straight, right, rightStrip.start, rightStrip.end))
+    return {};
+  const float inner = kGridMargin, outer = kGridMargin + 9 * kCellSide;
+  const cv::Point2f target[4] = {{inner, inner}, {outer, inner}, {outer, outer}, {inner, outer}};
+  const cv::Mat toPicture = cv::getPerspectiveTransform(target, seen.data());
+  const float leftAt = near + 1.625f * cell, rightAt = near + 7.375f * cell;
+  std::vector<std::optional<PictureLine>> counted(std::min(left.size(), right.size()));
+  for (std::size_t count = 0; count < counted.size(); ++count) {
+    if (std::isnan(left[count]) || std::isnan(right[count])) continue;
+    std::vector<cv::Point2f> ends = {{leftAt, float(left[count])}, {rightAt, float(right[count])}}, inPicture;
+    cv::perspectiveTransform(ends, inPicture, toPicture);
+    counted[count] = PictureLine{inPicture[0], inPicture[1]};
+  }
+  return counted;
+}
+
+// From cells of the grid to the picture, with the cut sides on top and on
+// the right: the lines across counted up from the bottom, the lines down
+// counted from the left, and a fit through where they cross.
+cv::Mat CellsToPictureFromCrossings(const cv::Mat& grey, const Corners& seen) {
+  const auto across = CountedAcross(grey, seen);
+  const auto down = CountedAcross(grey, Cycled(seen, 1));  // left side at the bottom
+  std::vector<cv::Point2f> cells, picture;
+  for (std::size_t row = 0; row < across.size(); ++row)
+    for (std::size_t column = 0; column < down.size(); ++column) {
+      if (!across[row] || !down[column]) continue;
+      if (const auto crossing = Crossing(*across[row], *down[column])) {
+        cells.emplace_back(float(column), float(9 - row));
+        picture.push_back(*crossing);
+      }
+    }
+  if (cells.size() < 4 * 4) return {};
+  return cv::findHomography(cells, picture);
+}
+
+// The grid's side at x = 0 of the cells put at their bottom (y = 9), for
+// the check that lines do not run on past it.
+cv::Mat LeftSideAtBottom(const cv::Mat& fromCells) {
+  const cv::Mat turn = (cv::Mat_<double>(3, 3) << 0, -1, 9, 1, 0, 0, 0, 0, 1);
+  return fromCells * turn;
+}
+
+// The grid's corners, with the cut sides on top and on the right, from the
+// part seen; nothing when the lines cannot be counted both ways.
+std::optional<Corners> WholeFromCutsOnTopAndRight(const cv::Mat& grey, const Corners& seen) {
+  const cv::Mat fromCells = CellsToPictureFromCrossings(grey, seen);
+  if (fromCells.empty() || LinesRunPastBottom(grey, fromCells) ||
+      LinesRunPastBottom(grey, LeftSideAtBottom(fromCells)))
+    return std::nullopt;
+  const std::vector<cv::Point2f> square = {{0, 0}, {9, 0}, {9, 9}, {0, 9}};
+  std::vector<cv::Point2f> whole, wholeStraight;
+  cv::perspectiveTransform(square, whole, fromCells);
+  // Both sides must lie well past the picture's edge: a grid cut on one
+  // side only, or merely touching the edges, is placed better otherwise.
+  const float inner = kGridMargin, outer = kGridMargin + 9 * kCellSide;
+  const cv::Point2f target[4] = {{inner, inner}, {outer, inner}, {outer, outer}, {inner, outer}};
+  cv::perspectiveTransform(whole, wholeStraight, cv::getPerspectiveTransform(seen.data(), target));
+  const double cut = kMinCut * kCell;
+  if (wholeStraight[0].y + wholeStraight[1].y > 2 * (inner - cut) ||
+      wholeStraight[1].x + wholeStraight[2].x < 2 * (outer + cut))
+    return std::nullopt;
+  return Corners{whole[0], whole[1], whole[2], whole[3]};
+}
+
 }  // namespace
 
 std::vector<Corners> GridPastEdge(const cv::Mat& grey, const Corners& found) {
@@ -320,6 +410,11 @@ std::vector<Corners> GridPastEdge(const cv::Mat& grey, const Corners& found) {
     if (!visible) continue;
     if (const std::optional<Corners> whole = WholeFromCutOnTop(grey, Cycled(*visible, side)))
       wholes.push_back(Cycled(*whole, (4 - side) % 4));
+    // Cut on the next side round as well, as a corner of the picture cuts it.
+    const int next = (side + 1) % 4;
+    if (const std::optional<Corners> corner = ReachingEdge(*visible, next, grey.size()))
+      if (const std::optional<Corners> whole = WholeFromCutsOnTopAndRight(grey, Cycled(*corner, side)))
+        wholes.push_back(Cycled(*whole, (4 - side) % 4));
   }
   return wholes;
 }

@@ -15,10 +15,11 @@
 namespace quilvane::pictures {
 
 // The whole grids `found` may be part of when the picture's edge cuts the
-// grid on one side: its side towards the edge is moved out to the edge,
-// the lines there counted from the opposite side, which is the grid's own,
-// and the missing side put beyond the edge where their spacing says. None
-// when no side's lines can be counted, or all nine are in the picture.
+// grid on one side, or a corner of the picture on two sides next to each
+// other: each side towards an edge is moved out to the edge, the lines
+// there counted from the opposite side, which is the grid's own, and the
+// missing side put beyond the edge where their spacing says. None when no
+// side's lines can be counted, or all nine are in the picture.
 std::vector<Corners> GridPastEdge(const cv::Mat& grey, const Corners& found);
 
 }  // namespace quilvane::pictures

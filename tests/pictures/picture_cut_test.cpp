@@ -5,7 +5,8 @@
 // takes them: every cell still wholly in the picture reads right, so no row
 // or column has shifted, and every cell wholly beyond the edge is left
 // empty and marked for a second look. picture_bench measures all of them;
-// these guard a few of each side and depth. Skipped without ../shared/photos.
+// these guard a few of each side and depth, slant and corner. Skipped
+// without ../shared/photos.
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,7 @@ namespace {
 struct CutCase {
   const char* name;
   const char* file;
-  CutSide side;
-  double rows;  // of the grid beyond the edge
+  CutPlan plan;  // the side, the rows of the grid beyond it, the turn, a second side
 };
 
 void PrintTo(const CutCase& c, std::ostream* out) { *out << c.name; }
@@ -34,7 +34,7 @@ TEST_P(CutPhotoTest, ReadsWhatIsInThePictureAndLeavesTheRestEmpty) {
   if (PhotoSplit("v2_train.desc").empty()) GTEST_SKIP() << "no photo set in " << PhotoFolder();
   const std::optional<Photo> photo = PhotoNamed("v2_train.desc", c.file);
   ASSERT_TRUE(photo) << c.file << " is not among the training photos";
-  const std::optional<CutPhoto> cut = CutAcrossGrid(*photo, c.side, c.rows);
+  const std::optional<CutPhoto> cut = CutAcrossGrid(*photo, c.plan);
   ASSERT_TRUE(cut) << "no outline recorded for " << c.file;
   const PictureReading reading = ReadPicture(cut->jpeg);
   ASSERT_TRUE(reading.Read()) << reading.error;
@@ -52,19 +52,32 @@ TEST_P(CutPhotoTest, ReadsWhatIsInThePictureAndLeavesTheRestEmpty) {
   }
   // The cut must really take a row's worth of cells out, and leave the rest in.
   EXPECT_LE(inside, 72);
-  EXPECT_GE(inside, 81 - 9 * static_cast<int>(c.rows + 1.0));
+  const double rowsCut = c.plan.rows + 1.0 + (c.plan.rows2 > 0 ? c.plan.rows2 + 1.0 : 0.0);
+  EXPECT_GE(inside, 81 - 9 * static_cast<int>(rowsCut));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Training, CutPhotoTest,
-    testing::Values(CutCase{"plain_page_top_half_row", "image10.jpg", CutSide::kTop, 0.5},
-                    CutCase{"plain_page_top_row_and_a_half", "image10.jpg", CutSide::kTop, 1.5},
-                    CutCase{"plain_page_left_row", "image10.jpg", CutSide::kLeft, 1.0},
-                    CutCase{"large_photo_bottom_row", "image1082.jpg", CutSide::kBottom, 1.1},
-                    CutCase{"large_photo_right_row_and_a_half", "image1082.jpg", CutSide::kRight, 1.5},
-                    CutCase{"blurred_in_shadow_top_row", "image199.jpg", CutSide::kTop, 0.8},
-                    CutCase{"stored_on_its_side_left", "image1031.jpg", CutSide::kLeft, 0.8},
-                    CutCase{"solution_printed_beside_top", "image1067.jpg", CutSide::kTop, 1.2}));
+    testing::Values(CutCase{"plain_page_top_half_row", "image10.jpg", {CutSide::kTop, 0.5}},
+                    CutCase{"plain_page_top_row_and_a_half", "image10.jpg", {CutSide::kTop, 1.5}},
+                    CutCase{"plain_page_left_row", "image10.jpg", {CutSide::kLeft, 1.0}},
+                    CutCase{"large_photo_bottom_row", "image1082.jpg", {CutSide::kBottom, 1.1}},
+                    CutCase{"large_photo_right_row_and_a_half", "image1082.jpg", {CutSide::kRight, 1.5}},
+                    CutCase{"blurred_in_shadow_top_row", "image199.jpg", {CutSide::kTop, 0.8}},
+                    CutCase{"stored_on_its_side_left", "image1031.jpg", {CutSide::kLeft, 0.8}},
+                    CutCase{"solution_printed_beside_top", "image1067.jpg", {CutSide::kTop, 1.2}}));
+
+// The edge slanting across the rows, and a corner of the picture cutting
+// the grid on two sides.
+INSTANTIATE_TEST_SUITE_P(
+    Harder, CutPhotoTest,
+    testing::Values(
+        CutCase{"turned_top_two_rows", "image10.jpg", {CutSide::kTop, 2.0, 5}},
+        CutCase{"turned_right_row", "image1082.jpg", {CutSide::kRight, 1.0, -6}},
+        CutCase{"corner_top_and_right", "image10.jpg", {CutSide::kTop, 1.2, 0, CutSide::kRight, 0.8}},
+        CutCase{"corner_bottom_and_left_turned", "image1082.jpg", {CutSide::kBottom, 0.7, 4, CutSide::kLeft, 1.3}},
+        CutCase{"corner_left_and_top_turned", "image1000.jpg", {CutSide::kLeft, 0.7, 3, CutSide::kTop, 0.6}},
+        CutCase{"corner_on_its_side_right_and_bottom", "image1031.jpg", {CutSide::kRight, 0.9, 0, CutSide::kBottom, 1.6}}));
 
 }  // namespace
 }  // namespace quilvane::pictures

@@ -6,6 +6,7 @@
 #include "pictures/photo_set.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -114,19 +115,43 @@ int QuarterTurnsToUpright(const Photo& photo, const cv::Mat& picture, const Outl
   return best;
 }
 
+// The picture and the outline turned by `degrees` about the picture's
+// middle. The corners the turn uncovers are filled with the picture's
+// mean grey rather than cut away, so that only the cut sides are edges
+// that cross the grid.
+void Turn(cv::Mat& picture, Outline& outline, double degrees) {
+  if (degrees == 0) return;
+  const cv::Point2f middle(picture.cols / 2.0f, picture.rows / 2.0f);
+  const cv::Mat turn = cv::getRotationMatrix2D(middle, degrees, 1.0);
+  cv::warpAffine(picture, picture, turn, picture.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
+                 cv::mean(picture));
+  std::vector<cv::Point2f> corners(outline.begin(), outline.end()), turned;
+  cv::transform(corners, turned, turn);
+  std::copy(turned.begin(), turned.end(), outline.begin());
+}
+
 }  // namespace
 
 std::optional<CutPhoto> CutAcrossGrid(const Photo& photo, CutSide side, double rows) {
-  const std::optional<Outline> outline = RecordedOutline(photo.path);
+  return CutAcrossGrid(photo, CutPlan{side, rows});
+}
+
+std::optional<CutPhoto> CutAcrossGrid(const Photo& photo, const CutPlan& plan) {
+  std::optional<Outline> outline = RecordedOutline(photo.path);
   // Turned as the photo's orientation tag says, as the outlines were recorded.
-  const cv::Mat picture = cv::imread(photo.path, cv::IMREAD_GRAYSCALE);
-  if (!outline || picture.empty()) return std::nullopt;
-  const cv::Rect kept = Kept(picture.size(), *outline, side, rows);
+  const cv::Mat original = cv::imread(photo.path, cv::IMREAD_GRAYSCALE);
+  if (!outline || original.empty()) return std::nullopt;
+  // Which way up the grid is comes from the photo as it was taken.
+  const int turns = QuarterTurnsToUpright(photo, original, *outline);
+  cv::Mat picture = original.clone();
+  Turn(picture, *outline, plan.degrees);
+  cv::Rect kept = Kept(picture.size(), *outline, plan.side, plan.rows);
+  if (plan.rows2 > 0) kept &= Kept(picture.size(), *outline, plan.side2, plan.rows2);
   if (kept.empty()) return std::nullopt;
   CutPhoto cut;
   cv::imencode(".jpg", picture(kept), cut.jpeg, {cv::IMWRITE_JPEG_QUALITY, 95});
   SortCells(*outline, kept, cut);
-  for (int turn = QuarterTurnsToUpright(photo, picture, *outline); turn > 0; --turn) {
+  for (int turn = turns; turn > 0; --turn) {
     cut.inside = TurnedClockwise(cut.inside);
     cut.outside = TurnedClockwise(cut.outside);
   }

@@ -51,4 +51,16 @@ struct CutPhoto {
 // which for a page photographed on its side is not the picture's.
 std::optional<CutPhoto> CutAcrossGrid(const Photo& photo, CutSide side, double rows);
 
+// A harder cut: the photo turned by `degrees` first, so the edge slants
+// across the grid's rows, and cut on a second side as well when `rows2`
+// is above zero. The corners the turn leaves empty are cut away too.
+struct CutPlan {
+  CutSide side = CutSide::kTop;
+  double rows = 1;
+  double degrees = 0;
+  CutSide side2 = CutSide::kLeft;
+  double rows2 = 0;
+};
+std::optional<CutPhoto> CutAcrossGrid(const Photo& photo, const CutPlan& plan);
+
 }  // namespace quilvane::pictures
