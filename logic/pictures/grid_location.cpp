@@ -179,6 +179,9 @@ std::optional<Corners> FindGridCorners(const cv::Mat& grey) {
   for (const Corners& quad : quads) Consider(small, quad, best);
   for (const Corners& quad : Distinct(quads))
     for (const Corners& whole : GridPastEdge(small, quad)) Consider(small, whole, best);
+  // A grid far off the picture may have no outline left but its boxes'.
+  for (const Corners& quad : Distinct(quads))
+    for (const Corners& whole : GridsAroundBox(quad, small.size())) Consider(small, whole, best);
   if (best.score <= 0) return std::nullopt;
   for (auto& point : best.corners) point *= 1.0 / scale;
   return best.corners;
@@ -218,7 +221,7 @@ cv::Mat Straighten(const cv::Mat& grey, const Corners& given) {
   const double shrink = std::min(1.0, 1.5 * kStraightSide / std::max(side, 1.0));
   cv::Mat source = grey;
   Corners corners = given;
-  if (shrink < 0.9) {
+  if (shrink < 0.9 && grey.cols * shrink >= 1 && grey.rows * shrink >= 1) {
     cv::resize(grey, source, {}, shrink, shrink, cv::INTER_AREA);
     for (auto& point : corners) point *= shrink;
   }

@@ -419,4 +419,25 @@ std::vector<Corners> GridPastEdge(const cv::Mat& grey, const Corners& found) {
   return wholes;
 }
 
+std::vector<Corners> GridsAroundBox(const Corners& found, cv::Size picture) {
+  const cv::Point2f box[4] = {{0, 0}, {3, 0}, {3, 3}, {0, 3}};
+  const cv::Mat fromCells = cv::getPerspectiveTransform(box, found.data());
+  const cv::Rect2f inside(0, 0, picture.width - 1.0f, picture.height - 1.0f);
+  const cv::Rect2f reach(-0.5f * picture.width, -0.5f * picture.height, 2.0f * picture.width, 2.0f * picture.height);
+  std::vector<Corners> grids;
+  for (int across = 0; across < 3; ++across)
+    for (int down = 0; down < 3; ++down) {
+      const float left = -3.0f * across, top = -3.0f * down;
+      const std::vector<cv::Point2f> square = {{left, top}, {left + 9, top}, {left + 9, top + 9}, {left, top + 9}};
+      std::vector<cv::Point2f> grid;
+      cv::perspectiveTransform(square, grid, fromCells);
+      if (std::all_of(grid.begin(), grid.end(), [&](cv::Point2f p) { return inside.contains(p); })) continue;
+      // A box seen in steep perspective can put the far sides anywhere.
+      if (!cv::isContourConvex(grid) || !std::all_of(grid.begin(), grid.end(), [&](cv::Point2f p) { return reach.contains(p); }))
+        continue;
+      grids.push_back({grid[0], grid[1], grid[2], grid[3]});
+    }
+  return grids;
+}
+
 }  // namespace quilvane::pictures

@@ -22,4 +22,9 @@ namespace quilvane::pictures {
 // side's lines can be counted, or all nine are in the picture.
 std::vector<Corners> GridPastEdge(const cv::Mat& grey, const Corners& found);
 
+// The whole grids `found` may be one of the nine boxes of, when the grid
+// runs off the picture so far that its own outline is lost and only the
+// boxes' outlines are whole: only those that reach past the picture's edge.
+std::vector<Corners> GridsAroundBox(const Corners& found, cv::Size picture);
+
 }  // namespace quilvane::pictures

@@ -52,7 +52,9 @@ TEST_P(CutPhotoTest, ReadsWhatIsInThePictureAndLeavesTheRestEmpty) {
   }
   // The cut must really take a row's worth of cells out, and leave the rest in.
   EXPECT_LE(inside, 72);
-  const double rowsCut = c.plan.rows + 1.0 + (c.plan.rows2 > 0 ? c.plan.rows2 + 1.0 : 0.0);
+  // A turn may take part of a row on another side as well.
+  const double rowsCut = c.plan.rows + 1.0 + (c.plan.rows2 > 0 ? c.plan.rows2 + 1.0 : 0.0) +
+                         (c.plan.degrees != 0 ? 1.0 : 0.0);
   EXPECT_GE(inside, 81 - 9 * static_cast<int>(rowsCut));
 }
 
@@ -74,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CutCase{"turned_top_two_rows", "image10.jpg", {CutSide::kTop, 2.0, 5}},
         CutCase{"turned_right_row", "image1082.jpg", {CutSide::kRight, 1.0, -6}},
+        // Close up, the turn takes the top as well: no outline but the boxes' is whole.
+        CutCase{"close_up_turned_boxes_only", "image8.jpg", {CutSide::kRight, 0.7, -7}},
         CutCase{"corner_top_and_right", "image10.jpg", {CutSide::kTop, 1.2, 0, CutSide::kRight, 0.8}},
         CutCase{"corner_bottom_and_left_turned", "image1082.jpg", {CutSide::kBottom, 0.7, 4, CutSide::kLeft, 1.3}},
         CutCase{"corner_left_and_top_turned", "image1000.jpg", {CutSide::kLeft, 0.7, 3, CutSide::kTop, 0.6}},
