@@ -257,32 +257,63 @@ cv::Mat CellsToPicture(const std::vector<double>& left, const std::vector<double
   return cv::findHomography(cells, picture);
 }
 
-// Whether the grid's lines down run on past its bottom side, in the
-// picture: then that side is a line within the grid, as a box's side, and
-// not the grid's own.
-bool LinesRunPastBottom(const cv::Mat& grey, const cv::Mat& fromCells) {
+// Of the grid's ten lines down, how many cross the band of the cells from
+// `top` to `top + height` in the picture, and how many of those run through
+// it unbroken, as they do within the grid.
+struct LinesThrough {
+  int looked = 0, running = 0;
+};
+
+LinesThrough LinesDownThrough(const cv::Mat& grey, const cv::Mat& fromCells, double top, double height) {
   constexpr int kSide = 20;  // pixels a cell
-  // From a sixth of a cell to a cell's width beyond the bottom side, and
-  // half a cell to either side, where the outer lines down would run on.
-  const cv::Mat toBand =
-      (cv::Mat_<double>(3, 3) << 1.0 / kSide, 0, -0.5, 0, 1.0 / kSide, 9 + 1.0 / 6, 0, 0, 1);
+  // Half a cell to either side of the grid, where the outer lines down run.
+  const cv::Mat toBand = (cv::Mat_<double>(3, 3) << 1.0 / kSide, 0, -0.5, 0, 1.0 / kSide, top, 0, 0, 1);
   const cv::Mat bandToPicture = fromCells * toBand;
-  const cv::Size size(10 * kSide, kSide * 2 / 3);
-  std::vector<cv::Point2f> ends = {{0, 0}, {float(size.width), 0}, {float(size.width), float(size.height)},
-                                   {0, float(size.height)}}, inPicture;
-  cv::perspectiveTransform(ends, inPicture, bandToPicture);
-  const cv::Rect2f picture(0, 0, grey.cols - 1, grey.rows - 1);
-  for (const cv::Point2f& end : inPicture)
-    if (!picture.contains(end)) return false;
-  cv::Mat band, ink, down;
+  const cv::Size size(10 * kSide, std::max(1, static_cast<int>(height * kSide)));
+  cv::Mat band, ink, down, inPicture;
   cv::warpPerspective(grey, band, bandToPicture, size, cv::INTER_LINEAR | cv::WARP_INVERSE_MAP);
+  cv::warpPerspective(cv::Mat(grey.size(), CV_8UC1, cv::Scalar(255)), inPicture, bandToPicture, size,
+                      cv::INTER_NEAREST | cv::WARP_INVERSE_MAP, cv::BORDER_CONSTANT, 0);
+  cv::reduce(inPicture, inPicture, 0, cv::REDUCE_MIN);
   cv::adaptiveThreshold(band, ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, kSide | 1,
                         kFaintInk);
   cv::dilate(ink, ink, cv::getStructuringElement(cv::MORPH_RECT, {5, 1}));
   cv::reduce(ink, down, 0, cv::REDUCE_MIN);  // columns inked in every row
-  int running = 0;
-  for (int line = 0; line <= 9; ++line) running += down.at<std::uint8_t>(0, kSide / 2 + line * kSide) > 0;
-  return running >= kMinRunningOn;
+  LinesThrough through;
+  for (int line = 0; line <= 9; ++line) {
+    const int at = kSide / 2 + line * kSide;
+    if (inPicture.at<std::uint8_t>(0, std::max(0, at - kSide / 4)) == 0 ||
+        inPicture.at<std::uint8_t>(0, std::min(size.width - 1, at + kSide / 4)) == 0)
+      continue;
+    ++through.looked;
+    through.running += down.at<std::uint8_t>(0, at) > 0;
+  }
+  return through;
+}
+
+// Whether the grid's lines down run on past its bottom side, in the
+// picture: then that side is a line within the grid, as a box's side, and
+// not the grid's own. Looked for from a sixth of a cell beyond it.
+bool LinesRunPastBottom(const cv::Mat& grey, const cv::Mat& fromCells) {
+  const LinesThrough through = LinesDownThrough(grey, fromCells, 9 + 1.0 / 6, 2.0 / 3);
+  return through.looked == 10 && through.running >= kMinRunningOn;
+}
+
+bool Counted(double height) { return !std::isnan(height); }
+template <typename Line>
+bool Counted(const std::optional<Line>& line) { return line.has_value(); }
+
+// Whether the lines down stop short above the highest line counted, where
+// the picture still shows some of the grid if it runs on past the edge:
+// then that line is the grid's own side and the grid is not cut there.
+template <typename Count>
+bool LinesStopAboveTop(const cv::Mat& grey, const cv::Mat& fromCells, const std::vector<Count>& counted) {
+  int top = static_cast<int>(counted.size()) - 1;
+  while (top >= 0 && !Counted(counted[top])) --top;
+  if (top < 0) return false;
+  const double height = 1.0 / 4;
+  const LinesThrough through = LinesDownThrough(grey, fromCells, 9 - top - 1.0 / 6 - height, height);
+  return through.looked >= kMinCounted && through.running < kMinRunningOn * through.looked / 10;
 }
 
 // The grid's corners with the cut side on top, from the part seen with
@@ -356,9 +387,8 @@ std::vector<std::optional<PictureLine>> CountedAcross(const cv::Mat& grey, const
 // From cells of the grid to the picture, with the cut sides on top and on
 // the right: the lines across counted up from the bottom, the lines down
 // counted from the left, and a fit through where they cross.
-cv::Mat CellsToPictureFromCrossings(const cv::Mat& grey, const Corners& seen) {
-  const auto across = CountedAcross(grey, seen);
-  const auto down = CountedAcross(grey, Cycled(seen, 1));  // left side at the bottom
+cv::Mat CellsToPictureFromCrossings(const std::vector<std::optional<PictureLine>>& across,
+                                    const std::vector<std::optional<PictureLine>>& down) {
   std::vector<cv::Point2f> cells, picture;
   for (std::size_t row = 0; row < across.size(); ++row)
     for (std::size_t column = 0; column < down.size(); ++column) {
@@ -382,9 +412,12 @@ cv::Mat LeftSideAtBottom(const cv::Mat& fromCells) {
 // The grid's corners, with the cut sides on top and on the right, from the
 // part seen; nothing when the lines cannot be counted both ways.
 std::optional<Corners> WholeFromCutsOnTopAndRight(const cv::Mat& grey, const Corners& seen) {
-  const cv::Mat fromCells = CellsToPictureFromCrossings(grey, seen);
+  const auto across = CountedAcross(grey, seen);
+  const auto down = CountedAcross(grey, Cycled(seen, 1));  // left side at the bottom
+  const cv::Mat fromCells = CellsToPictureFromCrossings(across, down);
   if (fromCells.empty() || LinesRunPastBottom(grey, fromCells) ||
-      LinesRunPastBottom(grey, LeftSideAtBottom(fromCells)))
+      LinesRunPastBottom(grey, LeftSideAtBottom(fromCells)) || LinesStopAboveTop(grey, fromCells, across) ||
+      LinesStopAboveTop(grey, LeftSideAtBottom(fromCells), down))
     return std::nullopt;
   const std::vector<cv::Point2f> square = {{0, 0}, {9, 0}, {9, 9}, {0, 9}};
   std::vector<cv::Point2f> whole, wholeStraight;

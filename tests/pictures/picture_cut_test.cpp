@@ -81,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"corner_top_and_right", "image10.jpg", {CutSide::kTop, 1.2, 0, CutSide::kRight, 0.8}},
         CutCase{"corner_bottom_and_left_turned", "image1082.jpg", {CutSide::kBottom, 0.7, 4, CutSide::kLeft, 1.3}},
         CutCase{"corner_left_and_top_turned", "image1000.jpg", {CutSide::kLeft, 0.7, 3, CutSide::kTop, 0.6}},
-        CutCase{"corner_on_its_side_right_and_bottom", "image1031.jpg", {CutSide::kRight, 0.9, 0, CutSide::kBottom, 1.6}}));
+        CutCase{"corner_on_its_side_right_and_bottom", "image1031.jpg", {CutSide::kRight, 0.9, 0, CutSide::kBottom, 1.6}},
+        // Deep enough that a box's side, below the edge, could pass for the grid's own.
+        CutCase{"corner_deep_top_and_right_turned", "image105.jpg", {CutSide::kTop, 2.6, -3, CutSide::kRight, 0.6}}));
 
 }  // namespace
 }  // namespace quilvane::pictures
