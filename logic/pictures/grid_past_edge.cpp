@@ -228,6 +228,37 @@ int Found(const std::vector<double>& counted) {
                                         [](double height) { return !std::isnan(height); }));
 }
 
+// The lines across counted up from the bottom in a strip at each side of
+// the straightened part seen, where a column of digits leaves them unbroken.
+struct StripCounts {
+  std::vector<double> left, right;
+};
+
+// Nothing when too few lines are found in either strip, or the boxes'
+// heavier sides are not where counted.
+std::optional<StripCounts> CountInStrips(const cv::Mat& grey, const Corners& seen) {
+  const cv::Mat straight = Straighten(grey, seen), lines = LinesAcross(straight);
+  const int near = kGridMargin, cell = kCellSide;
+  const cv::Range leftStrip(near + cell / 4, near + 3 * cell);
+  const cv::Range rightStrip(near + 6 * cell, near + 9 * cell - cell / 4);
+  StripCounts counts{CountedLines(LineHeights(lines, leftStrip.start, leftStrip.end)),
+                     CountedLines(LineHeights(lines, rightStrip.start, rightStrip.end))};
+  if (Found(counts.left) < kMinCounted || Found(counts.right) < kMinCounted) return std::nullopt;
+  if (!BoxSidesWhereCounted(straight, counts.left, leftStrip.start, leftStrip.end) ||
+      !BoxSidesWhereCounted(straight, counts.right, rightStrip.start, rightStrip.end))
+    return std::nullopt;
+  return counts;
+}
+
+// The corners of the straightened grid, within its margin.
+Corners StraightSquare() {
+  const float inner = kGridMargin, outer = kGridMargin + 9 * kCellSide;
+  return {cv::Point2f{inner, inner}, {outer, inner}, {outer, outer}, {inner, outer}};
+}
+
+// From the picture to the straightened grid `seen` spans.
+cv::Mat ToStraight(const Corners& seen) { return cv::getPerspectiveTransform(seen.data(), StraightSquare().data()); }
+
 // Where each counted line meets the grid's left and right sides, in the
 // straightened picture, paired with that point in cells of the grid.
 void SidePoints(const std::vector<double>& left, double leftAt, const std::vector<double>& right,
@@ -299,17 +330,13 @@ bool LinesRunPastBottom(const cv::Mat& grey, const cv::Mat& fromCells) {
   return through.looked == 10 && through.running >= kMinRunningOn;
 }
 
-bool Counted(double height) { return !std::isnan(height); }
-template <typename Line>
-bool Counted(const std::optional<Line>& line) { return line.has_value(); }
-
 // Whether the lines down stop short above the highest line counted, where
 // the picture still shows some of the grid if it runs on past the edge:
 // then that line is the grid's own side and the grid is not cut there.
-template <typename Count>
-bool LinesStopAboveTop(const cv::Mat& grey, const cv::Mat& fromCells, const std::vector<Count>& counted) {
+template <typename Line>
+bool LinesStopAboveTop(const cv::Mat& grey, const cv::Mat& fromCells, const std::vector<std::optional<Line>>& counted) {
   int top = static_cast<int>(counted.size()) - 1;
-  while (top >= 0 && !Counted(counted[top])) --top;
+  while (top >= 0 && !counted[top]) --top;
   if (top < 0) return false;
   const double height = 1.0 / 4;
   const LinesThrough through = LinesDownThrough(grey, fromCells, 9 - top - 1.0 / 6 - height, height);
@@ -319,26 +346,16 @@ bool LinesStopAboveTop(const cv::Mat& grey, const cv::Mat& fromCells, const std:
 // The grid's corners with the cut side on top, from the part seen with
 // the cut side on top; nothing when the lines cannot be counted.
 std::optional<Corners> WholeFromCutOnTop(const cv::Mat& grey, const Corners& seen) {
-  const cv::Mat straight = Straighten(grey, seen), lines = LinesAcross(straight);
-  const int near = kGridMargin, cell = kCellSide;
-  const cv::Range leftStrip(near + cell / 4, near + 3 * cell);
-  const cv::Range rightStrip(near + 6 * cell, near + 9 * cell - cell / 4);
-  const std::vector<double> left = CountedLines(LineHeights(lines, leftStrip.start, leftStrip.end));
-  const std::vector<double> right = CountedLines(LineHeights(lines, rightStrip.start, rightStrip.end));
-  if (Found(left) < kMinCounted || Found(right) < kMinCounted) return std::nullopt;
-  if (!BoxSidesWhereCounted(straight, left, leftStrip.start, leftStrip.end) ||
-      !BoxSidesWhereCounted(straight, right, rightStrip.start, rightStrip.end))
-    return std::nullopt;
-  const float inner = kGridMargin, outer = kGridMargin + 9 * kCellSide;
-  const cv::Point2f target[4] = {{inner, inner}, {outer, inner}, {outer, outer}, {inner, outer}};
-  const cv::Mat toStraight = cv::getPerspectiveTransform(seen.data(), target);
-  const cv::Mat fromCells = CellsToPicture(left, right, toStraight);
+  const std::optional<StripCounts> counts = CountInStrips(grey, seen);
+  if (!counts) return std::nullopt;
+  const cv::Mat toStraight = ToStraight(seen);
+  const cv::Mat fromCells = CellsToPicture(counts->left, counts->right, toStraight);
   if (fromCells.empty() || LinesRunPastBottom(grey, fromCells)) return std::nullopt;
   const std::vector<cv::Point2f> square = {{0, 0}, {9, 0}, {9, 9}, {0, 9}};
   std::vector<cv::Point2f> whole, wholeStraight;
   cv::perspectiveTransform(square, whole, fromCells);
   cv::perspectiveTransform(whole, wholeStraight, toStraight);
-  const double top = inner - kMinCut * kCell;
+  const double top = kGridMargin - kMinCut * kCell;
   if (wholeStraight[0].y + wholeStraight[1].y > 2 * top) return std::nullopt;
   return Corners{whole[0], whole[1], whole[2], whole[3]};
 }
@@ -360,20 +377,11 @@ std::optional<cv::Point2f> Crossing(const PictureLine& p, const PictureLine& q) 
 // picture by count: nothing for a count not found, and none at all when
 // too few are found or the boxes' heavier sides are not where counted.
 std::vector<std::optional<PictureLine>> CountedAcross(const cv::Mat& grey, const Corners& seen) {
-  const cv::Mat straight = Straighten(grey, seen), lines = LinesAcross(straight);
-  const int near = kGridMargin, cell = kCellSide;
-  const cv::Range leftStrip(near + cell / 4, near + 3 * cell);
-  const cv::Range rightStrip(near + 6 * cell, near + 9 * cell - cell / 4);
-  const std::vector<double> left = CountedLines(LineHeights(lines, leftStrip.start, leftStrip.end));
-  const std::vector<double> right = CountedLines(LineHeights(lines, rightStrip.start, rightStrip.end));
-  if (Found(left) < kMinCounted || Found(right) < kMinCounted) return {};
-  if (!BoxSidesWhereCounted(straight, left, leftStrip.start, leftStrip.end) ||
-      !BoxSidesWhereCounted(straight, right, rightStrip.start, rightStrip.end))
-    return {};
-  const float inner = kGridMargin, outer = kGridMargin + 9 * kCellSide;
-  const cv::Point2f target[4] = {{inner, inner}, {outer, inner}, {outer, outer}, {inner, outer}};
-  const cv::Mat toPicture = cv::getPerspectiveTransform(target, seen.data());
-  const float leftAt = near + 1.625f * cell, rightAt = near + 7.375f * cell;
+  const std::optional<StripCounts> counts = CountInStrips(grey, seen);
+  if (!counts) return {};
+  const std::vector<double>&left = counts->left, &right = counts->right;
+  const cv::Mat toPicture = cv::getPerspectiveTransform(StraightSquare().data(), seen.data());
+  const float leftAt = kGridMargin + 1.625f * kCellSide, rightAt = kGridMargin + 7.375f * kCellSide;
   std::vector<std::optional<PictureLine>> counted(std::min(left.size(), right.size()));
   for (std::size_t count = 0; count < counted.size(); ++count) {
     if (std::isnan(left[count]) || std::isnan(right[count])) continue;
@@ -425,8 +433,7 @@ std::optional<Corners> WholeFromCutsOnTopAndRight(const cv::Mat& grey, const Cor
   // Both sides must lie well past the picture's edge: a grid cut on one
   // side only, or merely touching the edges, is placed better otherwise.
   const float inner = kGridMargin, outer = kGridMargin + 9 * kCellSide;
-  const cv::Point2f target[4] = {{inner, inner}, {outer, inner}, {outer, outer}, {inner, outer}};
-  cv::perspectiveTransform(whole, wholeStraight, cv::getPerspectiveTransform(seen.data(), target));
+  cv::perspectiveTransform(whole, wholeStraight, ToStraight(seen));
   const double cut = kMinCut * kCell;
   if (wholeStraight[0].y + wholeStraight[1].y > 2 * (inner - cut) ||
       wholeStraight[1].x + wholeStraight[2].x < 2 * (outer + cut))
