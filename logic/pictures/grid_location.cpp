@@ -13,6 +13,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "pictures/grid_past_edge.h"
+#include "pictures/grid_snap.h"
 
 namespace quilvane::pictures {
 namespace {
@@ -21,6 +22,7 @@ constexpr int kSearchSide = 1000;              // outlines are sought at this si
 constexpr double kMinGridShare = 0.04;         // of the picture's area
 constexpr double kMinQuadFill = 0.7;           // the quad's area against the hull's
 constexpr double kMinLineShare = 0.6;          // of the grid's lines found where expected
+constexpr int kSnappedGuesses = 4;             // grids guessed from a box moved onto their lines
 
 int Odd(int n) { return n | 1; }
 
@@ -143,18 +145,39 @@ std::vector<Corners> Distinct(const std::vector<Corners>& quads) {
 struct Candidate {
   Corners corners;
   double score = 0;
+  double share = 0;  // of the grid's lines found
 };
 
 // Scores the grid by the share of its lines found and by the size of its
 // part in the picture, so a grid cut by the picture's edge competes as
 // what is seen of it.
-void Consider(const cv::Mat& small, const Corners& corners, Candidate& best) {
+Candidate Scored(const cv::Mat& small, const Corners& corners) {
   const cv::Mat seen = SeenPart(small.size(), corners);
   const double share = GridLineShare(Straighten(small, corners), seen);
   const cv::Rect grid(kGridMargin, kGridMargin, 9 * kCellSide, 9 * kCellSide);
   const double seenArea = QuadArea(corners) * cv::countNonZero(seen(grid)) / grid.area();
-  const double score = share * std::sqrt(seenArea);
-  if (share >= kMinLineShare && score > best.score) best = {corners, score};
+  return {corners, share * std::sqrt(seenArea), share};
+}
+
+void Consider(const Candidate& candidate, Candidate& best) {
+  if (candidate.share >= kMinLineShare && candidate.score > best.score) best = candidate;
+}
+
+// A grid far off the picture may have no outline left but its boxes'.
+// Guessed from a box, it is a little off, too far off for its lines to be
+// found where it puts them; the likeliest few guesses are moved onto the
+// lines first.
+void ConsiderGridsAroundBoxes(const cv::Mat& small, const std::vector<Corners>& quads, Candidate& best) {
+  std::vector<Candidate> guesses;
+  for (const Corners& quad : quads)
+    for (const Corners& whole : GridsAroundBox(quad, small.size())) guesses.push_back(Scored(small, whole));
+  const auto snapped = guesses.begin() + std::min<std::ptrdiff_t>(kSnappedGuesses, guesses.size());
+  std::partial_sort(guesses.begin(), snapped, guesses.end(),
+                    [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+  for (auto guess = guesses.begin(); guess != snapped; ++guess)
+    if (const std::optional<Corners> moved = SnappedToLines(small, guess->corners))
+      Consider(Scored(small, *moved), best);
+  for (const Candidate& guess : guesses) Consider(guess, best);
 }
 
 }  // namespace
@@ -176,12 +199,11 @@ std::optional<Corners> FindGridCorners(const cv::Mat& grey) {
   // is much more clearly a grid: a page may print the last puzzle's
   // solution beside the puzzle, smaller and full of lines.
   Candidate best;
-  for (const Corners& quad : quads) Consider(small, quad, best);
-  for (const Corners& quad : Distinct(quads))
-    for (const Corners& whole : GridPastEdge(small, quad)) Consider(small, whole, best);
-  // A grid far off the picture may have no outline left but its boxes'.
-  for (const Corners& quad : Distinct(quads))
-    for (const Corners& whole : GridsAroundBox(quad, small.size())) Consider(small, whole, best);
+  for (const Corners& quad : quads) Consider(Scored(small, quad), best);
+  const std::vector<Corners> distinct = Distinct(quads);
+  for (const Corners& quad : distinct)
+    for (const Corners& whole : GridPastEdge(small, quad)) Consider(Scored(small, whole), best);
+  ConsiderGridsAroundBoxes(small, distinct, best);
   if (best.score <= 0) return std::nullopt;
   for (auto& point : best.corners) point *= 1.0 / scale;
   return best.corners;
@@ -213,6 +235,13 @@ std::array<bool, 81> UnseenCells(const cv::Mat& seen) {
     unseen[cell] = cv::countNonZero(seen(middle)) < middle.area();
   }
   return unseen;
+}
+
+std::optional<cv::Point2f> Crossing(const PictureLine& p, const PictureLine& q) {
+  const cv::Point2f d = p.b - p.a, e = q.b - q.a, w = q.a - p.a;
+  const float across = d.x * e.y - d.y * e.x;
+  if (std::abs(across) < 1e-6f * static_cast<float>(cv::norm(d) * cv::norm(e))) return std::nullopt;
+  return p.a + d * ((w.x * e.y - w.y * e.x) / across);
 }
 
 cv::Mat Straighten(const cv::Mat& grey, const Corners& given) {

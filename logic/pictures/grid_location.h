@@ -34,4 +34,12 @@ cv::Mat SeenPart(cv::Size picture, const Corners& corners);
 // The cells whose middle is not wholly seen: nothing in them can be read.
 std::array<bool, 81> UnseenCells(const cv::Mat& seen);
 
+// A line of the grid, through two of its points.
+struct PictureLine {
+  cv::Point2f a, b;
+};
+
+// Where two lines meet; nothing when they run side by side.
+std::optional<cv::Point2f> Crossing(const PictureLine& p, const PictureLine& q);
+
 }  // namespace quilvane::pictures

@@ -360,19 +360,6 @@ std::optional<Corners> WholeFromCutOnTop(const cv::Mat& grey, const Corners& see
   return Corners{whole[0], whole[1], whole[2], whole[3]};
 }
 
-// A line of the grid in the picture, through two of its points.
-struct PictureLine {
-  cv::Point2f a, b;
-};
-
-// Where two lines meet; nothing when they run side by side.
-std::optional<cv::Point2f> Crossing(const PictureLine& p, const PictureLine& q) {
-  const cv::Point2f d = p.b - p.a, e = q.b - q.a, w = q.a - p.a;
-  const float across = d.x * e.y - d.y * e.x;
-  if (std::abs(across) < 1e-6f * static_cast<float>(cv::norm(d) * cv::norm(e))) return std::nullopt;
-  return p.a + d * ((w.x * e.y - w.y * e.x) / across);
-}
-
 // The lines across `seen`, counted up from its bottom side, as lines in the
 // picture by count: nothing for a count not found, and none at all when
 // too few are found or the boxes' heavier sides are not where counted.

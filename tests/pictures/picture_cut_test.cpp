@@ -83,7 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"corner_left_and_top_turned", "image1000.jpg", {CutSide::kLeft, 0.7, 3, CutSide::kTop, 0.6}},
         CutCase{"corner_on_its_side_right_and_bottom", "image1031.jpg", {CutSide::kRight, 0.9, 0, CutSide::kBottom, 1.6}},
         // Deep enough that a box's side, below the edge, could pass for the grid's own.
-        CutCase{"corner_deep_top_and_right_turned", "image105.jpg", {CutSide::kTop, 2.6, -3, CutSide::kRight, 0.6}}));
+        CutCase{"corner_deep_top_and_right_turned", "image105.jpg", {CutSide::kTop, 2.6, -3, CutSide::kRight, 0.6}},
+        // The photo already cuts the grid's top: only the boxes keep an outline, and
+        // a grid guessed from one is too far off until moved onto its lines.
+        CutCase{"photo_cut_at_top_and_left", "image70.jpg", {CutSide::kLeft, 0.8}}));
 
 }  // namespace
 }  // namespace quilvane::pictures
