@@ -23,6 +23,7 @@ constexpr double kMinGridShare = 0.04;         // of the picture's area
 constexpr double kMinQuadFill = 0.7;           // the quad's area against the hull's
 constexpr double kMinLineShare = 0.6;          // of the grid's lines found where expected
 constexpr int kSnappedGuesses = 4;             // grids guessed from a box moved onto their lines
+constexpr double kBoxGuessWeight = 0.97;       // of a grid guessed from a box, against one found otherwise
 
 int Odd(int n) { return n | 1; }
 
@@ -174,10 +175,17 @@ void ConsiderGridsAroundBoxes(const cv::Mat& small, const std::vector<Corners>& 
   const auto snapped = guesses.begin() + std::min<std::ptrdiff_t>(kSnappedGuesses, guesses.size());
   std::partial_sort(guesses.begin(), snapped, guesses.end(),
                     [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+  std::vector<Candidate> moved;
   for (auto guess = guesses.begin(); guess != snapped; ++guess)
-    if (const std::optional<Corners> moved = SnappedToLines(small, guess->corners))
-      Consider(Scored(small, *moved), best);
-  for (const Candidate& guess : guesses) Consider(guess, best);
+    if (const std::optional<Corners> onLines = SnappedToLines(small, guess->corners))
+      moved.push_back(Scored(small, *onLines));
+  guesses.insert(guesses.end(), moved.begin(), moved.end());
+  // Moved onto lines, a guess a box off can fit the part seen about as well
+  // as the grid placed by counting its lines: the counted one wins a tie.
+  for (Candidate& guess : guesses) {
+    guess.score *= kBoxGuessWeight;
+    Consider(guess, best);
+  }
 }
 
 }  // namespace

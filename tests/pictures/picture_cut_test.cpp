@@ -86,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"corner_deep_top_and_right_turned", "image105.jpg", {CutSide::kTop, 2.6, -3, CutSide::kRight, 0.6}},
         // The photo already cuts the grid's top: only the boxes keep an outline, and
         // a grid guessed from one is too far off until moved onto its lines.
-        CutCase{"photo_cut_at_top_and_left", "image70.jpg", {CutSide::kLeft, 0.8}}));
+        CutCase{"photo_cut_at_top_and_left", "image70.jpg", {CutSide::kLeft, 0.8}},
+        // So deep that a grid guessed a box to the left fits what is seen nearly as well.
+        CutCase{"turned_right_beyond_two_boxes", "image97.jpg", {CutSide::kRight, 2.6, -3}}));
 
 }  // namespace
 }  // namespace quilvane::pictures
