@@ -22,6 +22,7 @@ constexpr int kSearchSide = 1000;              // outlines are sought at this si
 constexpr double kMinGridShare = 0.04;         // of the picture's area
 constexpr double kMinQuadFill = 0.7;           // the quad's area against the hull's
 constexpr double kMinLineShare = 0.6;          // of the grid's lines found where expected
+constexpr double kMinAstrayShare = 0.3;        // of an outline's lines, for its corners to be redone
 constexpr int kSnappedGuesses = 4;             // grids guessed from a box moved onto their lines
 constexpr double kBoxGuessWeight = 0.97;       // of a grid guessed from a box, against one found otherwise
 
@@ -164,6 +165,21 @@ void Consider(const Candidate& candidate, Candidate& best) {
   if (candidate.share >= kMinLineShare && candidate.score > best.score) best = candidate;
 }
 
+// An outline with one corner astray, where the grid's outer line fades or
+// runs into print around it: each corner in turn put back where the other
+// three make a parallelogram, then moved onto the grid's lines, or past
+// the picture's edge where that cuts it.
+void ConsiderCornersRedone(const cv::Mat& small, const Corners& quad, Candidate& best) {
+  for (int astray = 0; astray < 4; ++astray) {
+    Corners redone = quad;
+    redone[astray] = quad[(astray + 1) % 4] + quad[(astray + 3) % 4] - quad[(astray + 2) % 4];
+    if (!cv::isContourConvex(std::vector<cv::Point2f>(redone.begin(), redone.end()))) continue;
+    Consider(Scored(small, redone), best);
+    if (const std::optional<Corners> onLines = SnappedToLines(small, redone)) Consider(Scored(small, *onLines), best);
+    for (const Corners& whole : GridPastEdge(small, redone)) Consider(Scored(small, whole), best);
+  }
+}
+
 // A grid far off the picture may have no outline left but its boxes'.
 // Guessed from a box, it is a little off, too far off for its lines to be
 // found where it puts them; the likeliest few guesses are moved onto the
@@ -207,11 +223,19 @@ std::optional<Corners> FindGridCorners(const cv::Mat& grey) {
   // is much more clearly a grid: a page may print the last puzzle's
   // solution beside the puzzle, smaller and full of lines.
   Candidate best;
-  for (const Corners& quad : quads) Consider(Scored(small, quad), best);
+  std::vector<Candidate> outlines;
+  for (const Corners& quad : quads) {
+    outlines.push_back(Scored(small, quad));
+    Consider(outlines.back(), best);
+  }
   const std::vector<Corners> distinct = Distinct(quads);
   for (const Corners& quad : distinct)
     for (const Corners& whole : GridPastEdge(small, quad)) Consider(Scored(small, whole), best);
   ConsiderGridsAroundBoxes(small, distinct, best);
+  // The last resort, slow for the many outlines a page has.
+  if (best.score <= 0)
+    for (const Candidate& outline : outlines)
+      if (outline.share >= kMinAstrayShare) ConsiderCornersRedone(small, outline.corners, best);
   if (best.score <= 0) return std::nullopt;
   for (auto& point : best.corners) point *= 1.0 / scale;
   return best.corners;

@@ -102,6 +102,7 @@ std::optional<Corners> SnappedToLines(const cv::Mat& grey, const Corners& guess)
         crossings.push_back(*at);
       }
     }
+  if (cells.size() < 4) return std::nullopt;  // a fit needs four points
   const cv::Mat cellsToStraight = cv::findHomography(cells, crossings);
   if (cellsToStraight.empty()) return std::nullopt;
   const float near = kGridMargin, far = kGridMargin + 9 * kCellSide;

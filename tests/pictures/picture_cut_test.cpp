@@ -67,7 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CutCase{"large_photo_right_row_and_a_half", "image1082.jpg", {CutSide::kRight, 1.5}},
                     CutCase{"blurred_in_shadow_top_row", "image199.jpg", {CutSide::kTop, 0.8}},
                     CutCase{"stored_on_its_side_left", "image1031.jpg", {CutSide::kLeft, 0.8}},
-                    CutCase{"solution_printed_beside_top", "image1067.jpg", {CutSide::kTop, 1.2}}));
+                    CutCase{"solution_printed_beside_top", "image1067.jpg", {CutSide::kTop, 1.2}},
+                    // Blurred, the outline found has a corner astray where the cut meets the side.
+                    CutCase{"blurred_outline_corner_astray_top", "image43.jpg", {CutSide::kTop, 0.5}},
+                    CutCase{"shadowed_outline_corner_astray_right", "image199.jpg", {CutSide::kRight, 0.8}}));
 
 // The edge slanting across the rows, and a corner of the picture cutting
 // the grid on two sides.
