@@ -122,12 +122,6 @@ double GridLineShare(const cv::Mat& straight, const cv::Mat& seen) {
   return looked >= 0.5 * 20 * 9 * kCellSide ? found / looked : 0;
 }
 
-cv::Mat StraightTransform(const Corners& corners) {
-  const float near = kGridMargin, far = kGridMargin + 9 * kCellSide;
-  const cv::Point2f target[4] = {{near, near}, {far, near}, {far, far}, {near, far}};
-  return cv::getPerspectiveTransform(corners.data(), target);
-}
-
 // The quads without near copies, the same outline found in more than one
 // way: each is worth looking past the picture's edge from once.
 std::vector<Corners> Distinct(const std::vector<Corners>& quads) {
@@ -267,6 +261,15 @@ std::array<bool, 81> UnseenCells(const cv::Mat& seen) {
     unseen[cell] = cv::countNonZero(seen(middle)) < middle.area();
   }
   return unseen;
+}
+
+Corners StraightSquare() {
+  const float near = kGridMargin, far = kGridMargin + 9 * kCellSide;
+  return {cv::Point2f{near, near}, {far, near}, {far, far}, {near, far}};
+}
+
+cv::Mat StraightTransform(const Corners& corners) {
+  return cv::getPerspectiveTransform(corners.data(), StraightSquare().data());
 }
 
 std::optional<cv::Point2f> Crossing(const PictureLine& p, const PictureLine& q) {

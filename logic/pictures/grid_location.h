@@ -27,6 +27,11 @@ inline constexpr int kStraightSide = 9 * kCellSide + 2 * kGridMargin;
 
 cv::Mat Straighten(const cv::Mat& grey, const Corners& corners);
 
+// The straightened grid's corners, within its margin, and the transform
+// from the picture that puts `corners` there.
+Corners StraightSquare();
+cv::Mat StraightTransform(const Corners& corners);
+
 // Where the straightened grid shows the picture (255) and where it lies
 // beyond the picture's edge (0).
 cv::Mat SeenPart(cv::Size picture, const Corners& corners);

@@ -117,18 +117,6 @@ Corners Cycled(const Corners& quad, int by) {
   return cycled;
 }
 
-// The grid's lines across, kept where ink runs along a row; the rows are
-// thickened first so a line slanted a little still runs unbroken.
-cv::Mat LinesAcross(const cv::Mat& straight) {
-  cv::Mat ink, thick, lines;
-  cv::adaptiveThreshold(straight, ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV,
-                        kCellSide | 1, kFaintInk);
-  cv::dilate(ink, thick, cv::getStructuringElement(cv::MORPH_RECT, {1, 5}));
-  const int run = static_cast<int>(0.7 * kCell);
-  cv::morphologyEx(thick, lines, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, {run, 1}));
-  return lines;
-}
-
 // Heights at which lines cross the columns [from, to), lowest first.
 std::vector<double> LineHeights(const cv::Mat& lines, int from, int to) {
   cv::Mat profile;
@@ -250,15 +238,6 @@ std::optional<StripCounts> CountInStrips(const cv::Mat& grey, const Corners& see
   return counts;
 }
 
-// The corners of the straightened grid, within its margin.
-Corners StraightSquare() {
-  const float inner = kGridMargin, outer = kGridMargin + 9 * kCellSide;
-  return {cv::Point2f{inner, inner}, {outer, inner}, {outer, outer}, {inner, outer}};
-}
-
-// From the picture to the straightened grid `seen` spans.
-cv::Mat ToStraight(const Corners& seen) { return cv::getPerspectiveTransform(seen.data(), StraightSquare().data()); }
-
 // Where each counted line meets the grid's left and right sides, in the
 // straightened picture, paired with that point in cells of the grid.
 void SidePoints(const std::vector<double>& left, double leftAt, const std::vector<double>& right,
@@ -333,8 +312,8 @@ bool LinesRunPastBottom(const cv::Mat& grey, const cv::Mat& fromCells) {
 // Whether the lines down stop short above the highest line counted, where
 // the picture still shows some of the grid if it runs on past the edge:
 // then that line is the grid's own side and the grid is not cut there.
-template <typename Line>
-bool LinesStopAboveTop(const cv::Mat& grey, const cv::Mat& fromCells, const std::vector<std::optional<Line>>& counted) {
+bool LinesStopAboveTop(const cv::Mat& grey, const cv::Mat& fromCells,
+                       const std::vector<std::optional<PictureLine>>& counted) {
   int top = static_cast<int>(counted.size()) - 1;
   while (top >= 0 && !counted[top]) --top;
   if (top < 0) return false;
@@ -348,7 +327,7 @@ bool LinesStopAboveTop(const cv::Mat& grey, const cv::Mat& fromCells, const std:
 std::optional<Corners> WholeFromCutOnTop(const cv::Mat& grey, const Corners& seen) {
   const std::optional<StripCounts> counts = CountInStrips(grey, seen);
   if (!counts) return std::nullopt;
-  const cv::Mat toStraight = ToStraight(seen);
+  const cv::Mat toStraight = StraightTransform(seen);
   const cv::Mat fromCells = CellsToPicture(counts->left, counts->right, toStraight);
   if (fromCells.empty() || LinesRunPastBottom(grey, fromCells)) return std::nullopt;
   const std::vector<cv::Point2f> square = {{0, 0}, {9, 0}, {9, 9}, {0, 9}};
@@ -420,7 +399,7 @@ std::optional<Corners> WholeFromCutsOnTopAndRight(const cv::Mat& grey, const Cor
   // Both sides must lie well past the picture's edge: a grid cut on one
   // side only, or merely touching the edges, is placed better otherwise.
   const float inner = kGridMargin, outer = kGridMargin + 9 * kCellSide;
-  cv::perspectiveTransform(whole, wholeStraight, ToStraight(seen));
+  cv::perspectiveTransform(whole, wholeStraight, StraightTransform(seen));
   const double cut = kMinCut * kCell;
   if (wholeStraight[0].y + wholeStraight[1].y > 2 * (inner - cut) ||
       wholeStraight[1].x + wholeStraight[2].x < 2 * (outer + cut))
@@ -429,6 +408,16 @@ std::optional<Corners> WholeFromCutsOnTopAndRight(const cv::Mat& grey, const Cor
 }
 
 }  // namespace
+
+cv::Mat LinesAcross(const cv::Mat& straight) {
+  cv::Mat ink, thick, lines;
+  cv::adaptiveThreshold(straight, ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV,
+                        kCellSide | 1, kFaintInk);
+  cv::dilate(ink, thick, cv::getStructuringElement(cv::MORPH_RECT, {1, 5}));
+  const int run = static_cast<int>(0.7 * kCell);
+  cv::morphologyEx(thick, lines, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, {run, 1}));
+  return lines;
+}
 
 std::vector<Corners> GridPastEdge(const cv::Mat& grey, const Corners& found) {
   std::vector<Corners> wholes;

@@ -17,6 +17,8 @@
 #include <opencv2/calib3d.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "pictures/grid_past_edge.h"
+
 namespace quilvane::pictures {
 namespace {
 
@@ -24,22 +26,15 @@ namespace {
 // least share of a strip's width it must cross.
 constexpr double kReach = 0.4;
 constexpr float kCover = 0.3f;
-// How much darker than its surroundings a line's ink is taken to be.
-constexpr double kFaintInk = 4;
 // The fewest lines found each way for a fit.
 constexpr int kMinLines = 4;
 
 // Ink in runs along the rows, where the picture shows the grid: beyond the
 // edge the straightened picture repeats its border in streaks.
 cv::Mat LinesAlongRows(const cv::Mat& straight, const cv::Mat& seen) {
-  cv::Mat ink, lines, inside;
-  cv::adaptiveThreshold(straight, ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, kCellSide | 1,
-                        kFaintInk);
-  cv::dilate(ink, ink, cv::getStructuringElement(cv::MORPH_RECT, {1, 5}));
-  const int run = kCellSide * 7 / 10;
-  cv::morphologyEx(ink, lines, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, {run, 1}));
+  cv::Mat inside;
   cv::erode(seen, inside, cv::getStructuringElement(cv::MORPH_RECT, {7, 7}));
-  return lines & inside;
+  return LinesAcross(straight) & inside;
 }
 
 // Where line `line` crosses the columns [from, to): the middle of the run
@@ -105,9 +100,7 @@ std::optional<Corners> SnappedToLines(const cv::Mat& grey, const Corners& guess)
   if (cells.size() < 4) return std::nullopt;  // a fit needs four points
   const cv::Mat cellsToStraight = cv::findHomography(cells, crossings);
   if (cellsToStraight.empty()) return std::nullopt;
-  const float near = kGridMargin, far = kGridMargin + 9 * kCellSide;
-  const cv::Point2f target[4] = {{near, near}, {far, near}, {far, far}, {near, far}};
-  const cv::Mat straightToPicture = cv::getPerspectiveTransform(target, guess.data());
+  const cv::Mat straightToPicture = cv::getPerspectiveTransform(StraightSquare().data(), guess.data());
   const std::vector<cv::Point2f> square = {{0, 0}, {9, 0}, {9, 9}, {0, 9}};
   std::vector<cv::Point2f> corners;
   cv::perspectiveTransform(square, corners, straightToPicture * cellsToStraight);
