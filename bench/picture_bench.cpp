@@ -18,6 +18,9 @@
 //                                     photos read exactly (a guard, for CTest)
 //   picture_bench --harder-cuts [--misses]
 //                                     only the harder cuts, and their wrong cells
+//   picture_bench --cuts-at ROWS DEGREES [--misses]
+//                                     every training photo cut on each side in
+//                                     turn, ROWS deep, turned DEGREES first
 
 #include <algorithm>
 #include <chrono>
@@ -147,9 +150,35 @@ void MeasureHarderCut(const std::vector<Photo>& photos, bool listMisses) {
   PrintCut("harder cut", f);
 }
 
+// Every photo cut on each side in turn at one depth and turn, to see where
+// the reader stops following a cut.
+void MeasureCutsAt(const std::vector<Photo>& photos, double rows, double degrees, bool listMisses) {
+  CutFigures f;
+  std::vector<double> times;
+  for (const Photo& photo : photos)
+    for (int side = 0; side < 4; ++side) {
+      const CutPlan plan{static_cast<CutSide>(side), rows, degrees};
+      const auto cut = CutAcrossGrid(photo, plan);
+      if (!cut) continue;
+      const auto start = std::chrono::steady_clock::now();
+      const PictureReading reading = ReadPicture(cut->jpeg);
+      const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+      times.push_back(took.count());
+      CountCut(*cut, photo, reading, f, listMisses ? PlanName(photo, plan) : "");
+    }
+  PrintCut(("cut at " + std::to_string(rows) + " turned " + std::to_string(degrees)).c_str(), f);
+  std::sort(times.begin(), times.end());
+  if (!times.empty()) std::printf("  median %.0f ms, slowest %.0f ms\n", times[times.size() / 2], times.back());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 3 && std::strcmp(argv[1], "--cuts-at") == 0) {
+    MeasureCutsAt(PhotoSplit("v2_train.desc"), std::atof(argv[2]), std::atof(argv[3]),
+                  argc > 4 && std::strcmp(argv[4], "--misses") == 0);
+    return 0;
+  }
   if (argc > 1 && std::strcmp(argv[1], "--harder-cuts") == 0) {
     MeasureHarderCut(PhotoSplit("v2_train.desc"), argc > 2 && std::strcmp(argv[2], "--misses") == 0);
     return 0;

@@ -23,6 +23,9 @@ constexpr double kMinGridShare = 0.04;         // of the picture's area
 constexpr double kMinQuadFill = 0.7;           // the quad's area against the hull's
 constexpr double kMinLineShare = 0.6;          // of the grid's lines found where expected
 constexpr double kMinAstrayShare = 0.3;        // of an outline's lines, for its corners to be redone
+constexpr int kRedoneOnEdge = 2;              // outlines cut by the edge with corners redone
+constexpr double kSideSlant = 0.9;             // cosine: a hull edge this near a side's way lies along it
+constexpr double kMinSideShare = 0.3;          // of the longest side, for each side of the hull
 constexpr int kSnappedGuesses = 4;             // grids guessed from a box moved onto their lines
 constexpr double kBoxGuessWeight = 0.97;       // of a grid guessed from a box, against one found otherwise
 
@@ -55,6 +58,55 @@ double QuadArea(const Corners& c) {
   return cv::contourArea(poly);
 }
 
+// The quad along the hull's sides, where a corner of the outline is cut
+// off or lost, as where the picture's edge runs across the grid near its
+// corner: the hull's edges that run near the way of its longest edge, or
+// across it, still lie on the grid's outer lines; the slanting edges left
+// by a lost corner are passed over.
+std::optional<Corners> AlongHullSides(const std::vector<cv::Point>& hull) {
+  const int n = static_cast<int>(hull.size());
+  if (n < 5) return std::nullopt;
+  auto edge = [&](int i) { return cv::Point2f(hull[(i + 1) % n] - hull[i]); };
+  int longest = 0;
+  for (int i = 1; i < n; ++i)
+    if (cv::norm(edge(i)) > cv::norm(edge(longest))) longest = i;
+  const cv::Point2f u = edge(longest) / static_cast<float>(cv::norm(edge(longest))), v(-u.y, u.x);
+  cv::Point2f centre(0, 0);
+  for (const cv::Point& p : hull) centre += cv::Point2f(p) / static_cast<float>(n);
+  std::array<std::vector<cv::Point2f>, 4> sides;  // along u: before, after the centre; across: the same
+  std::array<double, 4> lengths{};
+  for (int i = 0; i < n; ++i) {
+    const cv::Point2f d = edge(i), middle = cv::Point2f(hull[i]) + d * 0.5f;
+    const double length = cv::norm(d), along = std::abs(d.dot(u)) / std::max(length, 1e-9);
+    if (along > kSideSlant) {
+      const int side = (middle - centre).dot(v) < 0 ? 0 : 1;
+      sides[side].insert(sides[side].end(), {cv::Point2f(hull[i]), cv::Point2f(hull[(i + 1) % n])});
+      lengths[side] += length;
+    } else if (along < std::sqrt(1 - kSideSlant * kSideSlant)) {
+      const int side = (middle - centre).dot(u) < 0 ? 2 : 3;
+      sides[side].insert(sides[side].end(), {cv::Point2f(hull[i]), cv::Point2f(hull[(i + 1) % n])});
+      lengths[side] += length;
+    }
+  }
+  std::array<PictureLine, 4> lines;
+  for (int side = 0; side < 4; ++side) {
+    if (lengths[side] < kMinSideShare * cv::norm(edge(longest))) return std::nullopt;
+    cv::Vec4f fit;
+    cv::fitLine(sides[side], fit, cv::DIST_L2, 0, 0.01, 0.01);
+    const cv::Point2f through(fit[2], fit[3]), way(fit[0], fit[1]);
+    lines[side] = {through, through + way};
+  }
+  std::vector<cv::Point2f> corners;
+  for (const auto& [p, q] : {std::pair{0, 2}, {0, 3}, {1, 3}, {1, 2}}) {
+    const std::optional<cv::Point2f> corner = Crossing(lines[p], lines[q]);
+    if (!corner) return std::nullopt;
+    corners.push_back(*corner);
+  }
+  const double hullArea = cv::contourArea(hull), area = cv::contourArea(corners);
+  if (!cv::isContourConvex(corners) || area < hullArea || area > 1.5 * hullArea) return std::nullopt;
+  return Ordered(std::vector<cv::Point>(corners.begin(), corners.end()));
+}
+
 // The quadrilaterals a contour may outline: its hull simplified to four
 // corners when it can be, and the hull's four extreme points, which still
 // find the grid when print around it has run into its outline.
@@ -66,6 +118,7 @@ void AddQuadsOf(const std::vector<cv::Point>& contour, std::vector<Corners>& qua
   if (approx.size() == 4) quads.push_back(Ordered(approx));
   const Corners extremes = Ordered(hull);
   if (QuadArea(extremes) >= kMinQuadFill * cv::contourArea(hull)) quads.push_back(extremes);
+  if (const std::optional<Corners> sides = AlongHullSides(hull)) quads.push_back(*sides);
 }
 
 // Ink in long straight runs only: what is left of a page once its text is
@@ -174,6 +227,29 @@ void ConsiderCornersRedone(const cv::Mat& small, const Corners& quad, Candidate&
   }
 }
 
+// An outline with a corner on the picture's edge: a grid cut there, whose
+// outline is the edge for part of its way.
+bool OnPictureEdge(const Corners& corners, cv::Size picture) {
+  constexpr float kNear = 2;
+  return std::any_of(corners.begin(), corners.end(), [&](cv::Point2f p) {
+    return p.x < kNear || p.y < kNear || p.x > picture.width - 1 - kNear || p.y > picture.height - 1 - kNear;
+  });
+}
+
+// Redoing corners is slow for the many outlines a page has. It is the last
+// resort, but for the likeliest few outlines that the picture's edge cuts
+// and that are no grid as they stand.
+void ConsiderAstrayCorners(const cv::Mat& small, std::vector<Candidate> outlines, Candidate& best) {
+  const bool none = best.score <= 0;
+  std::sort(outlines.begin(), outlines.end(), [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+  int onEdge = 0;
+  for (const Candidate& outline : outlines) {
+    if (outline.share < kMinAstrayShare) continue;
+    const bool cut = outline.share < kMinLineShare && OnPictureEdge(outline.corners, small.size());
+    if (none || (cut && onEdge++ < kRedoneOnEdge)) ConsiderCornersRedone(small, outline.corners, best);
+  }
+}
+
 // A grid far off the picture may have no outline left but its boxes'.
 // Guessed from a box, it is a little off, too far off for its lines to be
 // found where it puts them; the likeliest few guesses are moved onto the
@@ -226,10 +302,7 @@ std::optional<Corners> FindGridCorners(const cv::Mat& grey) {
   for (const Corners& quad : distinct)
     for (const Corners& whole : GridPastEdge(small, quad)) Consider(Scored(small, whole), best);
   ConsiderGridsAroundBoxes(small, distinct, best);
-  // The last resort, slow for the many outlines a page has.
-  if (best.score <= 0)
-    for (const Candidate& outline : outlines)
-      if (outline.share >= kMinAstrayShare) ConsiderCornersRedone(small, outline.corners, best);
+  ConsiderAstrayCorners(small, outlines, best);
   if (best.score <= 0) return std::nullopt;
   for (auto& point : best.corners) point *= 1.0 / scale;
   return best.corners;

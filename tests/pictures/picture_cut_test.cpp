@@ -70,7 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
                     CutCase{"solution_printed_beside_top", "image1067.jpg", {CutSide::kTop, 1.2}},
                     // Blurred, the outline found has a corner astray where the cut meets the side.
                     CutCase{"blurred_outline_corner_astray_top", "image43.jpg", {CutSide::kTop, 0.5}},
-                    CutCase{"shadowed_outline_corner_astray_right", "image199.jpg", {CutSide::kRight, 0.8}}));
+                    CutCase{"shadowed_outline_corner_astray_right", "image199.jpg", {CutSide::kRight, 0.8}},
+                    // Only the outer line cut away: a box's side below could pass for the
+                    // grid's top, and blurred thin lines break the outline's corners off.
+                    CutCase{"outer_line_only_top_corner_lost", "image17.jpg", {CutSide::kTop, 0.15}},
+                    CutCase{"outer_line_only_top_blurred", "image16.jpg", {CutSide::kTop, 0.15}},
+                    CutCase{"outer_line_only_top_faint", "image30.jpg", {CutSide::kTop, 0.15}}));
 
 // The edge slanting across the rows, and a corner of the picture cutting
 // the grid on two sides.
