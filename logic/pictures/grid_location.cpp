@@ -58,14 +58,13 @@ double QuadArea(const Corners& c) {
   return cv::contourArea(poly);
 }
 
-// The quad along the hull's sides, where a corner of the outline is cut
-// off or lost, as where the picture's edge runs across the grid near its
-// corner: the hull's edges that run near the way of its longest edge, or
-// across it, still lie on the grid's outer lines; the slanting edges left
-// by a lost corner are passed over.
-std::optional<Corners> AlongHullSides(const std::vector<cv::Point>& hull) {
+// The hull's edges that run near the way of its longest edge, or across
+// it, sorted by the side of the hull they lie on (along it: before and
+// after its middle; across it: the same), as points to fit lines through.
+// Slanting edges, as a lost corner leaves, lie on none. Nothing when a side
+// has too little length to fit a line.
+std::optional<std::array<std::vector<cv::Point2f>, 4>> HullSides(const std::vector<cv::Point>& hull) {
   const int n = static_cast<int>(hull.size());
-  if (n < 5) return std::nullopt;
   auto edge = [&](int i) { return cv::Point2f(hull[(i + 1) % n] - hull[i]); };
   int longest = 0;
   for (int i = 1; i < n; ++i)
@@ -73,26 +72,34 @@ std::optional<Corners> AlongHullSides(const std::vector<cv::Point>& hull) {
   const cv::Point2f u = edge(longest) / static_cast<float>(cv::norm(edge(longest))), v(-u.y, u.x);
   cv::Point2f centre(0, 0);
   for (const cv::Point& p : hull) centre += cv::Point2f(p) / static_cast<float>(n);
-  std::array<std::vector<cv::Point2f>, 4> sides;  // along u: before, after the centre; across: the same
+  std::array<std::vector<cv::Point2f>, 4> sides;
   std::array<double, 4> lengths{};
   for (int i = 0; i < n; ++i) {
     const cv::Point2f d = edge(i), middle = cv::Point2f(hull[i]) + d * 0.5f;
     const double length = cv::norm(d), along = std::abs(d.dot(u)) / std::max(length, 1e-9);
-    if (along > kSideSlant) {
-      const int side = (middle - centre).dot(v) < 0 ? 0 : 1;
-      sides[side].insert(sides[side].end(), {cv::Point2f(hull[i]), cv::Point2f(hull[(i + 1) % n])});
-      lengths[side] += length;
-    } else if (along < std::sqrt(1 - kSideSlant * kSideSlant)) {
-      const int side = (middle - centre).dot(u) < 0 ? 2 : 3;
-      sides[side].insert(sides[side].end(), {cv::Point2f(hull[i]), cv::Point2f(hull[(i + 1) % n])});
-      lengths[side] += length;
-    }
+    int side = -1;
+    if (along > kSideSlant) side = (middle - centre).dot(v) < 0 ? 0 : 1;
+    if (along < std::sqrt(1 - kSideSlant * kSideSlant)) side = (middle - centre).dot(u) < 0 ? 2 : 3;
+    if (side < 0) continue;
+    sides[side].insert(sides[side].end(), {cv::Point2f(hull[i]), cv::Point2f(hull[(i + 1) % n])});
+    lengths[side] += length;
   }
+  for (double length : lengths)
+    if (length < kMinSideShare * cv::norm(edge(longest))) return std::nullopt;
+  return sides;
+}
+
+// The quad along the hull's sides, where a corner of the outline is cut
+// off or lost, as where the picture's edge runs across the grid near its
+// corner: the sides still lie on the grid's outer lines.
+std::optional<Corners> AlongHullSides(const std::vector<cv::Point>& hull) {
+  if (hull.size() < 5) return std::nullopt;
+  const auto sides = HullSides(hull);
+  if (!sides) return std::nullopt;
   std::array<PictureLine, 4> lines;
   for (int side = 0; side < 4; ++side) {
-    if (lengths[side] < kMinSideShare * cv::norm(edge(longest))) return std::nullopt;
     cv::Vec4f fit;
-    cv::fitLine(sides[side], fit, cv::DIST_L2, 0, 0.01, 0.01);
+    cv::fitLine((*sides)[side], fit, cv::DIST_L2, 0, 0.01, 0.01);
     const cv::Point2f through(fit[2], fit[3]), way(fit[0], fit[1]);
     lines[side] = {through, through + way};
   }
