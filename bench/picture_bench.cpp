@@ -14,8 +14,9 @@
 //
 //   picture_bench [--misses SPLIT]    also lists each wrong cell of that split
 //                                     (v2_test, v2_train or cut)
-//   picture_bench --train-exact N     exits non-zero when fewer than N training
-//                                     photos read exactly (a guard, for CTest)
+//   picture_bench --train-exact N     only the two splits; exits non-zero when
+//                                     fewer than N training photos read exactly
+//                                     (a guard, for CTest)
 //   picture_bench --harder-cuts [--misses]
 //                                     only the harder cuts, and their wrong cells
 //   picture_bench --cuts-at ROWS DEGREES [--misses]
@@ -195,8 +196,11 @@ int main(int argc, char** argv) {
     Print(split, photos, figures);
     if (std::strcmp(split, "v2_train") == 0) trainRead = figures.exact;
   }
-  if (any) MeasureCut(PhotoSplit("v2_train.desc"), std::strcmp(missesOf, "cut") == 0);
-  if (any) MeasureHarderCut(PhotoSplit("v2_train.desc"), false);
+  // The guard leaves the cuts out: they read some 800 pictures more, and the
+  // cut tests already guard a few of each kind.
+  const bool cuts = any && trainExact == 0;
+  if (cuts) MeasureCut(PhotoSplit("v2_train.desc"), std::strcmp(missesOf, "cut") == 0);
+  if (cuts) MeasureHarderCut(PhotoSplit("v2_train.desc"), false);
   if (!any) {
     std::printf("picture_bench: no photo set in %s; nothing measured\n", PhotoFolder().c_str());
     return 0;
