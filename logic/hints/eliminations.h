@@ -31,6 +31,9 @@ struct EliminationStep {
   // The techniques past the subsets say their own reason, without a
   // capital or a full stop: "X-Wing on 7 in rows 2 and 8, ...".
   std::string reason;
+  // The pattern on the candidates, and a chain's links in reading order.
+  std::vector<MarkedCandidate> candidates;
+  std::vector<ChainLink> links;
 };
 
 // Every step that rules out at least one candidate, simplest technique first:

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,32 @@ struct Elimination {
   friend bool operator==(const Elimination&, const Elimination&) = default;
 };
 
+// How a candidate takes part in a step, so that a board can colour it.
+enum class CandidateRole : std::uint8_t {
+  Pattern,  // makes the pattern the step names
+  ColourA,  // colouring's first colour; an ALS step's set A
+  ColourB,  // colouring's second colour; an ALS step's set B
+  Fin,      // a finned fish's fin
+};
+
+struct MarkedCandidate {
+  int cell;
+  int digit;
+  CandidateRole role = CandidateRole::Pattern;
+  friend bool operator==(const MarkedCandidate&, const MarkedCandidate&) = default;
+};
+
+// One link of a chain, between two candidates: strong when one of the two
+// must be true, weak when they cannot both be.
+struct ChainLink {
+  int fromCell;
+  int fromDigit;
+  int toCell;
+  int toDigit;
+  bool strong = false;
+  friend bool operator==(const ChainLink&, const ChainLink&) = default;
+};
+
 // What to do next and why, for the status line. A hint never changes the grid.
 struct Hint {
   std::string text;                       // one line of plain English
@@ -55,6 +82,10 @@ struct Hint {
   // The hint tells a digit of the solution outright rather than a step of
   // reasoning, so a game it helped earns no best time.
   bool reveals = false;
+  // The same on the candidates, for a board that shows them: the pattern's
+  // candidates with their roles, and a chain's links in reading order.
+  std::vector<MarkedCandidate> candidates;
+  std::vector<ChainLink> links;
 };
 
 }  // namespace quilvane
