@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
 #include <optional>
@@ -42,9 +41,8 @@ bool HasDisplay(const QStringList& arguments) {
 int ExitWithoutDisplay(const QStringList& positional) {
   if (!positional.isEmpty()) {
     const QString& argument = positional.constFirst();
-    // As the window takes it: a file, unless it is no file and long enough to be a puzzle.
-    const bool file = QFileInfo::exists(argument) || argument.size() < 81;
-    const quilvane::PuzzleRead read = file ? quilvane::ReadPuzzleFile(argument)
+    const quilvane::PuzzleRead read = quilvane::NamesAFile(argument)
+                                          ? quilvane::ReadPuzzleFile(argument)
                                            : quilvane::ReadPuzzleBytes(argument.toUtf8(), "The puzzle on the command line");
     if (const QString* problem = std::get_if<QString>(&read)) {
       std::fprintf(stderr, "quilvane: %s\n", qPrintable(QString(*problem).replace("\n\n", " ")));

@@ -1,36 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
-// FmSudoku: builds the window, routes its events to the logic and draws the result.
+// FmSudoku: builds the window, hands the user's commands to the game and follows it.
 
 #include "fm_sudoku.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QLabel>
-#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
-#include <algorithm>
 
 #include "board/cell_box.h"
-#include "board/grid_view.h"
-#include "board/hint_highlight.h"
-#include "board/player_board.h"
-#include "commands/cell_editing.h"
-#include "commands/grid_reset.h"
-#include "commands/solution_check.h"
-#include "commands/solver.h"
-#include "commands/validation.h"
+#include "board/classic_board.h"
 #include "game/autosave.h"
-#include "grid_exchange.h"
+#include "game/game_files.h"
+#include "game/statistics_dialog.h"
 #include "help/help_texts.h"
-#include "hints/hint.h"
-#include "puzzles/new_puzzle_maker.h"
+#include "menus/edit_menu.h"
+#include "menus/view_menu.h"
+#include "puzzles/puzzle_exchange.h"
 #include "puzzles/solution_counter.h"
-#include "qt_window_services.h"
+#include "qt_game_window.h"
 #include "search/search_runner.h"
 #include "search/speed_menu.h"
 #include "status/status_line.h"
@@ -38,40 +32,48 @@
 
 namespace quilvane {
 
-FmSudoku::FmSudoku(QWidget* parent) : QMainWindow(parent) {
+FmSudoku::FmSudoku(QWidget* parent)
+    : QMainWindow(parent), gameWindow_(std::make_unique<QtGameWindow>(this)),
+      game_(std::make_unique<Game>(*gameWindow_)) {
   setObjectName("FmSudoku");
   setWindowTitle("SUDOKU");
-  setCentralWidget(CreateBoards());
+  boards_ = new Boards(*game_, this);
+  setCentralWidget(boards_);
   status_ = new StatusLine(statusBar(), this);
   counter_ = new SolutionCounter(*status_, this);
-  maker_ = new NewPuzzleMaker(statusBar(), *status_, this);
-  connect(maker_, &NewPuzzleMaker::made, this, &FmSudoku::NewPuzzleMade);
-  view_ = std::make_unique<GridView>(grid_, V);
-  search_ = std::make_unique<SearchRunner>(grid_, *view_, *status_, this);
-  services_ = std::make_unique<QtWindowServices>(*view_, *search_, this, cdSolve, cdReset);
-  highlight_ = new HintHighlight(Frame1);
-  view_->AlsoRepaint(playerBoard_);
-  view_->OnTyped([this](int index, std::string text) {
-    ChangeGrid("Typing", [&] { grid_.TakeTypedText(index, text); }, GridChange::Edit);
-  });
-  CreateAutosave();
+  search_ = std::make_unique<SearchRunner>(*game_, *status_, this);
+  gameWindow_->Attach(boards_->classic()->cdReset, [this] { search_->Step(); });
+  exchange_ = new PuzzleExchange(*game_, *boards_, *status_, *counter_, this);
+  game_->AddObserver(this);
+  ReadKeptFiles();
   CreateMenus();
-  SetTabOrder();
+  boards_->classic()->SetTabOrder();
   ConnectEvents();
   Load();
-  ShowBoard(SavedBoard());
+  ShowBoard(Boards::Saved());
   OfferKeptGame();
 }
 
-FmSudoku::~FmSudoku() = default;
+// Everything that follows the game goes before the game does: the boards,
+// the menus and the puzzles' way in.
+FmSudoku::~FmSudoku() {
+  game_->RemoveObserver(this);
+  delete exchange_;
+  delete takeCentralWidget();
+  delete menuBar();
+}
+
+void FmSudoku::CentreOnScreen() { boards_->CentreOnScreen(); }
+
+void FmSudoku::OpenArgument(const QString& argument) { exchange_->OpenArgument(argument); }
 
 void FmSudoku::CreateMenus() {
-  menuBar()->addMenu(CreatePuzzleMenu());
-  menuBar()->addMenu(CreateEditMenu());
-  menuBar()->addMenu(CreateViewMenu());
+  menuBar()->addMenu(exchange_->CreatePuzzleMenu());
+  menuBar()->addMenu(new EditMenu(*game_, menuBar()));
+  menuBar()->addMenu(CreateViewMenu(*boards_, *game_, [this](Board board) { ShowBoard(board); }, menuBar()));
   menuBar()->addMenu(CreateSearchMenu());
   menuBar()->addMenu(CreateHelpMenu());
-  for (CellBox* cell : V) cell->installEventFilter(this);  // files dropped on a cell
+  for (CellBox* cell : boards_->classic()->V) cell->installEventFilter(this);  // files dropped on a cell
   setAcceptDrops(true);
 }
 
@@ -93,23 +95,56 @@ QMenu* FmSudoku::CreateHelpMenu() {
   return menu;
 }
 
-// Judges the grid as shown, also during a search, and changes nothing.
-void FmSudoku::ShowHint() {
-  view_->Refresh();
-  const Hint hint = FindHint(HintGridOf(grid_));
-  if (hint.reveals) assisted_ = true;
-  status_->Say(ToQString(hint.text), StatusLine::Kind::Held);
-  if (board_ == Board::Player) return playerBoard_->ShowHint(hint.highlight);
-  std::vector<CellBox*> rings, losing, chain;
-  for (const int index : hint.highlight) {
-    const bool loses = std::find(hint.losing.begin(), hint.losing.end(), index) != hint.losing.end();
-    (loses ? losing : rings).push_back(V[index]);
+void FmSudoku::ConnectEvents() {
+  const ClassicBoard& classic = *boards_->classic();
+  connect(classic.cdValidate, &QPushButton::clicked, this, &FmSudoku::ValidateClicked);
+  connect(classic.cdSolve, &QPushButton::clicked, this, &FmSudoku::SolveClicked);
+  connect(classic.CdTest, &QPushButton::clicked, this, &FmSudoku::TestClicked);
+  connect(classic.cdReset, &QPushButton::clicked, this, &FmSudoku::ResetClicked);
+  connect(classic.cdQuit, &QPushButton::clicked, this, &QWidget::close);
+  for (CellBox* cell : classic.V) {
+    connect(cell, &CellBox::characterTyped, this, [this](int, char32_t code) { game_->WarnAboutTypedCharacter(code); });
+    connect(cell, &CellBox::doubleClicked, this, [this](int index) { game_->ToggleTemporaryNumber(index); });
   }
-  if (hint.ordered) {
-    for (const int index : hint.pattern) chain.push_back(V[index]);
-  }
-  highlight_->Show(rings, losing, chain);
 }
+
+void FmSudoku::Load() {
+  ClassicBoard& classic = *boards_->classic();
+  classic.lbInfo->setText(
+      "Enter the numbers of a new puzzle and validate the grid. "
+      "If you do not find the solution by yourself, validate and let the "
+      "computer do the rest. "
+      "It is possible to put in temporary numbers by double clicking on the corresponding cell.");
+  classic.V[0]->setFocus(Qt::OtherFocusReason);
+}
+
+// Today's play conventions hold on the player's board: a completed grid
+// ends the game, and the kept game carries on as soon as the board shows.
+void FmSudoku::ShowBoard(Board board) {
+  boards_->Show(board);
+  game_->SetEndsWhenComplete(board == Board::Player);
+  if (board == Board::Player) ResumeOnPlayersBoard();
+}
+
+void FmSudoku::ValidateClicked() {
+  if (game_->Validate()) counter_->Count(game_->GivenDigits(), {});
+}
+
+void FmSudoku::SolveClicked() { search_->Run(); }
+
+void FmSudoku::TestClicked() { game_->TestSolution(); }
+
+void FmSudoku::ResetClicked() {
+  const bool stopped = game_->Reset();
+  boards_->classic()->lbInfo->hide();  // for the rest of the run
+  // What the status line said of the grid no longer holds; that a search
+  // stopped still does.
+  if (!stopped) status_->Clear();
+  boards_->FocusFirstCell();
+}
+
+// Judges the grid as shown, also during a search, and changes nothing.
+void FmSudoku::ShowHint() { status_->Say(ToQString(game_->ShowHint().text), StatusLine::Kind::Held); }
 
 void FmSudoku::ShowHelp(const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, this);
@@ -118,108 +153,102 @@ void FmSudoku::ShowHelp(const QString& title, const QString& text) {
   activateWindow();
 }
 
-void FmSudoku::ConnectEvents() {
-  connect(cdValidate, &QPushButton::clicked, this, &FmSudoku::ValidateClicked);
-  connect(cdSolve, &QPushButton::clicked, this, &FmSudoku::SolveClicked);
-  connect(CdTest, &QPushButton::clicked, this, &FmSudoku::TestClicked);
-  connect(cdReset, &QPushButton::clicked, this, &FmSudoku::ResetClicked);
-  connect(cdQuit, &QPushButton::clicked, this, &QWidget::close);
-  for (CellBox* cell : V) {
-    connect(cell, &CellBox::characterTyped, this, &FmSudoku::CellCharacterTyped);
-    connect(cell, &CellBox::doubleClicked, this, &FmSudoku::CellDoubleClicked);
+void FmSudoku::ShowStatisticsDialog() {
+  ShowStatistics(game_->statistics(), this);
+  activateWindow();
+}
+
+// The statistics are read at the start; the game in progress is kept soon
+// after every step.
+void FmSudoku::ReadKeptFiles() {
+  autosave_ = new Autosave([this] { return game_->GameToKeep(); },
+                           [this](const QString& problem) { status_->Say("The game could not be kept: " + problem); },
+                           this);
+  const StatisticsRead read = ReadKeptStatistics();
+  game_->SetStatistics(read.statistics);
+  if (!read.problem.isEmpty()) status_->Say(read.problem);
+}
+
+// The classic board starts as always; the last game waits in the Puzzle menu.
+void FmSudoku::OfferKeptGame() {
+  KeptGameRead read = ReadKeptGame();
+  game_->OfferKeptGame(std::move(read.game));
+  if (!read.problem.isEmpty()) return status_->Say(read.problem);
+  if (!game_->HasKeptGame()) return;
+  if (boards_->shown() == Board::Player) return exchange_->ResumeLastGame();
+  status_->Say("Your last game is kept: Puzzle > Resume Last Game (Ctrl+R) brings it back.");
+}
+
+// The player's board carries on with the kept game as soon as it is shown,
+// unless the player has started something else meanwhile.
+void FmSudoku::ResumeOnPlayersBoard() {
+  if (game_->HasKeptGame() && !game_->HasGame()) exchange_->ResumeLastGame();
+}
+
+void FmSudoku::GameChanged(GameChanges changes) {
+  if (changes.Has(GameChange::SolveAllowed)) boards_->classic()->cdSolve->setEnabled(game_->SolveAllowed());
+  if (changes.Has(GameChange::Steps)) autosave_->Changed();
+  // A hint shows until the next key or click anywhere in the program.
+  if (changes.Has(GameChange::Hint)) {
+    if (game_->shownHint()) qApp->installEventFilter(this); else qApp->removeEventFilter(this);
   }
-  ConnectPlayerBoard();
 }
 
-void FmSudoku::Load() {
-  lbInfo->setText(
-      "Enter the numbers of a new puzzle and validate the grid. "
-      "If you do not find the solution by yourself, validate and let the "
-      "computer do the rest. "
-      "It is possible to put in temporary numbers by double clicking on the corresponding cell.");
-  V[0]->setFocus(Qt::OtherFocusReason);
+void FmSudoku::CommandStarting() {
+  counter_->Forget();
+  status_->GridChanged();
 }
 
-bool FmSudoku::ChangeGrid(const QString& step, const std::function<void()>& change, GridChange kind) {
-  bool stopped = false;
-  if (kind == GridChange::Command) {
-    stopped = search_->StopAndTakeBackTries();
-    counter_->Forget();
-    status_->GridChanged();
-  }
-  const GridState before = StateOf(grid_, cdSolve->isEnabled(), GameNow());
-  const std::uint64_t historyBefore = history_.Changes();
-  searchStopped_ = false;
-  change();
-  // A stopped search leaves no step. One that ended by itself takes in the
-  // player's edits made while it ran; a command run meanwhile stopped it.
-  const bool nested = history_.Changes() != historyBefore;
-  const bool ownStep = !step.isEmpty() && !searchStopped_ && (!nested || history_.ForgetStepsSince(historyBefore));
-  if (ownStep) RecordStep(step, before);
-  searchStopped_ = false;
-  view_->Refresh();
-  if (board_ == Board::Player && IsSolvedGrid(grid_)) CountSolvedPuzzle();
-  return stopped;
+void FmSudoku::SearchStopped() { status_->Say("Search stopped"); }
+
+void FmSudoku::PuzzleSolved(std::int64_t seconds, bool counted) {
+  const QString problem = counted ? KeepStatistics(game_->statistics()) : QString();
+  status_->Say(problem.isEmpty() ? QStringLiteral("Solved in %1.").arg(ToQString(ClockText(seconds))) : problem);
 }
 
-void FmSudoku::ValidateClicked() {
-  bool valid = false;
-  ChangeGrid("Validate", [this, &valid] {
-    valid = RunValidateCommand(grid_, *services_);
-    if (valid && time_.Holds(GameTime::Hold::Finished)) StartClock(0, std::nullopt);
-  });
-  if (valid) counter_->Count(GivenDigits(grid_), {});
-}
-
-void FmSudoku::SolveClicked() {
-  ChangeGrid("Computer Solution", [this] {
-    time_.Set(GameTime::Hold::Search, true);
-    const SearchEnd end = search_->Run(*services_);
-    time_.Set(GameTime::Hold::Search, false);
-    searchStopped_ = end == SearchEnd::Stopped;
-    if (end == SearchEnd::Solved) {
-      assisted_ = true;
-      StopClock();
-    }
-  });
-}
-
-void FmSudoku::TestClicked() {
-  if (RunTestCommand(grid_, *services_)) CountSolvedPuzzle();
-  view_->Refresh();
-}
-
-void FmSudoku::ResetClicked() {
-  // What the status line said of the grid no longer holds; that a search
-  // stopped still does.
-  const bool stopped = ChangeGrid("RESET", [this] {
-    ResetGrid();
-    ++puzzleNumber_;  // the game is over; undoing RESET brings it back
-    StopClock();
-  });
-  if (!stopped) status_->Clear();
-  FocusFirstCell();
-}
-
-void FmSudoku::ResetGrid() {
-  ClearGrid(grid_, *services_);
-  lbInfo->hide();
-}
-
-void FmSudoku::CellCharacterTyped(int, char32_t code) { WarnAboutTypedCharacter(*services_, code); }
-
-void FmSudoku::CellDoubleClicked(int index) {
-  ChangeGrid("Temporary Number", [this, index] { ToggleTemporaryNumber(grid_, index); }, GridChange::Edit);
+void FmSudoku::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange) game_->SetWindowActive(isActiveWindow());
+  QMainWindow::changeEvent(event);
 }
 
 void FmSudoku::closeEvent(QCloseEvent* event) {
   // Ends the program at once, also in the middle of a search, which writes
   // nothing more; the game is kept as the player had it, without its tries.
-  search_->Stop();
-  SavePlayerSize();
+  game_->StopSearch();
+  boards_->SavePlayerSize();
   autosave_->WriteNow();
   event->accept();
   QCoreApplication::quit();
+}
+
+// A file dropped anywhere, cells included, is opened; text dropped beside
+// the cells is read as a puzzle (dropped on a cell, it goes into the cell).
+void FmSudoku::dragEnterEvent(QDragEnterEvent* event) {
+  const QMimeData* data = event->mimeData();
+  if (data->hasUrls() || data->hasText() || data->hasImage()) event->acceptProposedAction();
+}
+
+void FmSudoku::dropEvent(QDropEvent* event) {
+  event->acceptProposedAction();
+  exchange_->TakeDrop(*event->mimeData());
+}
+
+// Watches every event while a hint shows, and the classic cells for files
+// dropped on them; every other event goes on its way.
+bool FmSudoku::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress) game_->PutAwayHint();
+  const bool drag = type == QEvent::DragEnter || type == QEvent::DragMove;
+  if ((!drag && type != QEvent::Drop) || !qobject_cast<CellBox*>(watched) ||
+      !static_cast<QDropEvent*>(event)->mimeData()->hasUrls()) {
+    return QMainWindow::eventFilter(watched, event);
+  }
+  if (drag) {
+    static_cast<QDropEvent*>(event)->acceptProposedAction();
+  } else {
+    dropEvent(static_cast<QDropEvent*>(event));
+  }
+  return true;
 }
 
 }  // namespace quilvane

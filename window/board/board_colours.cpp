@@ -49,6 +49,7 @@ BoardColours::BoardColours(const QPalette& palette)
       repeat(Luminance(base) > 0.18 ? QColor(0xc0, 0x10, 0x10) : QColor(0xff, 0x70, 0x70)),
       thinLine(Mix(base, given, 0.35)),
       thickLine(Mix(base, given, 0.85)),
-      hintRing(Luminance(base) > 0.18 ? QColor(0xd0, 0x40, 0x00) : QColor(0xff, 0x90, 0x30)) {}
+      hintRing(Luminance(base) > 0.18 ? QColor(0xd0, 0x40, 0x00) : QColor(0xff, 0x90, 0x30)),
+      hintLosing(Luminance(base) > 0.18 ? QColor(0x10, 0x50, 0xc0) : QColor(0x70, 0xb0, 0xff)) {}
 
 }  // namespace quilvane

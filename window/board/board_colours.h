@@ -31,7 +31,8 @@ struct BoardColours {
   QColor repeat;      // a number that repeats among its peers
   QColor thinLine;
   QColor thickLine;
-  QColor hintRing;
+  QColor hintRing;    // a hint's pattern
+  QColor hintLosing;  // the cells and candidates a hint takes something from
 };
 
 }  // namespace quilvane

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "board/board_colours.h"
+#include "board/hint_figure.h"
 #include "commands/player_editing.h"
 #include "marks/marks.h"
 
@@ -121,11 +122,13 @@ void PaintSelection(QPainter& painter, const BoardScene& scene, const BoardColou
   painter.drawRect(CellSquare(scene.square, scene.selected).adjusted(2, 2, -2, -2));
 }
 
+// The same figure as the classic board's rings, in the desktop's colours,
+// with the candidates that go struck out where their marks sit.
 void PaintHint(QPainter& painter, const BoardScene& scene, const BoardColours& colours) {
-  painter.setPen(QPen(colours.hintRing, 3));
-  for (int index = 0; index < kCellCount; ++index) {
-    if (scene.hint.test(index)) painter.drawRect(CellSquare(scene.square, index).adjusted(3, 3, -3, -3));
-  }
+  if (!scene.hint) return;
+  const HintLook look{colours.hintRing, colours.hintLosing, 3, true};
+  PaintHintFigure(painter, FigureOf(*scene.hint), [&scene](int index) { return CellSquare(scene.square, index); },
+                  look);
 }
 
 }  // namespace

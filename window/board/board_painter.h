@@ -7,9 +7,10 @@
 
 #include <QPalette>
 #include <QRectF>
-#include <bitset>
+#include <optional>
 
 #include "grid/grid_model.h"
+#include "hints/hint_types.h"
 
 class QPainter;
 
@@ -30,7 +31,7 @@ struct BoardScene {
   bool focused = false;
   bool markingMode = false;
   Highlights highlights;
-  std::bitset<kCellCount> hint;
+  const std::optional<Hint>& hint;  // the hint on show, if any
 };
 
 // The square of one cell within the grid's square.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
-// Draws the grid model's changed cells into the cell boxes.
+// Draws the grid's changed cells into the cell boxes, and hands typing to the game.
 
 #include "board/grid_view.h"
 
@@ -9,28 +9,28 @@
 
 namespace quilvane {
 
-GridView::GridView(Grid& grid, const std::array<CellBox*, kCellCount>& boxes) : grid_(grid), boxes_(boxes) {
+GridView::GridView(Game& game, const std::array<CellBox*, kCellCount>& boxes) : game_(game), boxes_(boxes) {
   for (CellBox* box : boxes_) {
-    // The user's typing, pasting and undo reach the grid as they happen.
+    // The user's typing, pasting and undo in a cell reach the game as they happen.
     QObject::connect(box, &QLineEdit::textChanged, box,
                      [this, box](const QString& text) { TakeTypedText(box->index(), text); });
   }
-  Refresh();
+  game_.AddObserver(this);
+  CellsChanged(std::bitset<kCellCount>().set());
 }
 
-void GridView::Refresh() {
-  const std::bitset<kCellCount> changed = grid_.TakeChanges();
-  if (changed.none()) return;
-  if (board_) board_->update();
+GridView::~GridView() { game_.RemoveObserver(this); }
+
+void GridView::CellsChanged(const std::bitset<kCellCount>& cells) {
   drawing_ = true;
   for (int index = 0; index < kCellCount; ++index) {
-    if (changed.test(index)) Draw(index);
+    if (cells.test(index)) Draw(index);
   }
   drawing_ = false;
 }
 
 void GridView::Draw(int index) {
-  const Cell& cell = grid_[index];
+  const Cell& cell = game_.grid()[index];
   CellBox* box = boxes_[index];
   const QString text = QString::fromStdString(cell.text);
   if (box->text() != text) box->setText(text);
@@ -46,9 +46,7 @@ void GridView::Draw(int index) {
 }
 
 void GridView::TakeTypedText(int index, const QString& text) {
-  if (drawing_) return;
-  if (typed_) return typed_(index, text.toStdString());
-  grid_.TakeTypedText(index, text.toStdString());
+  if (!drawing_) game_.TakeTypedText(index, text.toStdString());
 }
 
 }  // namespace quilvane

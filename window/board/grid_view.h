@@ -3,46 +3,35 @@
 
 #pragma once
 
-// GridView: draws the grid model into the classic board's cells.
+// GridView: the classic board's cells as a view of the game's grid.
 
-#include <QPointer>
 #include <QString>
-#include <QWidget>
 #include <array>
-#include <functional>
-#include <string>
 
-#include "grid/grid_model.h"
+#include "game/game.h"
 
 namespace quilvane {
 
 class CellBox;
 
-// Shows the grid in the 81 cell boxes and feeds what the user types back
-// into it. The boxes are brought up to date only where the grid changed,
-// whenever the event loop gets a turn, so a search can write millions of
-// tries a second while the screen shows the latest ones.
-class GridView {
+// Shows the grid in the 81 cell boxes and hands what the user types in them
+// to the game. The boxes are brought up to date only where the grid changed,
+// whenever the game says so, so a search can write millions of tries a
+// second while the screen shows the latest ones.
+class GridView : public GameObserver {
  public:
-  GridView(Grid& grid, const std::array<CellBox*, kCellCount>& boxes);
+  GridView(Game& game, const std::array<CellBox*, kCellCount>& boxes);
+  ~GridView() override;
 
-  // Draws every cell written since the last refresh. Cheap when none was.
-  void Refresh();
-  // Another view of the same grid, repainted whenever a refresh finds changes.
-  void AlsoRepaint(QWidget* board) { board_ = board; }
-  // Who puts the user's typing into the grid (by default, straight in), so
-  // that the window can keep it as a step.
-  void OnTyped(std::function<void(int index, std::string text)> typed) { typed_ = std::move(typed); }
+  void CellsChanged(const std::bitset<kCellCount>& cells) override;
 
  private:
   void Draw(int index);
   void TakeTypedText(int index, const QString& text);
 
-  Grid& grid_;
+  Game& game_;
   std::array<CellBox*, kCellCount> boxes_;
-  QPointer<QWidget> board_;
   bool drawing_ = false;
-  std::function<void(int index, std::string text)> typed_;
 };
 
 }  // namespace quilvane

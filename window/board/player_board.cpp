@@ -13,7 +13,6 @@
 #include "board/digit_keys.h"
 #include "board/mark_picker.h"
 #include "board/player_board_accessible.h"
-#include "commands/player_editing.h"
 #include "marks/marks.h"
 
 namespace quilvane {
@@ -43,12 +42,21 @@ bool ClearsCell(int key) {
 
 }  // namespace
 
-PlayerBoard::PlayerBoard(const Grid& grid, QWidget* parent) : QWidget(parent), grid_(grid) {
+PlayerBoard::PlayerBoard(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
   InstallPlayerBoardAccessibility();
   setObjectName("playerBoard");
   setAccessibleName("Sudoku grid");
   setFocusPolicy(Qt::StrongFocus);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  game_.AddObserver(this);
+}
+
+PlayerBoard::~PlayerBoard() { game_.RemoveObserver(this); }
+
+void PlayerBoard::CellsChanged(const std::bitset<kCellCount>&) { update(); }
+
+void PlayerBoard::GameChanged(GameChanges changes) {
+  if (changes.Has(GameChange::Hint) || changes.Has(GameChange::Clock)) update();
 }
 
 void PlayerBoard::Select(int index) {
@@ -65,21 +73,8 @@ void PlayerBoard::SetMarkingMode(bool on) {
   emit markingModeChanged(on);
 }
 
-void PlayerBoard::SetPaused(bool on) {
-  if (on == paused_) return;
-  paused_ = on;
-  if (on) hint_.reset();
-  update();
-}
-
 void PlayerBoard::SetHighlights(const Highlights& highlights) {
   highlights_ = highlights;
-  update();
-}
-
-void PlayerBoard::ShowHint(const std::vector<int>& cells) {
-  hint_.reset();
-  for (int index : cells) hint_.set(index);
   update();
 }
 
@@ -105,8 +100,8 @@ int PlayerBoard::CellAt(const QPoint& point) const {
 void PlayerBoard::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Window));
-  if (paused_) return PaintPaused(painter);
-  const BoardScene scene{grid_, Square(), selected_, hasFocus(), markingMode_, highlights_, hint_};
+  if (game_.Paused()) return PaintPaused(painter);
+  const BoardScene scene{game_.grid(), Square(), selected_, hasFocus(), markingMode_, highlights_, game_.shownHint()};
   PaintBoard(painter, scene, palette());
 }
 
@@ -124,14 +119,13 @@ void PlayerBoard::PaintPaused(QPainter& painter) {
 }
 
 void PlayerBoard::keyPressEvent(QKeyEvent* event) {
-  if (hint_.any()) ShowHint({});
   const bool plain = (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
   const bool pauseKey = plain && event->key() == Qt::Key_P && !(event->modifiers() & Qt::ShiftModifier);
   if (pauseKey) {
-    emit pauseAsked();
+    game_.SetPaused(!game_.Paused());
     return event->accept();
   }
-  if (paused_) return event->accept();
+  if (game_.Paused()) return event->accept();
   if (plain && (TypeKey(*event) || MoveKey(*event))) return event->accept();
   QWidget::keyPressEvent(event);
 }
@@ -141,11 +135,11 @@ bool PlayerBoard::TypeKey(const QKeyEvent& event) {
   const int digit = DigitOfKey(event);
   const bool shift = event.modifiers() & Qt::ShiftModifier;
   if (digit >= 1 && (shift || markingMode_)) {
-    emit markToggled(selected_, digit);
+    game_.ToggleMark(selected_, digit);
   } else if (digit >= 1) {
-    emit digitTyped(selected_, digit);
+    game_.PlaceDigit(selected_, digit);
   } else if (digit == 0 || ClearsCell(event.key())) {
-    emit clearAsked(selected_);
+    game_.ClearCell(selected_);
   } else if (event.key() == Qt::Key_N && !shift) {
     SetMarkingMode(!markingMode_);
   } else {
@@ -163,8 +157,7 @@ bool PlayerBoard::MoveKey(const QKeyEvent& event) {
 }
 
 void PlayerBoard::mousePressEvent(QMouseEvent* event) {
-  if (paused_) return event->accept();
-  if (hint_.any()) ShowHint({});
+  if (game_.Paused()) return event->accept();
   const int index = CellAt(event->position().toPoint());
   if (index < 0) return QWidget::mousePressEvent(event);
   setFocus(Qt::MouseFocusReason);
@@ -173,11 +166,11 @@ void PlayerBoard::mousePressEvent(QMouseEvent* event) {
 }
 
 void PlayerBoard::OpenMarkPicker(const QPoint& where) {
-  const std::optional<DigitMask> marks = MarksOf(grid_[selected_]);
-  const bool editable = MayChange(grid_, selected_) && marks.has_value();
+  const std::optional<DigitMask> marks = MarksOf(grid()[selected_]);
+  const bool editable = game_.MayChange(selected_) && marks.has_value();
   const int index = selected_;
   if (const std::optional<int> digit = PickMark(marks.value_or(0), editable, where, this)) {
-    emit markToggled(index, *digit);
+    game_.ToggleMark(index, *digit);
   }
 }
 

@@ -3,37 +3,34 @@
 
 #pragma once
 
-// PlayerBoard: the painted board for players, a second view of the grid model.
+// PlayerBoard: the painted board for players, a second view of the game.
 
 #include <QWidget>
-#include <vector>
 
 #include "board/board_painter.h"
-#include "grid/grid_model.h"
+#include "game/game.h"
 
 namespace quilvane {
 
-// Draws the grid as square cells that grow with the window, and turns keys
-// and clicks into requests (a digit, a clear, a mark) that the window carries
-// out on the grid. It never changes the grid itself. Any cell, a given too,
-// can be selected; the selection is the board's own.
-class PlayerBoard : public QWidget {
+// Draws the game's grid as square cells that grow with the window, and
+// hands keys and clicks to the game as its commands (a digit, a clear, a
+// mark, pause). Any cell, a given too, can be selected; the selection and
+// the marking mode are the board's own.
+class PlayerBoard : public QWidget, public GameObserver {
   Q_OBJECT
 
  public:
-  PlayerBoard(const Grid& grid, QWidget* parent);
+  PlayerBoard(Game& game, QWidget* parent);
+  ~PlayerBoard() override;
 
-  const Grid& grid() const { return grid_; }
+  const Grid& grid() const { return game_.grid(); }
   int selected() const { return selected_; }
   void Select(int index);
   bool markingMode() const { return markingMode_; }
   void SetMarkingMode(bool on);
   void SetHighlights(const Highlights& highlights);
   // While paused the board hides every number and takes no key but P.
-  bool paused() const { return paused_; }
-  void SetPaused(bool on);
-  // Rings the cells a hint is about until the next key or click on the board.
-  void ShowHint(const std::vector<int>& cells);
+  bool paused() const { return game_.Paused(); }
   // Where a cell is drawn, in the board's pixels.
   QRect CellRect(int index) const;
 
@@ -41,11 +38,7 @@ class PlayerBoard : public QWidget {
   QSize minimumSizeHint() const override;
 
  signals:
-  void digitTyped(int index, int digit);
-  void clearAsked(int index);
-  void markToggled(int index, int digit);
   void markingModeChanged(bool on);
-  void pauseAsked();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -53,6 +46,8 @@ class PlayerBoard : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void CellsChanged(const std::bitset<kCellCount>& cells) override;
+  void GameChanged(GameChanges changes) override;
 
  private:
   QRectF Square() const;
@@ -63,12 +58,10 @@ class PlayerBoard : public QWidget {
   void TellSelectionMoved();
   void PaintPaused(QPainter& painter);
 
-  const Grid& grid_;
+  Game& game_;
   int selected_ = 0;
   bool markingMode_ = false;
-  bool paused_ = false;
   Highlights highlights_;
-  std::bitset<kCellCount> hint_;
 };
 
 }  // namespace quilvane

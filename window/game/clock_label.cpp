@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
-// The player's board's clock, drawn from the game time.
+// The player's board's clock, drawn from the game's time.
 
 #include "game/clock_label.h"
 
-#include "game/game_time.h"
 #include "toolkit/qt_text.h"
 
 namespace quilvane {
 
-ClockLabel::ClockLabel(const GameTime& time, QWidget* parent) : QLabel(parent), time_(time) {
+ClockLabel::ClockLabel(const Game& game, QWidget* parent) : QLabel(parent), game_(game) {
   setObjectName("clock");
   setAlignment(Qt::AlignCenter);
   QFont bigger = font();
@@ -20,12 +19,18 @@ ClockLabel::ClockLabel(const GameTime& time, QWidget* parent) : QLabel(parent), 
   tick_.setInterval(250);
   connect(&tick_, &QTimer::timeout, this, &ClockLabel::Refresh);
   Refresh();
+  game_.AddObserver(this);
+}
+
+ClockLabel::~ClockLabel() { game_.RemoveObserver(this); }
+
+void ClockLabel::GameChanged(GameChanges changes) {
+  if (changes.Has(GameChange::Clock)) Refresh();
 }
 
 void ClockLabel::Refresh() {
-  const QString shown = time_.Holds(GameTime::Hold::Paused)
-                            ? QStringLiteral("Paused")
-                            : "Time " + ToQString(ClockText(time_.Seconds()));
+  const QString shown =
+      game_.Paused() ? QStringLiteral("Paused") : "Time " + ToQString(ClockText(game_.Seconds()));
   if (text() == shown) return;
   setText(shown);
   setAccessibleName(shown);

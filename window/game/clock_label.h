@@ -8,26 +8,29 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "game/game.h"
+
 namespace quilvane {
 
-class GameTime;
-
-// Shows the game time as "Time 12:34" and keeps it current while shown;
+// Shows the game's time as "Time 12:34" and keeps it current while shown;
 // while paused it shows "Paused" instead of the numbers.
-class ClockLabel : public QLabel {
+class ClockLabel : public QLabel, public GameObserver {
   Q_OBJECT
 
  public:
-  ClockLabel(const GameTime& time, QWidget* parent);
-  // Shows the time now, not at the next tick (after a new puzzle or a pause).
+  ClockLabel(const Game& game, QWidget* parent);
+  ~ClockLabel() override;
+  // Shows the time now, not at the next tick.
   void Refresh();
+  // A new puzzle, a pause or an ending shows at once.
+  void GameChanged(GameChanges changes) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
  private:
-  const GameTime& time_;
+  const Game& game_;
   QTimer tick_;
 };
 

@@ -65,6 +65,14 @@ QString OpenRegularFile(const QString& path, QFile& file) {
 
 }  // namespace
 
+bool NamesAFile(const QString& argument) {
+  static const QString kPuzzleCharacters = "0123456789.-*_|+ \t\r\n";
+  const bool puzzleLike = argument.size() >= kCellCount &&
+                          std::all_of(argument.begin(), argument.end(),
+                                      [](QChar c) { return kPuzzleCharacters.contains(c); });
+  return QFileInfo::exists(argument) || !puzzleLike;
+}
+
 PuzzleRead ReadPuzzleFile(const QString& path, const ReadProgress& progress) {
   QFile file;
   if (const QString problem = OpenRegularFile(path, file); !problem.isEmpty()) return problem;

@@ -29,6 +29,11 @@ PuzzleRead ReadPuzzleFile(const QString& path, const ReadProgress& progress = {}
 // drop); `source` names it in the message ("The clipboard", ...).
 PuzzleRead ReadPuzzleBytes(const QByteArray& bytes, const QString& source, const ReadProgress& progress = {});
 
+// How a command-line argument is taken: as a file's name when such a file
+// exists or when it cannot be a puzzle (at least 81 of digits, empty-cell
+// marks, separators and line ends); otherwise as the puzzle itself.
+bool NamesAFile(const QString& argument);
+
 // A file's name as messages quote it: “puzzle.txt”.
 QString QuotedFileName(const QString& path);
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
-// A reading on a worker thread, waited for in a local event loop, with progress for large inputs.
+// Readings on a worker thread, waited for in a local event loop, with progress or Cancel for long ones.
 
 #include "puzzles/reading_task.h"
 
@@ -21,17 +21,28 @@ constexpr int kProgressRefreshMs = 50;
 
 bool gReading = false;  // the window thread's only
 
-std::unique_ptr<QProgressDialog> MakeProgress(QWidget* parent, std::atomic<bool>& stop) {
-  auto dialog = std::make_unique<QProgressDialog>("Reading the puzzles\u2026", "Cancel", 0, kSteps, parent);
+// Shows itself after showAfterMs.
+std::unique_ptr<QProgressDialog> MakeProgress(const QString& label, int steps, int showAfterMs, QWidget* parent,
+                                              std::atomic<bool>& stop) {
+  auto dialog = std::make_unique<QProgressDialog>(label, "Cancel", 0, steps, parent);
   dialog->setObjectName("ReadingProgress");
   dialog->setWindowTitle("Quilvane");
   dialog->setWindowModality(Qt::WindowModal);
-  dialog->setMinimumDuration(0);
+  dialog->setMinimumDuration(showAfterMs);
   dialog->setAutoClose(false);
   dialog->setAutoReset(false);
   QObject::connect(dialog.get(), &QProgressDialog::canceled, [&stop] { stop = true; });
-  dialog->show();
   return dialog;
+}
+
+// Waits in a local event loop until the watcher's work is done, the dialog
+// is cancelled, or the program quits. True when the work is done.
+bool WaitFor(QFutureWatcherBase& watcher, QProgressDialog* dialog) {
+  QEventLoop loop;
+  QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+  if (dialog) QObject::connect(dialog, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
+  if (!watcher.isFinished()) loop.exec();
+  return watcher.isFinished();
 }
 
 }  // namespace
@@ -47,23 +58,38 @@ std::optional<PuzzleRead> ReadOffTheWindowThread(const std::function<PuzzleRead(
     return !stop;
   };
   QFutureWatcher<PuzzleRead> watcher;
-  QEventLoop loop;
-  QObject::connect(&watcher, &QFutureWatcher<PuzzleRead>::finished, &loop, &QEventLoop::quit);
   // Above the size limit the reader refuses at once: nothing to show.
   const bool large = bytes > kProgressBytes && bytes <= static_cast<qint64>(kMaxPuzzleBytes);
-  std::unique_ptr<QProgressDialog> dialog = large ? MakeProgress(parent, stop) : nullptr;
+  std::unique_ptr<QProgressDialog> dialog =
+      large ? MakeProgress("Reading the puzzles\u2026", kSteps, 0, parent, stop) : nullptr;
+  if (dialog) dialog->show();
   QTimer refresh;
   if (dialog) QObject::connect(&refresh, &QTimer::timeout, dialog.get(), [&] { dialog->setValue(done); });
   refresh.start(kProgressRefreshMs);
   watcher.setFuture(QtConcurrent::run([&read, &progress] { return read(progress); }));
-  if (!watcher.isFinished()) loop.exec();
-  // The loop also ends when the program quits: the worker is told to stop
+  // The wait also ends when the program quits: the worker is told to stop
   // and waited for, as it uses what lives on this stack.
-  const bool finished = watcher.isFinished();
+  const bool finished = WaitFor(watcher, dialog.get());
   stop = stop || !finished;
   watcher.waitForFinished();
   gReading = false;
   if (stop) return std::nullopt;
+  return watcher.result();
+}
+
+std::optional<pictures::PictureReading> ReadPictureOffTheWindowThread(
+    const std::function<pictures::PictureReading()>& read, QWidget* parent) {
+  if (gReading) return std::nullopt;
+  gReading = true;
+  std::atomic<bool> stop = false;
+  // A busy dialog: a picture's reading has no parts to count.
+  const std::unique_ptr<QProgressDialog> dialog =
+      MakeProgress("Reading the picture\u2026", 0, kPictureMomentMs, parent, stop);
+  QFutureWatcher<pictures::PictureReading> watcher;
+  watcher.setFuture(QtConcurrent::run(read));
+  const bool finished = WaitFor(watcher, dialog.get());
+  gReading = false;
+  if (!finished || stop) return std::nullopt;
   return watcher.result();
 }
 

@@ -14,7 +14,6 @@
 #include <cmath>
 #include <utility>
 
-#include "board/grid_view.h"
 #include "status/status_line.h"
 
 namespace quilvane {
@@ -36,8 +35,8 @@ QString Duration(double seconds) {
 
 }  // namespace
 
-SearchRunner::SearchRunner(Grid& grid, GridView& view, StatusLine& status, QWidget* window)
-    : grid_(grid), view_(view), status_(status), window_(window) {
+SearchRunner::SearchRunner(Game& game, StatusLine& status, QWidget* window)
+    : game_(game), status_(status), window_(window) {
   sinceLastTurn_.start();
 }
 
@@ -47,45 +46,31 @@ double SearchRunner::FrameSeconds() const {
   return 1.0 / std::clamp(hertz, 24.0, 240.0);
 }
 
-SearchEnd SearchRunner::Run(WindowServices& services) {
+// A search started from a turn of another's has its own run; the outer
+// one's comes back when it ends.
+SearchEnd SearchRunner::Run() {
   Current outer = std::exchange(run_, Current{});
-  run_.live = true;
   run_.clock.start();
   run_.allowance = NextBatch(speed_, 0, FrameSeconds()).steps;
-  const SearchEnd end = RunSolveCommand(grid_, services);
+  const SearchEnd end = game_.Solve();
   ShowEnd(end);
   run_ = std::move(outer);
   return end;
 }
 
-bool SearchRunner::Stop() {
-  const bool wasLive = run_.live;
-  if (wasLive) status_.Say("Search stopped");
-  run_.live = false;
-  ++stopRequests_;
-  return wasLive;
-}
-
-bool SearchRunner::StopAndTakeBackTries() {
-  if (run_.live) TakeBackTries(grid_);
-  return Stop();
-}
-
-bool SearchRunner::Step() {
-  const unsigned stopsBefore = stopRequests_;
+void SearchRunner::Step() {
   if (++run_.steps > run_.allowance) {
-    if (grid_.HasChanges()) ShowAndWait();
+    if (game_.grid().HasChanges()) ShowAndWait();
     StartBatch();
   } else if (++callsSinceClockCheck_ >= kCallsPerClockCheck) {
     callsSinceClockCheck_ = 0;
     if (sinceLastTurn_.elapsed() >= kTurnIntervalMs) GiveEventLoopATurn();
   }
-  return stopRequests_ == stopsBefore;
 }
 
 void SearchRunner::SetSpeed(SearchSpeed speed) {
   speed_ = speed;
-  if (run_.live) run_.allowance = std::min(run_.allowance, run_.steps);  // a new batch at the next step
+  if (game_.Searching()) run_.allowance = std::min(run_.allowance, run_.steps);  // a new batch at the next step
 }
 
 // The step under way opens the next batch.
@@ -97,13 +82,13 @@ void SearchRunner::StartBatch() {
 // The batch wrote something: the screen shows it for at least a frame, and
 // the window stays usable until the pace lets the search go on.
 void SearchRunner::ShowAndWait() {
-  const unsigned stopsBefore = stopRequests_;
+  const std::uint64_t stopsBefore = game_.StopRequests();
   const double shownAt = Seconds();
   GiveEventLoopATurn();
   QTimer wake;
   wake.setSingleShot(true);
   wake.setTimerType(Qt::PreciseTimer);
-  while (stopRequests_ == stopsBefore) {
+  while (game_.StopRequests() == stopsBefore) {
     // Worked out anew each time: the speed may change while the window waits.
     const double due = shownAt + NextBatch(speed_, shownAt, FrameSeconds()).waitSeconds;
     const double now = Seconds();
@@ -114,15 +99,15 @@ void SearchRunner::ShowAndWait() {
 }
 
 void SearchRunner::GiveEventLoopATurn() {
-  view_.Refresh();
+  game_.PublishCells();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   sinceLastTurn_.restart();
-  if (run_.live && run_.clock.elapsed() - run_.statusShownAtMs >= kStatusIntervalMs) ShowProgress();
+  if (game_.Searching() && run_.clock.elapsed() - run_.statusShownAtMs >= kStatusIntervalMs) ShowProgress();
 }
 
 void SearchRunner::ShowProgress() {
   run_.statusShownAtMs = run_.clock.elapsed();
-  const SearchProgress progress = ProgressOf(grid_);
+  const SearchProgress progress = game_.Progress();
   status_.Say(QStringLiteral("Searching: %1 steps, %2, %3 of %4 cells filled")
                   .arg(Count(run_.steps), Duration(Seconds()))
                   .arg(progress.filled)

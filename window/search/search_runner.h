@@ -8,37 +8,27 @@
 #include <QElapsedTimer>
 #include <cstdint>
 
-#include "commands/solver.h"
-#include "grid/grid_model.h"
-#include "grid/window_services.h"
+#include "game/game.h"
 #include "search/search_pace.h"
 
 class QWidget;
 
 namespace quilvane {
 
-class GridView;
 class StatusLine;
 
-// Runs COMPUTER SOLUTION as the window shows it: at the speed the user chose,
-// with turns for the event loop, and with its progress and its end in the
-// status line. Commands chosen during a search run inside its turns; one that
-// changes the grid stops it first.
+// Runs the game's COMPUTER SOLUTION as the window shows it: at the speed the
+// user chose, with turns for the event loop, and with its progress and its
+// end in the status line. Commands chosen during a search run inside its
+// turns; the game stops the search for one that changes the grid.
 class SearchRunner {
  public:
-  SearchRunner(Grid& grid, GridView& view, StatusLine& status, QWidget* window);
+  SearchRunner(Game& game, StatusLine& status, QWidget* window);
 
   // Solves (validation, checks, search) and reports how it ended.
-  SearchEnd Run(WindowServices& services);
-  // The search under way, if any, stops at its next step, writing nothing
-  // more: for the program's end. True when one was under way.
-  bool Stop();
-  // The same, and the free cells it has written are emptied first, so that
-  // the command that interrupts it (one that changes the grid) works on the
-  // user's puzzle.
-  bool StopAndTakeBackTries();
-  // A step of the search asks for its turn; false when it must stop.
-  bool Step();
+  SearchEnd Run();
+  // A step of the search asks for its turn.
+  void Step();
 
   SearchSpeed speed() const { return speed_; }
   // Applies at once to a search under way.
@@ -47,7 +37,6 @@ class SearchRunner {
  private:
   // One search's run; a search started from inside another's turn has its own.
   struct Current {
-    bool live = false;
     std::int64_t steps = 0;
     std::int64_t allowance = PaceBatch::kUnlimited;  // the last step of the batch under way
     QElapsedTimer clock;
@@ -62,13 +51,11 @@ class SearchRunner {
   void ShowProgress();
   void ShowEnd(SearchEnd end);
 
-  Grid& grid_;
-  GridView& view_;
+  Game& game_;
   StatusLine& status_;
   QWidget* window_;
   SearchSpeed speed_ = SearchSpeed::Gradual;
   Current run_;
-  unsigned stopRequests_ = 0;
   unsigned callsSinceClockCheck_ = 0;
   QElapsedTimer sinceLastTurn_;
 };

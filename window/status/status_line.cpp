@@ -43,4 +43,6 @@ void StatusLine::GridChanged() {
 
 QString StatusLine::text() const { return label_->text(); }
 
+QStatusBar* StatusLine::bar() const { return static_cast<QStatusBar*>(label_->parentWidget()); }
+
 }  // namespace quilvane

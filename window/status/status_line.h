@@ -32,6 +32,8 @@ class StatusLine : public QObject {
   // A command changed the grid: what was said only of the old grid goes.
   void GridChanged();
   QString text() const;
+  // The bar the line sits in, for widgets that join it (a Cancel button).
+  QStatusBar* bar() const;
 
  private:
   QLabel* label_;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
-// The client area of FmSudoku: the controls, where they sit and how they look.
+// The classic board's controls: where they sit and how they look.
+
+#include "board/classic_board.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -9,7 +11,8 @@
 
 #include "board/arrow_key_moves.h"
 #include "board/cell_box.h"
-#include "fm_sudoku.h"
+#include "board/grid_view.h"
+#include "board/hint_highlight.h"
 #include "window_look.h"
 
 namespace quilvane {
@@ -35,37 +38,39 @@ QPushButton* MakeButton(const QString& name, const QString& caption, const QRect
 
 }  // namespace
 
-QWidget* FmSudoku::CreateClientArea() {
-  auto* client = new QWidget(this);
-  client->setObjectName("ClientArea");
-  client->setFixedSize(look::kClientArea.size());
-  client->setPalette(look::ClassicPalette());
-  client->setAutoFillBackground(true);
+ClassicBoard::ClassicBoard(Game& game, QWidget* parent) : QWidget(parent) {
+  setObjectName("ClientArea");
+  setFixedSize(look::kClientArea.size());
+  setPalette(look::ClassicPalette());
+  setAutoFillBackground(true);
   // The information text takes the client area's font and colours, so that
   // on the player's board it takes the desktop's.
-  client->setFont(look::InfoFont());
-  CreateInfoAndFrame(client);
+  setFont(look::InfoFont());
+  CreateInfoAndFrame();
   CreateCells();
-  CreateButtons(client);
-  return client;
+  CreateButtons();
+  view_ = std::make_unique<GridView>(game, V);
+  highlight_ = new HintHighlight(game, V, Frame1);
 }
 
-void FmSudoku::CreateInfoAndFrame(QWidget* client) {
-  lbInfo = new QLabel(client);
+ClassicBoard::~ClassicBoard() = default;
+
+void ClassicBoard::CreateInfoAndFrame() {
+  lbInfo = new QLabel(this);
   lbInfo->setObjectName("lbInfo");
   lbInfo->setGeometry(look::kInfoRect);
   lbInfo->setWordWrap(true);
   lbInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lbInfo->setAutoFillBackground(true);
 
-  Frame1 = new QFrame(client);
+  Frame1 = new QFrame(this);
   Frame1->setObjectName("Frame1");
   Frame1->setGeometry(look::kFrameRect);
   Frame1->setFrameStyle(QFrame::Box | QFrame::Plain);
   Paint(Frame1, QPalette::Window, look::kWindowColour);
 }
 
-void FmSudoku::CreateCells() {
+void ClassicBoard::CreateCells() {
   for (int index = 0; index < kCellCount; ++index) {
     const int row = RowOf(index), column = ColumnOf(index);
     auto* cell = new CellBox(index, Frame1);
@@ -86,16 +91,16 @@ void FmSudoku::CreateCells() {
   new ArrowKeyMoves(V, Frame1);  // owned by the frame, like the cells it watches
 }
 
-void FmSudoku::CreateButtons(QWidget* client) {
-  cdReset = MakeButton("cdReset", "RESET", look::kResetRect, client);
-  cdValidate = MakeButton("cdValidate", "VALIDATE THE GRID", look::kValidateRect, client);
-  CdTest = MakeButton("CdTest", "TEST YOUR SOLUTION", look::kTestRect, client);
-  cdSolve = MakeButton("cdSolve", "COMPUTER SOLUTION", look::kSolveRect, client);
-  cdQuit = MakeButton("cdQuit", "QUIT", look::kQuitRect, client);
+void ClassicBoard::CreateButtons() {
+  cdReset = MakeButton("cdReset", "RESET", look::kResetRect, this);
+  cdValidate = MakeButton("cdValidate", "VALIDATE THE GRID", look::kValidateRect, this);
+  CdTest = MakeButton("CdTest", "TEST YOUR SOLUTION", look::kTestRect, this);
+  cdSolve = MakeButton("cdSolve", "COMPUTER SOLUTION", look::kSolveRect, this);
+  cdQuit = MakeButton("cdQuit", "QUIT", look::kQuitRect, this);
   cdSolve->setEnabled(false);
 }
 
-void FmSudoku::SetTabOrder() {
+void ClassicBoard::SetTabOrder() {
   QWidget* previous = V[0];
   auto chain = [&previous](QWidget* next) {
     setTabOrder(previous, next);
@@ -103,6 +108,12 @@ void FmSudoku::SetTabOrder() {
   };
   for (int index = 1; index < kCellCount; ++index) chain(V[index]);
   for (QWidget* button : {cdSolve, cdReset, cdQuit, cdValidate, CdTest}) chain(button);
+}
+
+void ClassicBoard::FocusFirstCell() {
+  for (CellBox* cell : V) {
+    if (cell->isEnabled()) return cell->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 }  // namespace quilvane

@@ -1,0 +1,318 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+// The game: each command as one change of the grid, undo, the clock, help and the kept game.
+
+#include "game/game.h"
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+#include "commands/cell_editing.h"
+#include "commands/grid_reset.h"
+#include "commands/player_editing.h"
+#include "commands/solution_check.h"
+#include "commands/validation.h"
+#include "grid_exchange.h"
+#include "hints/hint.h"
+#include "marks/marks.h"
+
+namespace quilvane {
+
+std::int64_t SteadyNowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// What the puzzle's commands ask of a window: the game keeps whether
+// COMPUTER SOLUTION is available, and hands the rest to the window.
+class Game::Services : public WindowServices {
+ public:
+  explicit Services(Game& game) : game_(game) {}
+
+  using WindowServices::ShowMessage;
+  void ShowMessage(std::string_view prompt, MessageIcon icon, std::string_view title) override {
+    game_.PublishCells();  // the box judges what the user can see behind it
+    game_.window_.ShowMessage(prompt, icon, title);
+  }
+  void SetCdSolveEnabled(bool enabled) override { game_.SetSolveAllowed(enabled); }
+  void FocusCdReset() override { game_.window_.FocusCdReset(); }
+  bool ProcessEvents() override {
+    const std::uint64_t stopsBefore = game_.stopRequests_;
+    game_.window_.SearchTurn();
+    return game_.stopRequests_ == stopsBefore;
+  }
+
+ private:
+  Game& game_;
+};
+
+Game::Game(GameWindow& window, SteadyMilliseconds now)
+    : window_(window), now_(std::move(now)), services_(std::make_unique<Services>(*this)) {
+  SetHold(GameClock::Hold::Inactive, true);  // until the window says it is active
+}
+
+Game::~Game() = default;
+
+void Game::AddObserver(GameObserver* observer) const { observers_.push_back(observer); }
+
+void Game::RemoveObserver(GameObserver* observer) const { std::erase(observers_, observer); }
+
+void Game::Notify(GameChanges changes) {
+  for (GameObserver* observer : observers_) observer->GameChanged(changes);
+}
+
+void Game::PublishCells() {
+  std::bitset<kCellCount> changed = grid_.TakeChanges() | std::exchange(typed_, {});
+  if (changed.none()) return;
+  for (GameObserver* observer : observers_) observer->CellsChanged(changed);
+}
+
+bool Game::ChangeGrid(std::string_view step, const std::function<void()>& change, ChangeKind kind) {
+  bool stopped = false;
+  if (kind == ChangeKind::Command) {
+    stopped = StopSearchAndTakeBackTries();
+    for (GameObserver* observer : observers_) observer->CommandStarting();
+  }
+  const GridState before = StateOf(grid_, solveAllowed_, Mark());
+  const std::uint64_t historyBefore = history_.Changes();
+  searchStopped_ = false;
+  change();
+  // A stopped search leaves no step. One that ended by itself takes in the
+  // player's edits made while it ran; a command run meanwhile stopped it.
+  const bool nested = history_.Changes() != historyBefore;
+  const bool ownStep =
+      !step.empty() && !searchStopped_ && (!nested || history_.ForgetStepsSince(historyBefore));
+  if (ownStep) RecordStep(step, before);
+  searchStopped_ = false;
+  PublishCells();
+  if (endsWhenComplete_ && IsSolvedGrid(grid_)) CountSolvedPuzzle();
+  return stopped;
+}
+
+void Game::RecordStep(std::string_view step, const GridState& before) {
+  if (history_.Record(std::string(step), before, StateOf(grid_, solveAllowed_, Mark()))) {
+    Notify(GameChange::Steps);
+  }
+}
+
+void Game::SetSolveAllowed(bool allowed) {
+  if (allowed == solveAllowed_) return;
+  solveAllowed_ = allowed;
+  Notify(GameChange::SolveAllowed);
+}
+
+bool Game::StopSearch() {
+  const bool wasLive = searchLive_;
+  searchLive_ = false;
+  ++stopRequests_;
+  if (wasLive) {
+    for (GameObserver* observer : observers_) observer->SearchStopped();
+  }
+  return wasLive;
+}
+
+// The command that stops a search works on the player's puzzle, not on its tries.
+bool Game::StopSearchAndTakeBackTries() {
+  if (searchLive_) TakeBackTries(grid_);
+  return StopSearch();
+}
+
+bool Game::StopForCommand() { return ChangeGrid({}, [] {}); }
+
+bool Game::Validate() {
+  bool valid = false;
+  ChangeGrid("Validate", [this, &valid] {
+    valid = RunValidateCommand(grid_, *services_);
+    if (valid && Finished()) StartClock(0, std::nullopt);
+  });
+  return valid;
+}
+
+SearchEnd Game::Solve() {
+  SearchEnd end = SearchEnd::Rejected;
+  ChangeGrid("Computer Solution", [this, &end] {
+    // A search started from a turn of another's has the stage to itself;
+    // the one it interrupted was stopped by then.
+    const bool outerLive = std::exchange(searchLive_, true);
+    SetHold(GameClock::Hold::Search, true);
+    end = RunSolveCommand(grid_, *services_);
+    SetHold(GameClock::Hold::Search, false);
+    searchLive_ = outerLive;
+    searchStopped_ = end == SearchEnd::Stopped;
+    if (end == SearchEnd::Solved) {
+      helped_ = true;
+      StopClock();
+    }
+  });
+  return end;
+}
+
+bool Game::TestSolution() {
+  const bool passed = RunTestCommand(grid_, *services_);
+  if (passed) CountSolvedPuzzle();
+  PublishCells();
+  return passed;
+}
+
+bool Game::Reset() {
+  return ChangeGrid("RESET", [this] {
+    ClearGrid(grid_, *services_);
+    ++puzzleNumber_;  // the game is over; undoing RESET brings it back
+    StopClock();
+  });
+}
+
+void Game::TakeTypedText(int index, std::string_view text) {
+  ChangeGrid("Typing", [&] {
+    grid_.TakeTypedText(index, text);
+    typed_.set(index);
+  }, ChangeKind::Edit);
+}
+
+void Game::WarnAboutTypedCharacter(char32_t code) { quilvane::WarnAboutTypedCharacter(*services_, code); }
+
+void Game::ToggleTemporaryNumber(int index) {
+  ChangeGrid("Temporary Number", [this, index] { quilvane::ToggleTemporaryNumber(grid_, index); },
+             ChangeKind::Edit);
+}
+
+void Game::PlaceDigit(int index, int digit) {
+  if (!MayChange(index)) return;
+  ChangeGrid("Typing", [&] { quilvane::PlaceDigit(grid_, index, digit, removeMarks_); });
+}
+
+void Game::ClearCell(int index) {
+  if (!MayChange(index)) return;
+  ChangeGrid("Clearing", [&] { quilvane::ClearCell(grid_, index); });
+}
+
+void Game::ToggleMark(int index, int digit) {
+  if (!MayChange(index) || !MarksOf(grid_[index])) return;
+  ChangeGrid("Marking", [&] { quilvane::ToggleMark(grid_, index, digit); });
+}
+
+void Game::FillInAllMarks() {
+  ChangeGrid("Fill In All Marks", [this] { quilvane::FillInAllMarks(grid_); });
+}
+
+void Game::Undo() { TakeHistoryStep(&GridHistory::Undo); }
+void Game::Redo() { TakeHistoryStep(&GridHistory::Redo); }
+
+// Like any command, an undo stops a search first and takes its tries back.
+void Game::TakeHistoryStep(std::optional<bool> (GridHistory::*take)(Grid&, GameMark*)) {
+  std::optional<bool> solveAllowed;
+  GameMark mark;
+  ChangeGrid({}, [&] { solveAllowed = (history_.*take)(grid_, &mark); });
+  if (!solveAllowed) return;
+  SetSolveAllowed(*solveAllowed);
+  if (mark.puzzle != puzzleNumber_) BringBackGame(mark);
+  Notify(GameChange::Steps);
+}
+
+bool Game::Load(const PuzzleCells& cells, const GameFacts& facts, std::string_view step) {
+  bool valid = false;
+  ChangeGrid(step, [&] {
+    valid = LoadPuzzle(grid_, *services_, cells);
+    StartClock(facts.seconds, LevelOfWord(facts.level));  // inside, so that Redo finds the new game
+  });
+  return valid;
+}
+
+bool Game::StartNewPuzzle(const DigitGrid& puzzle, Level level) {
+  const bool valid = Load(CellsOfGivens(puzzle), GameFacts{0, LevelWord(level)}, "New Puzzle");
+  statistics_.Played(level);
+  return valid;
+}
+
+PuzzleCells Game::Cells() const { return CellsOfGrid(grid_); }
+PuzzleCells Game::Puzzle() const { return PuzzleOfGrid(grid_); }
+std::optional<DigitGrid> Game::GivenDigits() const { return quilvane::GivenDigits(grid_); }
+bool Game::HasGame() const { return CellsOfGame(grid_).has_value(); }
+
+GameFacts Game::Facts() const { return GameFacts{Seconds(), level_ ? LevelWord(*level_) : std::string()}; }
+
+std::optional<std::string> Game::GameToKeep() const {
+  const std::optional<PuzzleCells> cells = CellsOfGame(grid_);
+  if (!cells) return std::nullopt;
+  return WritePuzzleFile(*cells, Facts());
+}
+
+void Game::OfferKeptGame(std::optional<SavedGame> game) {
+  kept_ = std::move(game);
+  Notify(GameChange::KeptGame);
+}
+
+std::optional<SavedGame> Game::TakeKeptGame() {
+  std::optional<SavedGame> game = std::exchange(kept_, std::nullopt);
+  if (game) Notify(GameChange::KeptGame);
+  return game;
+}
+
+// Judges the grid as shown, also during a search, and changes nothing.
+const Hint& Game::ShowHint() {
+  PublishCells();
+  hint_ = FindHint(HintGridOf(grid_));
+  if (hint_->reveals) helped_ = true;
+  Notify(GameChange::Hint);
+  return *hint_;
+}
+
+void Game::PutAwayHint() {
+  if (!hint_) return;
+  hint_.reset();
+  Notify(GameChange::Hint);
+}
+
+void Game::SetPaused(bool on) {
+  if (on == Paused()) return;
+  SetHold(GameClock::Hold::Paused, on);
+  if (on) hint_.reset();  // nothing of the puzzle shows while paused
+  Notify(GameChanges(GameChange::Clock) | GameChange::Hint);
+}
+
+void Game::SetWindowActive(bool active) { SetHold(GameClock::Hold::Inactive, !active); }
+
+// A new, opened or resumed puzzle: the clock counts on from its saved time.
+void Game::StartClock(std::int64_t seconds, std::optional<Level> level) {
+  ++puzzleNumber_;
+  clock_.Restart(seconds, now_());
+  SetHold(GameClock::Hold::Finished, false);
+  SetHold(GameClock::Hold::Paused, false);  // a new game starts in view
+  level_ = level;
+  helped_ = false;
+  Notify(GameChange::Clock);
+}
+
+void Game::StopClock() {
+  SetHold(GameClock::Hold::Finished, true);
+  Notify(GameChange::Clock);
+}
+
+GameMark Game::Mark() const {
+  return GameMark{puzzleNumber_, Seconds(), static_cast<std::int8_t>(level_ ? static_cast<int>(*level_) : -1),
+                  helped_, Finished()};
+}
+
+// An undo or redo that changed the puzzle: its clock, level and help come back as they were.
+void Game::BringBackGame(const GameMark& mark) {
+  puzzleNumber_ = mark.puzzle;
+  clock_.Restart(mark.seconds, now_());
+  SetHold(GameClock::Hold::Finished, mark.finished);
+  level_ = mark.level >= 0 ? std::optional(static_cast<Level>(mark.level)) : std::nullopt;
+  helped_ = mark.assisted;
+  Notify(GameChange::Clock);
+}
+
+// A puzzle solved by the player alone stops the clock, once; a new one from
+// the Puzzle menu counts under its level.
+void Game::CountSolvedPuzzle() {
+  if (helped_ || Finished()) return;
+  const std::int64_t seconds = Seconds();
+  StopClock();
+  if (level_) statistics_.Solved(*level_, seconds);
+  for (GameObserver* observer : observers_) observer->PuzzleSolved(seconds, level_.has_value());
+}
+
+}  // namespace quilvane

@@ -1,0 +1,278 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+// Puzzles in and out of the game: the Puzzle menu, files, pictures, the clipboard, drops and the command line.
+
+#include "puzzles/puzzle_exchange.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSettings>
+#include <QUrl>
+#include <cstdio>
+
+#include "board/boards.h"
+#include "game/game_files.h"
+#include "pictures/picture_check_dialog.h"
+#include "pictures/picture_input.h"
+#include "puzzles/new_puzzle_maker.h"
+#include "puzzles/puzzle_io.h"
+#include "puzzles/puzzle_picker.h"
+#include "puzzles/reading_task.h"
+#include "puzzles/recent_files.h"
+#include "puzzles/solution_counter.h"
+#include "status/status_line.h"
+#include "toolkit/qt_text.h"
+
+namespace quilvane {
+namespace {
+
+constexpr const char* kFileFilter = "Sudoku puzzles (*.txt *.sdk *.ss *.sudoku *.opensudoku *.csv);;All files (*)";
+constexpr const char* kFolderKey = "files/folder";
+// The save forms, in the order the save dialog offers them (puzzle_forms.h).
+const QStringList kSaveFilters = {"Quilvane game, to carry on (*.txt)", "Puzzle on one line (*.txt)",
+                                  "SudoCue puzzle (*.sdk)"};
+constexpr SaveForm kSaveForms[] = {SaveForm::Game, SaveForm::PuzzleLine, SaveForm::SudoCue};
+
+void OfferSaveForms(QFileDialog& dialog) {
+  dialog.setNameFilters(kSaveFilters);
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+    dialog.setDefaultSuffix(filter.contains("*.sdk") ? "sdk" : "txt");
+  });
+}
+
+// What a file dialog is for: its title, object name and the files it offers.
+struct FileChoice {
+  const char* title;
+  const char* objectName;
+  const char* filter;
+};
+
+constexpr FileChoice kOpenPuzzle{"Open Puzzle", "OpenPuzzleDialog", kFileFilter};
+constexpr FileChoice kSavePuzzle{"Save Puzzle As", "SavePuzzleDialog", kFileFilter};
+constexpr FileChoice kOpenPicture{"Open Picture", "OpenPictureDialog", kPictureFilter};
+
+// For a save, `form` gets the form chosen among the dialog's file types.
+QString ChooseFile(QWidget* parent, QFileDialog::AcceptMode mode, const FileChoice& choice, SaveForm* form = nullptr) {
+  QFileDialog dialog(parent, choice.title, QSettings().value(kFolderKey, QDir::homePath()).toString(),
+                     choice.filter);
+  dialog.setObjectName(choice.objectName);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setDefaultSuffix("txt");
+  if (form) OfferSaveForms(dialog);
+  const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+  parent->activateWindow();  // not every platform hands activation back by itself
+  if (!accepted) return {};
+  QSettings().setValue(kFolderKey, QFileInfo(dialog.selectedFiles().constFirst()).absolutePath());
+  if (form) *form = kSaveForms[std::max<qsizetype>(0, kSaveFilters.indexOf(dialog.selectedNameFilter()))];
+  return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+PuzzleExchange::PuzzleExchange(Game& game, Boards& boards, StatusLine& status, SolutionCounter& counter,
+                               QWidget* window)
+    : QObject(window), game_(game), boards_(boards), status_(status), counter_(counter), window_(window),
+      maker_(new NewPuzzleMaker(status.bar(), status, this)) {
+  connect(maker_, &NewPuzzleMaker::made, this, &PuzzleExchange::NewPuzzleMade);
+  game_.AddObserver(this);
+}
+
+QMenu* PuzzleExchange::CreatePuzzleMenu() {
+  auto* menu = new QMenu("&Puzzle", window_);
+  for (Level level : kLevels) {
+    const int n = static_cast<int>(level);
+    QAction* action = menu->addAction(QStringLiteral("New %1 Puzzle").arg(ToQString(LevelName(level))), this,
+                                      [this, level] { NewPuzzle(level); });
+    action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + n)));
+  }
+  menu->addSeparator();
+  resumeItem_ = menu->addAction("&Resume Last Game", QKeySequence(Qt::CTRL | Qt::Key_R), this,
+                                 &PuzzleExchange::ResumeLastGame);
+  resumeItem_->setEnabled(game_.HasKeptGame());
+  menu->addAction("&Open Puzzle\u2026", QKeySequence(Qt::CTRL | Qt::Key_O), this, &PuzzleExchange::OpenPuzzle);
+  menu->addMenu(CreateRecentFilesMenu(window_, [this](const QString& path) { OpenFile(path); }));
+  menu->addAction("Open P&icture\u2026", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), this,
+                  &PuzzleExchange::OpenPicture);
+  menu->addAction("&Save Puzzle As\u2026", QKeySequence(Qt::CTRL | Qt::Key_S), this, &PuzzleExchange::SavePuzzle);
+  menu->addSeparator();
+  menu->addAction("&Copy Puzzle", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this, &PuzzleExchange::CopyPuzzle);
+  menu->addAction("&Paste Puzzle", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this,
+                  &PuzzleExchange::PastePuzzle);
+  return menu;
+}
+
+PuzzleExchange::~PuzzleExchange() { game_.RemoveObserver(this); }
+
+void PuzzleExchange::GameChanged(GameChanges changes) {
+  if (changes.Has(GameChange::KeptGame) && resumeItem_) resumeItem_->setEnabled(game_.HasKeptGame());
+}
+
+// The search stops at once, and gives back the user's puzzle, which stays
+// if the new one is cancelled.
+void PuzzleExchange::NewPuzzle(Level level) {
+  game_.StopForCommand();
+  maker_->Make(level);
+}
+
+void PuzzleExchange::NewPuzzleMade(const DigitGrid& puzzle, Level level) {
+  const int givens = static_cast<int>(std::count_if(puzzle.begin(), puzzle.end(), [](std::uint8_t d) { return d; }));
+  const QString lead = QStringLiteral("New %1 puzzle with %2 givens.").arg(ToQString(LevelName(level))).arg(givens);
+  Arrive(lead, game_.StartNewPuzzle(puzzle, level));
+  const QString problem = KeepStatistics(game_.statistics());
+  if (!problem.isEmpty()) status_.Say(problem);
+}
+
+void PuzzleExchange::ResumeLastGame() {
+  if (std::optional<SavedGame> kept = game_.TakeKeptGame()) {
+    LoadCells(kept->cells, "Resumed your last game.", "Resume Last Game", kept->facts);
+  }
+}
+
+void PuzzleExchange::OpenPuzzle() {
+  const QString path = ChooseFile(window_, QFileDialog::AcceptOpen, kOpenPuzzle);
+  if (!path.isEmpty()) OpenFile(path);
+}
+
+void PuzzleExchange::OpenPicture() {
+  const QString path = ChooseFile(window_, QFileDialog::AcceptOpen, kOpenPicture);
+  if (!path.isEmpty()) OpenFile(path);
+}
+
+// Read off the window's thread; the size is only looked up, so a pipe
+// cannot hold the window here. A picture is told from puzzle text by its
+// first bytes, whatever its name.
+void PuzzleExchange::OpenFile(const QString& path, const QString& step, bool fromCommandLine) {
+  if (IsPictureFile(path)) {
+    const std::optional<pictures::PictureReading> reading = ReadPictureOffTheWindowThread(
+        [file = path.toStdString()] { return pictures::ReadPictureFile(file); }, window_);
+    if (!reading) return status_.Say(QStringLiteral("Stopped reading %1.").arg(QuotedFileName(path)));
+    return TakePicture(*reading, QStringLiteral("Read the puzzle from %1.").arg(QuotedFileName(path)),
+                       fromCommandLine);
+  }
+  const std::optional<PuzzleRead> read = ReadOffTheWindowThread(
+      [path](const ReadProgress& progress) { return ReadPuzzleFile(path, progress); }, QFileInfo(path).size(),
+      window_);
+  if (!read) return status_.Say(QStringLiteral("Stopped reading %1.").arg(QuotedFileName(path)));
+  if (std::holds_alternative<PuzzleText>(*read)) RememberRecentFile(path);
+  TakePuzzles(*read, QStringLiteral("Opened %1.").arg(QuotedFileName(path)), step, fromCommandLine);
+}
+
+void PuzzleExchange::TakeText(const QByteArray& bytes, const QString& source, const QString& lead,
+                              const QString& step, bool fromCommandLine) {
+  const std::optional<PuzzleRead> read = ReadOffTheWindowThread(
+      [bytes, source](const ReadProgress& progress) { return ReadPuzzleBytes(bytes, source, progress); },
+      bytes.size(), window_);
+  if (!read) return status_.Say("Stopped reading the puzzle.");
+  TakePuzzles(*read, lead, step, fromCommandLine);
+}
+
+void PuzzleExchange::OpenArgument(const QString& argument) {
+  if (NamesAFile(argument)) return OpenFile(argument, "Open Puzzle", true);
+  TakeText(argument.toUtf8(), "The puzzle on the command line", "Puzzle from the command line.", "Open Puzzle",
+           true);
+}
+
+void PuzzleExchange::SavePuzzle() {
+  const PuzzleCells cells = game_.Cells();
+  SaveForm form = SaveForm::Game;
+  const QString path = ChooseFile(window_, QFileDialog::AcceptSave, kSavePuzzle, &form);
+  if (path.isEmpty()) return;
+  const QString problem = SavePuzzleFile(path, cells, form, game_.Facts());
+  if (!problem.isEmpty()) return ShowProblem(problem, false);
+  RememberRecentFile(path);
+  status_.Say(QStringLiteral("Saved %1.").arg(QuotedFileName(path)), StatusLine::Kind::AboutGrid);
+}
+
+void PuzzleExchange::CopyPuzzle() {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(PuzzleLine(game_.Puzzle())));
+  status_.Say("Copied the puzzle.", StatusLine::Kind::AboutGrid);
+}
+
+void PuzzleExchange::PastePuzzle() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (data && data->hasImage()) {
+    return TakeImage(qvariant_cast<QImage>(data->imageData()), "Read the puzzle from the pasted picture.");
+  }
+  TakeText(QGuiApplication::clipboard()->text().toUtf8(), "The clipboard", "Pasted a puzzle.", "Paste Puzzle",
+           false);
+}
+
+void PuzzleExchange::TakeDrop(const QMimeData& data) {
+  if (data.hasUrls() && data.urls().constFirst().isLocalFile()) {
+    return OpenFile(data.urls().constFirst().toLocalFile(), "Drop Puzzle");
+  }
+  if (data.hasImage()) {
+    return TakeImage(qvariant_cast<QImage>(data.imageData()), "Read the puzzle from the dropped picture.");
+  }
+  if (data.hasText()) TakeText(data.text().toUtf8(), "The dropped text", "Dropped a puzzle.", "Drop Puzzle", false);
+}
+
+// One puzzle, a saved game, or a choice among many; or why there is none.
+// What was skipped is said with the one puzzle, or above the list of many.
+void PuzzleExchange::TakePuzzles(const std::variant<PuzzleText, QString>& read, const QString& lead,
+                                 const QString& step, bool fromCommandLine) {
+  if (const QString* problem = std::get_if<QString>(&read)) return ShowProblem(*problem, fromCommandLine);
+  const PuzzleText& text = std::get<PuzzleText>(read);
+  if (text.savedGame) return LoadCells(*text.savedGame, lead, step, text.facts);
+  if (text.puzzles.size() == 1) {
+    const bool more = text.skipped > 0 || text.mixedForms;
+    const QString summary = more ? QStringLiteral(" %1.").arg(QString::fromStdString(ReadingSummary(text))) : "";
+    return LoadCells(CellsOfGivens(text.puzzles.front().givens), lead + summary, step);
+  }
+  const std::optional<std::size_t> chosen = PickPuzzle(text, window_);
+  window_->activateWindow();
+  if (!chosen) return;
+  LoadCells(CellsOfGivens(text.puzzles[*chosen].givens),
+            QStringLiteral("Puzzle %1 of %2. %3").arg(*chosen + 1).arg(text.puzzles.size()).arg(lead), step);
+}
+
+// An image handed over whole is read beside the window, as a file is.
+void PuzzleExchange::TakeImage(const QImage& image, const QString& lead) {
+  const std::optional<pictures::PictureReading> reading =
+      ReadPictureOffTheWindowThread([image] { return ReadPictureOfImage(image); }, window_);
+  if (!reading) return status_.Say("Stopped reading the picture.");
+  TakePicture(*reading, lead, false);
+}
+
+// A puzzle read from a picture counts only once a person has checked it;
+// then it is loaded as an opened one is.
+void PuzzleExchange::TakePicture(const pictures::PictureReading& reading, const QString& lead,
+                                 bool fromCommandLine) {
+  if (!reading.Read()) return ShowProblem(QString::fromStdString(reading.error), fromCommandLine);
+  const std::optional<DigitGrid> checked = CheckPicture(reading, window_);
+  window_->activateWindow();
+  if (checked) LoadCells(CellsOfGivens(*checked), lead, "Picture Puzzle");
+}
+
+void PuzzleExchange::LoadCells(const PuzzleCells& cells, const QString& lead, const QString& step,
+                               const GameFacts& facts) {
+  maker_->Cancel();
+  Arrive(lead, game_.Load(cells, facts, step.toStdString()));
+}
+
+// A puzzle has come in: the status line says whence, and then how many
+// solutions it has.
+void PuzzleExchange::Arrive(const QString& lead, bool valid) {
+  status_.Say(lead);
+  if (valid) counter_.Count(game_.GivenDigits(), lead);
+  boards_.FocusFirstCell();
+}
+
+void PuzzleExchange::ShowProblem(const QString& text, bool fromCommandLine) {
+  if (fromCommandLine) std::fprintf(stderr, "quilvane: %s\n", qPrintable(QString(text).replace("\n\n", " ")));
+  QMessageBox box(QMessageBox::Warning, "Quilvane", text, QMessageBox::Ok, window_);
+  box.exec();
+  window_->activateWindow();
+}
+
+}  // namespace quilvane
