@@ -226,6 +226,8 @@ bool Game::StartNewPuzzle(const DigitGrid& puzzle, Level level) {
   return valid;
 }
 
+std::bitset<kCellCount> Game::Repeats() const { return RepeatedEntries(grid_); }
+
 PuzzleCells Game::Cells() const { return CellsOfGrid(grid_); }
 PuzzleCells Game::Puzzle() const { return PuzzleOfGrid(grid_); }
 std::optional<DigitGrid> Game::GivenDigits() const { return quilvane::GivenDigits(grid_); }

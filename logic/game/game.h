@@ -54,6 +54,8 @@ class Game {
   bool SolveAllowed() const { return solveAllowed_; }
   // A given can be selected but never changed.
   bool MayChange(int index) const { return grid_[index].enabled; }
+  // The cells whose entry, given or the player's, repeats among their peers.
+  std::bitset<kCellCount> Repeats() const;
 
   // The five commands of the classic board (QUIT aside).
   bool Validate();      // true when no given repeats

@@ -9,7 +9,7 @@
 #include <array>
 
 #include "board/cell_moves.h"
-#include "cells/cell_index.h"
+#include "grid/grid_model.h"
 
 namespace quilvane {
 

@@ -9,7 +9,6 @@
 
 #include "board/board_colours.h"
 #include "board/hint_figure.h"
-#include "commands/player_editing.h"
 #include "marks/marks.h"
 
 namespace quilvane {
@@ -142,7 +141,7 @@ void PaintBoard(QPainter& painter, const BoardScene& scene, const QPalette& pale
   const BoardColours colours(palette);
   Reading reading;
   reading.selectedDigit = EntryDigit(scene.grid[scene.selected]);
-  if (scene.highlights.repeats) reading.repeated = RepeatedEntries(scene.grid);
+  if (scene.highlights.repeats) reading.repeated = scene.repeated;
   painter.setRenderHint(QPainter::Antialiasing, false);
   for (int index = 0; index < kCellCount; ++index) PaintCell(painter, scene, reading, colours, index);
   painter.setRenderHint(QPainter::Antialiasing, true);

@@ -7,6 +7,7 @@
 
 #include <QPalette>
 #include <QRectF>
+#include <bitset>
 #include <optional>
 
 #include "grid/grid_model.h"
@@ -32,6 +33,7 @@ struct BoardScene {
   bool markingMode = false;
   Highlights highlights;
   const std::optional<Hint>& hint;  // the hint on show, if any
+  std::bitset<kCellCount> repeated;  // entries that repeat among their peers
 };
 
 // The square of one cell within the grid's square.

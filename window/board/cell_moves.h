@@ -8,7 +8,7 @@
 #include <bitset>
 #include <optional>
 
-#include "cells/cell_index.h"
+#include "grid/grid_model.h"
 
 namespace quilvane {
 

@@ -9,7 +9,7 @@
 #include <array>
 #include <memory>
 
-#include "cells/cell_index.h"
+#include "grid/grid_model.h"
 
 class QFrame;
 class QLabel;

@@ -8,7 +8,7 @@
 #include <QPoint>
 #include <optional>
 
-#include "cells/digit_mask.h"
+#include "marks/marks.h"
 
 class QWidget;
 

@@ -101,7 +101,9 @@ void PlayerBoard::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Window));
   if (game_.Paused()) return PaintPaused(painter);
-  const BoardScene scene{game_.grid(), Square(), selected_, hasFocus(), markingMode_, highlights_, game_.shownHint()};
+  const BoardScene scene{game_.grid(),      Square(),          selected_,
+                         hasFocus(),        markingMode_,      highlights_,
+                         game_.shownHint(), game_.Repeats()};
   PaintBoard(painter, scene, palette());
 }
 

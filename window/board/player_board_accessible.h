@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <array>
 
-#include "cells/cell_index.h"
+#include "grid/grid_model.h"
 
 namespace quilvane {
 

@@ -9,9 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "game/statistics.h"
-#include "puzzle_text/puzzle_cells.h"
-#include "puzzle_text/saved_game.h"
+#include "game/game.h"
 
 namespace quilvane {
 

@@ -11,7 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "game/game_clock.h"
+#include "game/game.h"
 #include "toolkit/qt_text.h"
 
 namespace quilvane {

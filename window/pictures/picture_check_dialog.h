@@ -11,7 +11,7 @@
 #include <array>
 #include <optional>
 
-#include "cells/digit_grid.h"
+#include "game/game.h"
 #include "pictures/picture_reading.h"
 
 class QLineEdit;

@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "cells/digit_grid.h"
+#include "solving/puzzle_generator.h"
 #include "solving/puzzle_generator.h"
 
 class QPushButton;

@@ -15,7 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "puzzle_text/saved_game.h"
+#include "game/game.h"
 
 namespace quilvane {
 namespace {

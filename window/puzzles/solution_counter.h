@@ -8,10 +8,8 @@
 #include <QObject>
 #include <QString>
 #include <optional>
-#include <string>
 
-#include "cells/digit_grid.h"
-#include "solving/solution_count.h"
+#include "game/game.h"
 
 namespace quilvane {
 
@@ -32,11 +30,7 @@ class SolutionCounter : public QObject {
   void Forget() { ++serial_; }
 
  private:
-  struct Counted {
-    SolutionCount count;
-    std::string rating;  // "Hard: needs an X-Wing"; empty unless one solution
-  };
-  void Show(const Counted& counted, const QString& lead);
+  void Show(const QString& verdict, const QString& lead);
 
   StatusLine& status_;
   unsigned serial_ = 0;  // of the latest count; older ones are dropped
