@@ -188,6 +188,10 @@ void FmSudoku::ResumeOnPlayersBoard() {
 void FmSudoku::GameChanged(GameChanges changes) {
   if (changes.Has(GameChange::SolveAllowed)) boards_->classic()->cdSolve->setEnabled(game_->SolveAllowed());
   if (changes.Has(GameChange::Steps)) autosave_->Changed();
+  if (changes.Has(GameChange::Statistics)) {
+    const QString problem = KeepStatistics(game_->statistics());
+    if (!problem.isEmpty()) status_->Say(problem);
+  }
   // A hint shows until the next key or click anywhere in the program.
   if (changes.Has(GameChange::Hint)) {
     if (game_->shownHint()) qApp->installEventFilter(this); else qApp->removeEventFilter(this);
@@ -201,9 +205,8 @@ void FmSudoku::CommandStarting() {
 
 void FmSudoku::SearchStopped() { status_->Say("Search stopped"); }
 
-void FmSudoku::PuzzleSolved(std::int64_t seconds, bool counted) {
-  const QString problem = counted ? KeepStatistics(game_->statistics()) : QString();
-  status_->Say(problem.isEmpty() ? QStringLiteral("Solved in %1.").arg(ToQString(ClockText(seconds))) : problem);
+void FmSudoku::PuzzleSolved(std::int64_t seconds) {
+  status_->Say(QStringLiteral("Solved in %1.").arg(ToQString(ClockText(seconds))));
 }
 
 void FmSudoku::changeEvent(QEvent* event) {

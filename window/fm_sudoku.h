@@ -71,7 +71,7 @@ class FmSudoku : public QMainWindow, private GameObserver {
   void GameChanged(GameChanges changes) override;
   void CommandStarting() override;
   void SearchStopped() override;
-  void PuzzleSolved(std::int64_t seconds, bool counted) override;
+  void PuzzleSolved(std::int64_t seconds) override;
 
   std::unique_ptr<QtGameWindow> gameWindow_;
   std::unique_ptr<Game> game_;

@@ -188,8 +188,10 @@ void Game::ClearCell(int index) {
   ChangeGrid("Clearing", [&] { quilvane::ClearCell(grid_, index); });
 }
 
+bool Game::MayMark(int index) const { return MayChange(index) && MarksOf(grid_[index]).has_value(); }
+
 void Game::ToggleMark(int index, int digit) {
-  if (!MayChange(index) || !MarksOf(grid_[index])) return;
+  if (!MayMark(index)) return;
   ChangeGrid("Marking", [&] { quilvane::ToggleMark(grid_, index, digit); });
 }
 
@@ -223,6 +225,7 @@ bool Game::Load(const PuzzleCells& cells, const GameFacts& facts, std::string_vi
 bool Game::StartNewPuzzle(const DigitGrid& puzzle, Level level) {
   const bool valid = Load(CellsOfGivens(puzzle), GameFacts{0, LevelWord(level)}, "New Puzzle");
   statistics_.Played(level);
+  Notify(GameChange::Statistics);
   return valid;
 }
 
@@ -313,8 +316,10 @@ void Game::CountSolvedPuzzle() {
   if (helped_ || Finished()) return;
   const std::int64_t seconds = Seconds();
   StopClock();
-  if (level_) statistics_.Solved(*level_, seconds);
-  for (GameObserver* observer : observers_) observer->PuzzleSolved(seconds, level_.has_value());
+  for (GameObserver* observer : observers_) observer->PuzzleSolved(seconds);
+  if (!level_) return;
+  statistics_.Solved(*level_, seconds);
+  Notify(GameChange::Statistics);
 }
 
 }  // namespace quilvane

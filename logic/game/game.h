@@ -54,6 +54,8 @@ class Game {
   bool SolveAllowed() const { return solveAllowed_; }
   // A given can be selected but never changed.
   bool MayChange(int index) const { return grid_[index].enabled; }
+  // Marks go in a free cell that holds no number.
+  bool MayMark(int index) const;
   // The cells whose entry, given or the player's, repeats among their peers.
   std::bitset<kCellCount> Repeats() const;
 

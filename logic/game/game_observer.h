@@ -19,6 +19,7 @@ enum class GameChange : unsigned {
   Clock = 4,         // a game started or ended, paused or went on; its level or help
   Hint = 8,          // a hint was shown or put away
   KeptGame = 16,     // the last session's game was offered or taken
+  Statistics = 32,   // a new puzzle of a level was taken, or solved
 };
 
 class GameChanges {
@@ -53,12 +54,8 @@ class GameObserver {
   virtual void CommandStarting() {}
   // The search under way was stopped, by a command or the program's end.
   virtual void SearchStopped() {}
-  // The player solved the puzzle alone, in this many seconds; `counted` when
-  // it was a new puzzle of a level, so the statistics changed.
-  virtual void PuzzleSolved(std::int64_t seconds, bool counted) {
-    (void)seconds;
-    (void)counted;
-  }
+  // The player solved the puzzle alone, in this many seconds.
+  virtual void PuzzleSolved(std::int64_t seconds) { (void)seconds; }
 };
 
 }  // namespace quilvane

@@ -16,7 +16,7 @@
 
 #include "board/classic_board.h"
 #include "board/player_board.h"
-#include "game/clock_label.h"
+#include "board/clock_label.h"
 #include "window_look.h"
 
 namespace quilvane {

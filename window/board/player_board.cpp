@@ -168,10 +168,9 @@ void PlayerBoard::mousePressEvent(QMouseEvent* event) {
 }
 
 void PlayerBoard::OpenMarkPicker(const QPoint& where) {
-  const std::optional<DigitMask> marks = MarksOf(grid()[selected_]);
-  const bool editable = game_.MayChange(selected_) && marks.has_value();
+  const DigitMask marks = MarksOf(grid()[selected_]).value_or(0);
   const int index = selected_;
-  if (const std::optional<int> digit = PickMark(marks.value_or(0), editable, where, this)) {
+  if (const std::optional<int> digit = PickMark(marks, game_.MayMark(index), where, this)) {
     game_.ToggleMark(index, *digit);
   }
 }

@@ -20,7 +20,6 @@
 #include <cstdio>
 
 #include "board/boards.h"
-#include "game/game_files.h"
 #include "pictures/picture_check_dialog.h"
 #include "pictures/picture_input.h"
 #include "puzzles/new_puzzle_maker.h"
@@ -128,8 +127,6 @@ void PuzzleExchange::NewPuzzleMade(const DigitGrid& puzzle, Level level) {
   const int givens = static_cast<int>(std::count_if(puzzle.begin(), puzzle.end(), [](std::uint8_t d) { return d; }));
   const QString lead = QStringLiteral("New %1 puzzle with %2 givens.").arg(ToQString(LevelName(level))).arg(givens);
   Arrive(lead, game_.StartNewPuzzle(puzzle, level));
-  const QString problem = KeepStatistics(game_.statistics());
-  if (!problem.isEmpty()) status_.Say(problem);
 }
 
 void PuzzleExchange::ResumeLastGame() {

@@ -28,10 +28,12 @@ std::unique_ptr<QProgressDialog> MakeProgress(const QString& label, int steps, i
   dialog->setObjectName("ReadingProgress");
   dialog->setWindowTitle("Quilvane");
   dialog->setWindowModality(Qt::WindowModal);
-  dialog->setMinimumDuration(showAfterMs);
+  dialog->setMinimumDuration(0);
   dialog->setAutoClose(false);
   dialog->setAutoReset(false);
   QObject::connect(dialog.get(), &QProgressDialog::canceled, [&stop] { stop = true; });
+  // Its own timer: a busy dialog's bar has no value to time the showing by.
+  QTimer::singleShot(showAfterMs, dialog.get(), &QProgressDialog::show);
   return dialog;
 }
 
@@ -62,7 +64,6 @@ std::optional<PuzzleRead> ReadOffTheWindowThread(const std::function<PuzzleRead(
   const bool large = bytes > kProgressBytes && bytes <= static_cast<qint64>(kMaxPuzzleBytes);
   std::unique_ptr<QProgressDialog> dialog =
       large ? MakeProgress("Reading the puzzles\u2026", kSteps, 0, parent, stop) : nullptr;
-  if (dialog) dialog->show();
   QTimer refresh;
   if (dialog) QObject::connect(&refresh, &QTimer::timeout, dialog.get(), [&] { dialog->setValue(done); });
   refresh.start(kProgressRefreshMs);

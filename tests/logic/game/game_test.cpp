@@ -36,18 +36,13 @@ class FakeWindow : public GameWindow {
   std::function<void()> onTurn;
 };
 
-struct Solved {
-  std::int64_t seconds;
-  bool counted;
-  bool operator==(const Solved&) const = default;
-};
 
 class Recorder : public GameObserver {
  public:
-  void PuzzleSolved(std::int64_t seconds, bool counted) override { solved.push_back({seconds, counted}); }
+  void PuzzleSolved(std::int64_t seconds) override { solved.push_back(seconds); }
   void SearchStopped() override { ++stops; }
 
-  std::vector<Solved> solved;
+  std::vector<std::int64_t> solved;  // the seconds of each puzzle solved
   int stops = 0;
 };
 
@@ -95,7 +90,7 @@ struct EndingCase {
   const char* name;
   bool playersBoard;                       // a completed grid ends the game by itself
   std::function<void(Play&)> play;         // from a new Medium puzzle, 117 s in
-  std::vector<Solved> solved;              // what the game announced
+  std::vector<std::int64_t> solved;        // the times the game announced
   std::int64_t bestMedium;                 // 0: no best time
 };
 
@@ -117,7 +112,7 @@ TEST_P(GameEndings, EndAsTheRulesSay) {
 INSTANTIATE_TEST_SUITE_P(
     Game, GameEndings,
     testing::Values(
-        EndingCase{"SolvedAloneOnThePlayersBoard", true, [](Play& p) { p.FillInSolution(); }, {{117, true}}, 117},
+        EndingCase{"SolvedAloneOnThePlayersBoard", true, [](Play& p) { p.FillInSolution(); }, {117}, 117},
         EndingCase{"AClassicGridEndsOnlyByTheTest", false,
                    [](Play& p) {
                      p.FillInSolution();
@@ -125,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                      p.Wait(3);
                      EXPECT_TRUE(p.game.TestSolution());
                    },
-                   {{120, true}}, 120},
+                   {120}, 120},
         EndingCase{"AHintThatTellsADigitIsHelp", true,
                    [](Play& p) {
                      p.game.PlaceDigit(2, 9);  // the solution has 4 there
@@ -145,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_FALSE(p.game.ShowHint().reveals);
                      p.FillInSolution();
                    },
-                   {{117, true}}, 117},
+                   {117}, 117},
         EndingCase{"SolvedOnceOnly", false,
                    [](Play& p) {
                      p.FillInSolution();
@@ -153,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                      p.Wait(10);
                      p.game.TestSolution();
                    },
-                   {{117, true}}, 117}),
+                   {117}, 117}),
     [](const testing::TestParamInfo<EndingCase>& info) { return info.param.name; });
 
 TEST(Game, APuzzleWithoutALevelEndsWithoutStatistics) {
@@ -162,7 +157,7 @@ TEST(Game, APuzzleWithoutALevelEndsWithoutStatistics) {
   p.game.Load(CellsOfGivens(p.Givens()), GameFacts{}, "Open Puzzle");
   p.Wait(30);
   p.FillInSolution();
-  EXPECT_EQ(p.seen.solved, (std::vector<Solved>{{30, false}}));
+  EXPECT_EQ(p.seen.solved, std::vector<std::int64_t>{30});
   EXPECT_EQ(p.game.statistics(), Statistics{});
 }
 

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QtTest>
 
+#include "board/board_colours.h"
 #include "puzzles.h"
 #include "window_test_support.h"
 
@@ -35,6 +36,7 @@ class HintHelpTest : public WindowTestCase {
   void ringsGoAtTheNextClick();
   void hintPointsOutAWrongEntry();
   void xWingRingsItsPatternApartFromTheLosingCells();
+  void thePlayersBoardDrawsTheSameHintOnItsMarks();
   void hintWithoutAUniqueSolutionSaysSo();
   void hintDuringASearchJudgesTheGridAsShown();
   void helpMenuShowsItsTexts_data();
@@ -111,6 +113,49 @@ void HintHelpTest::xWingRingsItsPatternApartFromTheLosingCells() {
     QVERIFY2(ringed(losing, kLosing) && !ringed(losing), qPrintable(QString::number(losing)));
   }
   QVERIFY(!ringed(30) && !ringed(30, kLosing));
+}
+
+// The same hint on the player's board, all marks filled in: the same cells
+// ringed in the desktop's colours, and the 1 struck out of the marks of the
+// cells that lose it. A key on the board puts it away.
+void HintHelpTest::thePlayersBoardDrawsTheSameHintOnItsMarks() {
+  typeAndValidate(kXWing);
+  PlayerBoard* board = ShowPlayersBoard(*window);
+  QVERIFY(board);
+  QVERIFY(ClickMenus(*window, {"Edit", "Fill In All Marks"}));
+  QVERIFY(WindowActiveAgain(*window, board));
+  askForAHint(board);
+  QVERIFY(ui->statusText->text().startsWith("X-Wing on 1 in rows 4 and 7, columns 3 and 5"));
+  const BoardColours colours(board->palette());
+  const QImage shown = board->grab().toImage();
+  const auto ringed = [&](int cell, const QColor& colour) {
+    const QRect box = board->CellRect(cell);
+    return QColor(shown.pixel(box.center().x(), box.top() + 2)) == colour &&
+           QColor(shown.pixel(box.left() + 2, box.center().y())) == colour;
+  };
+  const auto struck = [&](int cell) {  // a stroke across the place of the mark 1
+    const QRect box = board->CellRect(cell);
+    const QPoint centre(box.left() + box.width() / 6, box.top() + box.height() / 6);
+    for (int dx = -1; dx <= 1; ++dx) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        const QColor seen(shown.pixel(centre + QPoint(dx, dy)));
+        if (std::abs(seen.red() - colours.hintLosing.red()) + std::abs(seen.green() - colours.hintLosing.green()) +
+                std::abs(seen.blue() - colours.hintLosing.blue()) < 60) {
+          return true;
+        }
+      }
+    }
+    return false;
+  };
+  for (const int corner : {29, 31, 56, 58}) QVERIFY2(ringed(corner, colours.hintRing), qPrintable(QString::number(corner)));
+  for (const int losing : {49, 65, 67}) {
+    QVERIFY2(ringed(losing, colours.hintLosing) && struck(losing), qPrintable(QString::number(losing)));
+  }
+  QVERIFY(!ringed(30, colours.hintRing) && !ringed(30, colours.hintLosing) && !struck(29));
+  QTest::keyClick(board, Qt::Key_Right);
+  const QImage after = board->grab().toImage();
+  const QRect corner = board->CellRect(29);
+  QVERIFY(QColor(after.pixel(corner.center().x(), corner.top() + 2)) != colours.hintRing);
 }
 
 void HintHelpTest::hintWithoutAUniqueSolutionSaysSo() {

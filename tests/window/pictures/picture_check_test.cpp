@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QThread>
 #include <QBuffer>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -19,6 +20,7 @@
 
 #include "pictures/picture_check_dialog.h"
 #include "pictures/picture_input.h"
+#include "puzzles/reading_task.h"
 #include "puzzles.h"
 #include "window_test_support.h"
 
@@ -79,6 +81,8 @@ class PictureCheckTest : public WindowTestCase {
   void uncertainCellsAreMarked();
   void ownWindowReadsBack_data();
   void ownWindowReadsBack();
+  void theWindowAnswersWhileAPictureIsRead();
+  void aSlowReadingCanBeCancelled();
 
  private:
   QString write(const QString& name, const QByteArray& bytes);
@@ -303,6 +307,41 @@ void PictureCheckTest::ownWindowReadsBack() {
   QString read;
   for (int digit : reading.digits) read += digit == 0 ? QString(".") : QString::number(digit);
   QCOMPARE(read, kWikipedia);
+}
+
+// The picture is read beside the window: its events go on while the reader
+// works, long before the check dialog comes up.
+void PictureCheckTest::theWindowAnswersWhileAPictureIsRead() {
+  const QString path = writeImage("grid.png", DrawnGrid(kWikipedia));
+  bool answeredBeforeTheCheck = false;
+  QTimer::singleShot(0, window.get(), [&] {
+    answeredBeforeTheCheck = window->findChild<PictureCheckDialog*>() == nullptr;
+  });
+  QStringList seen;
+  bringIn("command line", path, [](QDialog* dialog) {
+    QTest::mouseClick(dialog->findChild<QPushButton*>("load"), Qt::LeftButton);
+  }, &seen);
+  QCOMPARE(seen, QStringList{"PictureCheckDialog"});
+  QVERIFY(answeredBeforeTheCheck);
+  QCOMPARE(ShownGrid(*ui), kWikipedia);
+}
+
+// A reading that takes longer than a moment says so and can be cancelled;
+// Cancel drops it at once.
+void PictureCheckTest::aSlowReadingCanBeCancelled() {
+  DialogDriver driver([](QDialog* dialog) {
+    auto* cancel = dialog->findChild<QPushButton*>();
+    QVERIFY(cancel != nullptr);
+    QCOMPARE(cancel->text(), QString("Cancel"));
+    QTest::mouseClick(cancel, Qt::LeftButton);
+  });
+  const auto slow = [] {
+    QThread::msleep(2000);
+    return pictures::PictureReading{};
+  };
+  const std::optional<pictures::PictureReading> reading = ReadPictureOffTheWindowThread(slow, window.get());
+  QVERIFY(!reading.has_value());
+  QCOMPARE(driver.seen, QStringList{"ReadingProgress"});
 }
 
 QTEST_MAIN(PictureCheckTest)

@@ -3,7 +3,7 @@
 
 // The player's board's clock, drawn from the game's time.
 
-#include "game/clock_label.h"
+#include "board/clock_label.h"
 
 #include "toolkit/qt_text.h"
 
