@@ -16,6 +16,7 @@
 
 #include "board/cell_box.h"
 #include "board/classic_board.h"
+#include "board/finish_card.h"
 #include "game/autosave.h"
 #include "game/game_files.h"
 #include "game/statistics_dialog.h"
@@ -44,9 +45,10 @@ FmSudoku::FmSudoku(QWidget* parent)
   search_ = std::make_unique<SearchRunner>(*game_, *status_, this);
   gameWindow_->Attach(boards_->classic()->cdReset, [this] { search_->Step(); });
   exchange_ = new PuzzleExchange(*game_, *boards_, *status_, *counter_, this);
-  game_->AddObserver(this);
+  connect(boards_->finishCard(), &FinishCard::newPuzzleAsked, exchange_, &PuzzleExchange::NewPuzzle);
   ReadKeptFiles();
   CreateMenus();
+  game_->AddObserver(this);
   boards_->classic()->SetTabOrder();
   ConnectEvents();
   Load();
@@ -69,8 +71,10 @@ void FmSudoku::OpenArgument(const QString& argument) { exchange_->OpenArgument(a
 
 void FmSudoku::CreateMenus() {
   menuBar()->addMenu(exchange_->CreatePuzzleMenu());
-  menuBar()->addMenu(new EditMenu(*game_, menuBar()));
-  menuBar()->addMenu(CreateViewMenu(*boards_, *game_, [this](Board board) { ShowBoard(board); }, menuBar()));
+  menuBar()->addMenu(new EditMenu(*game_, [this](std::optional<int> wrong) { ShowChecked(wrong); }, menuBar()));
+  QMenu* view = CreateViewMenu(*boards_, *game_, [this](Board board) { ShowBoard(board); }, menuBar());
+  AddShowMistakes(view);
+  menuBar()->addMenu(view);
   menuBar()->addMenu(CreateSearchMenu());
   menuBar()->addMenu(CreateHelpMenu());
   for (CellBox* cell : boards_->classic()->V) cell->installEventFilter(this);  // files dropped on a cell
@@ -81,8 +85,22 @@ QMenu* FmSudoku::CreateSearchMenu() {
   auto* menu = new QMenu("&Search", this);
   menu->addMenu(CreateSpeedMenu(*search_, this));
   menu->addSeparator();
-  menu->addAction("&Hint", QKeySequence(Qt::CTRL | Qt::Key_H), this, &FmSudoku::ShowHint);
+  hintItem_ = menu->addAction("&Hint", QKeySequence(Qt::CTRL | Qt::Key_H), this, &FmSudoku::ShowHint);
   return menu;
+}
+
+// Mistakes are shown only when asked for, for the game under way, and say
+// what that costs.
+void FmSudoku::AddShowMistakes(QMenu* view) {
+  view->addSeparator();
+  showMistakes_ = view->addAction("Show &Mistakes");
+  showMistakes_->setObjectName("view/showMistakes");
+  showMistakes_->setCheckable(true);
+  connect(showMistakes_, &QAction::toggled, this, [this](bool on) {
+    const bool counts = on && !game_->Finished() && !game_->Helped();
+    game_->SetShowMistakes(on);
+    if (counts) status_->Say("Mistakes are shown in red. Showing them counts as help: no best time for this game.");
+  });
 }
 
 QMenu* FmSudoku::CreateHelpMenu() {
@@ -122,7 +140,7 @@ void FmSudoku::Load() {
 // ends the game, and the kept game carries on as soon as the board shows.
 void FmSudoku::ShowBoard(Board board) {
   boards_->Show(board);
-  game_->SetEndsWhenComplete(board == Board::Player);
+  game_->SetTodaysPlay(board == Board::Player);
   if (board == Board::Player) ResumeOnPlayersBoard();
 }
 
@@ -145,6 +163,16 @@ void FmSudoku::ResetClicked() {
 
 // Judges the grid as shown, also during a search, and changes nothing.
 void FmSudoku::ShowHint() { status_->Say(ToQString(game_->ShowHint().text), StatusLine::Kind::Held); }
+
+// How many numbers are wrong, never which: the check is help, and says so.
+void FmSudoku::ShowChecked(std::optional<int> wrong) {
+  if (!wrong) return status_->Say("This puzzle has no one solution to check the numbers against.");
+  QString text = *wrong == 0   ? QStringLiteral("None of your numbers is wrong.")
+                 : *wrong == 1 ? QStringLiteral("1 of your numbers is wrong.")
+                               : QStringLiteral("%1 of your numbers are wrong.").arg(*wrong);
+  if (!game_->Finished()) text += " Checking counts as help: no best time for this game.";
+  status_->Say(text, StatusLine::Kind::AboutGrid);
+}
 
 void FmSudoku::ShowHelp(const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, this);
@@ -186,8 +214,9 @@ void FmSudoku::ResumeOnPlayersBoard() {
 }
 
 void FmSudoku::GameChanged(GameChanges changes) {
-  if (changes.Has(GameChange::SolveAllowed)) boards_->classic()->cdSolve->setEnabled(game_->SolveAllowed());
+  if (changes.Has(GameChange::SolveAllowed) || changes.Has(GameChange::Clock)) FollowClock();
   if (changes.Has(GameChange::Steps)) autosave_->Changed();
+  if (changes.Has(GameChange::Puzzle)) SayVerdictOfThePuzzleBack();
   if (changes.Has(GameChange::Statistics)) {
     const QString problem = KeepStatistics(game_->statistics());
     if (!problem.isEmpty()) status_->Say(problem);
@@ -198,6 +227,26 @@ void FmSudoku::GameChanged(GameChanges changes) {
   }
 }
 
+// A paused game takes nothing but going on: the commands wait, greyed, and
+// a new game puts away the last one's card.
+void FmSudoku::FollowClock() {
+  const ClassicBoard& classic = *boards_->classic();
+  const bool paused = game_->Paused();
+  for (QPushButton* button : {classic.cdValidate, classic.CdTest, classic.cdReset}) button->setEnabled(!paused);
+  classic.cdSolve->setEnabled(game_->SolveAllowed() && !paused);
+  hintItem_->setEnabled(!paused);
+  showMistakes_->setChecked(game_->ShowsMistakes());
+  if (!game_->Finished()) boards_->finishCard()->hide();
+}
+
+// Undo or redo brought back another puzzle: what is said is of that one.
+void FmSudoku::SayVerdictOfThePuzzleBack() {
+  const std::optional<DigitGrid> givens = game_->GivenDigits();
+  const bool anyGiven = givens && std::any_of(givens->begin(), givens->end(), [](std::uint8_t d) { return d; });
+  if (anyGiven || !givens) return counter_->Count(givens, {});
+  status_->Clear();
+}
+
 void FmSudoku::CommandStarting() {
   counter_->Forget();
   status_->GridChanged();
@@ -205,8 +254,21 @@ void FmSudoku::CommandStarting() {
 
 void FmSudoku::SearchStopped() { status_->Say("Search stopped"); }
 
+// The time is said, true of the grid as it is; on the player's board a card
+// tells the rest, once.
 void FmSudoku::PuzzleSolved(std::int64_t seconds) {
-  status_->Say(QStringLiteral("Solved in %1.").arg(ToQString(ClockText(seconds))));
+  const QString time = ToQString(ClockText(seconds));
+  status_->Say(game_->Helped() ? QStringLiteral("Solved in %1, with help: no best time.").arg(time)
+                               : QStringLiteral("Solved in %1.").arg(time),
+               StatusLine::Kind::AboutGrid);
+  if (boards_->shown() != Board::Player) return;
+  Finish finish{seconds, game_->level(), game_->Helped(), std::nullopt, false};
+  if (finish.level) {
+    const LevelRecord& record = game_->statistics().Of(*finish.level);  // as it was before this game
+    finish.newBest = !finish.helped && (record.solved == 0 || seconds < record.bestSeconds);
+    if (record.solved > 0 || finish.newBest) finish.bestSeconds = finish.newBest ? seconds : record.bestSeconds;
+  }
+  boards_->finishCard()->Show(finish);
 }
 
 void FmSudoku::changeEvent(QEvent* event) {

@@ -60,6 +60,8 @@ class FmSudoku : public QMainWindow, private GameObserver {
   void TestClicked();
   void ResetClicked();
   void ShowHint();
+  void ShowChecked(std::optional<int> wrong);
+  void AddShowMistakes(QMenu* view);
   void ShowHelp(const QString& title, const QString& text);
   void ShowStatisticsDialog();
 
@@ -69,6 +71,8 @@ class FmSudoku : public QMainWindow, private GameObserver {
 
   // Following the game.
   void GameChanged(GameChanges changes) override;
+  void FollowClock();
+  void SayVerdictOfThePuzzleBack();
   void CommandStarting() override;
   void SearchStopped() override;
   void PuzzleSolved(std::int64_t seconds) override;
@@ -81,6 +85,8 @@ class FmSudoku : public QMainWindow, private GameObserver {
   std::unique_ptr<SearchRunner> search_;
   PuzzleExchange* exchange_ = nullptr;
   Autosave* autosave_ = nullptr;
+  QAction* showMistakes_ = nullptr;
+  QAction* hintItem_ = nullptr;
 };
 
 }  // namespace quilvane

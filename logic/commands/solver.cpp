@@ -35,14 +35,18 @@ bool PassesPreCheck(const TextList& working, WindowServices& window) {
 }
 
 // A try goes into the working list and the cell alike, at full size and in
-// bold; the cell keeps its alignment.
+// bold; the cell keeps its alignment. The cell's first try keeps what was
+// there before.
 [[gnu::always_inline]] inline void WriteTry(Grid& grid, int position, std::int16_t value) {
   grid.lstBin.ReplaceWithDigit(position, value);
+  if (!grid.searchTries[position]) {
+    grid.searchTries[position] = true;
+    grid.beforeTries[position] = grid[position];
+  }
   Cell& cell = grid.Edit(position);
   WriteDigit(cell.text, value);
   cell.bold = true;
   cell.points = kFullSizePoints;
-  grid.searchTries[position] = true;
 }
 
 SearchEnd Search(Grid& grid, WindowServices& window) {
@@ -85,7 +89,7 @@ SearchEnd SolveGrid(Grid& grid, WindowServices& window) {
 void TakeBackTries(Grid& grid) {
   for (int index = 0; index < kCellCount; ++index) {
     if (!grid.searchTries[index]) continue;
-    grid.Edit(index).text.clear();
+    grid.Edit(index) = grid.beforeTries[index];
     if (index < grid.lstBin.Count()) grid.lstBin.ReplaceWithDigit(index, 0);
     grid.searchTries[index] = false;
   }

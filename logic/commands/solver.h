@@ -28,10 +28,11 @@ SearchEnd SolveGrid(Grid& grid, WindowServices& window);
 // button as that command set it.
 SearchEnd RunSolveCommand(Grid& grid, WindowServices& window);
 
-// Empties the free cells a stopped search had written (its tries and the
-// "0" of cells it stepped back out of), in the cells and the working list,
-// so that the command that stopped it works on the user's puzzle. A search
-// that ended by itself keeps what it wrote: it leaves nothing to take back.
+// Gives back the free cells a stopped search had written (its tries and the
+// "0" of cells it stepped back out of) as they were before its first try,
+// temporary numbers included, with "0" in the working list, so that the
+// command that stopped it works on the user's puzzle. A search that ended by
+// itself keeps what it wrote: it leaves nothing to take back.
 void TakeBackTries(Grid& grid);
 
 // How far a search has got: its free cells, and how many hold a try 1..9.

@@ -17,6 +17,7 @@
 #include "grid_exchange.h"
 #include "hints/hint.h"
 #include "marks/marks.h"
+#include "solving/solution_count.h"
 
 namespace quilvane {
 
@@ -79,6 +80,8 @@ bool Game::ChangeGrid(std::string_view step, const std::function<void()>& change
   const std::uint64_t historyBefore = history_.Changes();
   searchStopped_ = false;
   change();
+  // Ended before the step is recorded, so that Redo brings the ending back.
+  if (todaysPlay_ && IsSolvedGrid(grid_)) EndGame();
   // A stopped search leaves no step. One that ended by itself takes in the
   // player's edits made while it ran; a command run meanwhile stopped it.
   const bool nested = history_.Changes() != historyBefore;
@@ -87,7 +90,6 @@ bool Game::ChangeGrid(std::string_view step, const std::function<void()>& change
   if (ownStep) RecordStep(step, before);
   searchStopped_ = false;
   PublishCells();
-  if (endsWhenComplete_ && IsSolvedGrid(grid_)) CountSolvedPuzzle();
   return stopped;
 }
 
@@ -122,16 +124,18 @@ bool Game::StopSearchAndTakeBackTries() {
 bool Game::StopForCommand() { return ChangeGrid({}, [] {}); }
 
 bool Game::Validate() {
+  if (Paused()) return false;
   bool valid = false;
   ChangeGrid("Validate", [this, &valid] {
     valid = RunValidateCommand(grid_, *services_);
-    if (valid && Finished()) StartClock(0, std::nullopt);
+    if (valid && Finished()) StartClock({});
   });
   return valid;
 }
 
 SearchEnd Game::Solve() {
   SearchEnd end = SearchEnd::Rejected;
+  if (Paused()) return end;
   ChangeGrid("Computer Solution", [this, &end] {
     // A search started from a turn of another's has the stage to itself;
     // the one it interrupted was stopped by then.
@@ -141,8 +145,9 @@ SearchEnd Game::Solve() {
     SetHold(GameClock::Hold::Search, false);
     searchLive_ = outerLive;
     searchStopped_ = end == SearchEnd::Stopped;
-    if (end == SearchEnd::Solved) {
+    if (end == SearchEnd::Solved && !Finished()) {
       helped_ = true;
+      CountEnding(false, Seconds());
       StopClock();
     }
   });
@@ -150,13 +155,15 @@ SearchEnd Game::Solve() {
 }
 
 bool Game::TestSolution() {
+  if (Paused()) return false;
   const bool passed = RunTestCommand(grid_, *services_);
-  if (passed) CountSolvedPuzzle();
+  if (passed) EndGame();
   PublishCells();
   return passed;
 }
 
 bool Game::Reset() {
+  if (Paused()) return false;
   return ChangeGrid("RESET", [this] {
     ClearGrid(grid_, *services_);
     ++puzzleNumber_;  // the game is over; undoing RESET brings it back
@@ -174,28 +181,30 @@ void Game::TakeTypedText(int index, std::string_view text) {
 void Game::WarnAboutTypedCharacter(char32_t code) { quilvane::WarnAboutTypedCharacter(*services_, code); }
 
 void Game::ToggleTemporaryNumber(int index) {
+  if (Paused()) return;
   ChangeGrid("Temporary Number", [this, index] { quilvane::ToggleTemporaryNumber(grid_, index); },
              ChangeKind::Edit);
 }
 
 void Game::PlaceDigit(int index, int digit) {
-  if (!MayChange(index)) return;
+  if (!MayChange(index) || Paused()) return;
   ChangeGrid("Typing", [&] { quilvane::PlaceDigit(grid_, index, digit, removeMarks_); });
 }
 
 void Game::ClearCell(int index) {
-  if (!MayChange(index)) return;
+  if (!MayChange(index) || Paused()) return;
   ChangeGrid("Clearing", [&] { quilvane::ClearCell(grid_, index); });
 }
 
 bool Game::MayMark(int index) const { return MayChange(index) && MarksOf(grid_[index]).has_value(); }
 
 void Game::ToggleMark(int index, int digit) {
-  if (!MayMark(index)) return;
+  if (!MayMark(index) || Paused()) return;
   ChangeGrid("Marking", [&] { quilvane::ToggleMark(grid_, index, digit); });
 }
 
 void Game::FillInAllMarks() {
+  if (Paused()) return;
   ChangeGrid("Fill In All Marks", [this] { quilvane::FillInAllMarks(grid_); });
 }
 
@@ -203,13 +212,25 @@ void Game::Undo() { TakeHistoryStep(&GridHistory::Undo); }
 void Game::Redo() { TakeHistoryStep(&GridHistory::Redo); }
 
 // Like any command, an undo stops a search first and takes its tries back.
+// Within one puzzle the clock runs on, but a step back before its ending
+// opens the game again, and one forward ends it again.
 void Game::TakeHistoryStep(std::optional<bool> (GridHistory::*take)(Grid&, GameMark*)) {
+  if (Paused()) return;
   std::optional<bool> solveAllowed;
   GameMark mark;
-  ChangeGrid({}, [&] { solveAllowed = (history_.*take)(grid_, &mark); });
+  bool puzzleBack = false;
+  ChangeGrid({}, [&] {
+    solveAllowed = (history_.*take)(grid_, &mark);
+    if (!solveAllowed) return;
+    puzzleBack = mark.puzzle != puzzleNumber_;
+    if (puzzleBack) return BringBackGame(mark);
+    if (mark.finished == Finished()) return;
+    SetHold(GameClock::Hold::Finished, mark.finished);
+    Notify(GameChange::Clock);
+  });
   if (!solveAllowed) return;
   SetSolveAllowed(*solveAllowed);
-  if (mark.puzzle != puzzleNumber_) BringBackGame(mark);
+  if (puzzleBack) Notify(GameChange::Puzzle);
   Notify(GameChange::Steps);
 }
 
@@ -217,7 +238,7 @@ bool Game::Load(const PuzzleCells& cells, const GameFacts& facts, std::string_vi
   bool valid = false;
   ChangeGrid(step, [&] {
     valid = LoadPuzzle(grid_, *services_, cells);
-    StartClock(facts.seconds, LevelOfWord(facts.level));  // inside, so that Redo finds the new game
+    StartClock(facts);  // inside, so that Redo finds the new game
   });
   return valid;
 }
@@ -236,7 +257,9 @@ PuzzleCells Game::Puzzle() const { return PuzzleOfGrid(grid_); }
 std::optional<DigitGrid> Game::GivenDigits() const { return quilvane::GivenDigits(grid_); }
 bool Game::HasGame() const { return CellsOfGame(grid_).has_value(); }
 
-GameFacts Game::Facts() const { return GameFacts{Seconds(), level_ ? LevelWord(*level_) : std::string()}; }
+GameFacts Game::Facts() const {
+  return GameFacts{Seconds(), level_ ? LevelWord(*level_) : std::string(), helped_};
+}
 
 std::optional<std::string> Game::GameToKeep() const {
   const std::optional<PuzzleCells> cells = CellsOfGame(grid_);
@@ -257,9 +280,15 @@ std::optional<SavedGame> Game::TakeKeptGame() {
 
 // Judges the grid as shown, also during a search, and changes nothing.
 const Hint& Game::ShowHint() {
+  static const Hint kPaused = [] {
+    Hint hint;
+    hint.text = "The game is paused: press P to go on";
+    return hint;
+  }();
+  if (Paused()) return kPaused;
   PublishCells();
   hint_ = FindHint(HintGridOf(grid_));
-  if (hint_->reveals) helped_ = true;
+  if (hint_->reveals) TakeHelp();
   Notify(GameChange::Hint);
   return *hint_;
 }
@@ -271,7 +300,7 @@ void Game::PutAwayHint() {
 }
 
 void Game::SetPaused(bool on) {
-  if (on == Paused()) return;
+  if (on == Paused() || (on && !todaysPlay_)) return;
   SetHold(GameClock::Hold::Paused, on);
   if (on) hint_.reset();  // nothing of the puzzle shows while paused
   Notify(GameChanges(GameChange::Clock) | GameChange::Hint);
@@ -279,14 +308,22 @@ void Game::SetPaused(bool on) {
 
 void Game::SetWindowActive(bool active) { SetHold(GameClock::Hold::Inactive, !active); }
 
-// A new, opened or resumed puzzle: the clock counts on from its saved time.
-void Game::StartClock(std::int64_t seconds, std::optional<Level> level) {
+void Game::SetTodaysPlay(bool on) {
+  todaysPlay_ = on;
+  if (!on) SetPaused(false);
+  Notify(GameChange::Clock);
+}
+
+// A new, opened or resumed puzzle: the clock counts on from its saved time,
+// with the help it had; mistakes are shown only when asked for again.
+void Game::StartClock(const GameFacts& facts) {
   ++puzzleNumber_;
-  clock_.Restart(seconds, now_());
+  clock_.Restart(facts.seconds, now_());
   SetHold(GameClock::Hold::Finished, false);
   SetHold(GameClock::Hold::Paused, false);  // a new game starts in view
-  level_ = level;
-  helped_ = false;
+  level_ = LevelOfWord(facts.level);
+  helped_ = facts.helped;
+  showMistakes_ = false;
   Notify(GameChange::Clock);
 }
 
@@ -310,16 +347,65 @@ void Game::BringBackGame(const GameMark& mark) {
   Notify(GameChange::Clock);
 }
 
-// A puzzle solved by the player alone stops the clock, once; a new one from
-// the Puzzle menu counts under its level.
-void Game::CountSolvedPuzzle() {
-  if (helped_ || Finished()) return;
+// A solved puzzle ends the game, once: the clock stops, and a new one from
+// the Puzzle menu counts under its level, with no best time after help.
+void Game::EndGame() {
+  if (Finished()) return;
   const std::int64_t seconds = Seconds();
   StopClock();
   for (GameObserver* observer : observers_) observer->PuzzleSolved(seconds);
-  if (!level_) return;
-  statistics_.Solved(*level_, seconds);
+  CountEnding(!helped_, seconds);
+}
+
+// Each puzzle's ending counts once, whatever undo and redo do after it.
+void Game::CountEnding(bool alone, std::int64_t seconds) {
+  if (!level_ || countedPuzzle_ == puzzleNumber_) return;
+  countedPuzzle_ = puzzleNumber_;
+  if (alone) statistics_.Solved(*level_, seconds); else statistics_.EndedWithHelp(*level_);
   Notify(GameChange::Statistics);
+}
+
+// Help marks the game under way; a finished one keeps what it earned.
+void Game::TakeHelp() {
+  if (Finished() || helped_) return;
+  helped_ = true;
+  Notify(GameChange::Clock);
+}
+
+// Worked out once for each puzzle the grid holds.
+std::optional<DigitGrid> Game::Solution() const {
+  const std::optional<DigitGrid> givens = quilvane::GivenDigits(grid_);
+  if (!givens) return std::nullopt;
+  if (!solution_ || solution_->first != *givens) {
+    DigitGrid solution{};
+    const bool one = CountSolutions(*givens, &solution) == SolutionCount::One;
+    solution_.emplace(*givens, one ? std::optional(solution) : std::nullopt);
+  }
+  return solution_->second;
+}
+
+std::bitset<kCellCount> Game::Mistakes() const {
+  std::bitset<kCellCount> wrong;
+  const std::optional<DigitGrid> solution = Solution();
+  if (!solution) return wrong;
+  for (int index = 0; index < kCellCount; ++index) {
+    const Cell& cell = grid_[index];
+    wrong[index] = cell.enabled && HoldsEntry(cell) && EntryDigit(cell) != (*solution)[index];
+  }
+  return wrong;
+}
+
+void Game::SetShowMistakes(bool on) {
+  if (on == showMistakes_ || Paused()) return;
+  showMistakes_ = on;
+  if (on) TakeHelp();
+  Notify(GameChange::Clock);
+}
+
+std::optional<int> Game::CheckMistakes() {
+  if (Paused() || !Solution()) return std::nullopt;
+  TakeHelp();
+  return static_cast<int>(Mistakes().count());
 }
 
 }  // namespace quilvane

@@ -69,7 +69,8 @@ class Game {
   void WarnAboutTypedCharacter(char32_t code);
   void ToggleTemporaryNumber(int index);
 
-  // The player's board: a given is never changed.
+  // The player's board: a given is never changed. Nothing changes the grid
+  // of a paused game: going on comes first.
   void PlaceDigit(int index, int digit);
   void ClearCell(int index);
   void ToggleMark(int index, int digit);
@@ -106,13 +107,22 @@ class Game {
   std::optional<SavedGame> TakeKeptGame();
 
   // A hint on the grid as it stands: shown until put away. One that tells
-  // a digit of the solution outright counts as help.
+  // a digit of the solution outright counts as help. A paused game shows
+  // none (its text says it is paused).
   const Hint& ShowHint();
   const std::optional<Hint>& shownHint() const { return hint_; }
   void PutAwayHint();
 
+  // Mistakes on request, each help for the game under way: the numbers of
+  // the player's that differ from the solution, marked while shown, or only
+  // counted. Nothing when the puzzle has no one solution to judge by.
+  void SetShowMistakes(bool on);
+  bool ShowsMistakes() const { return showMistakes_; }
+  std::bitset<kCellCount> Mistakes() const;
+  std::optional<int> CheckMistakes();
+
   // The clock runs while a game is under way, the window active, the game
-  // not paused and the computer not searching.
+  // not paused and the computer not searching. Only today's play pauses.
   void SetPaused(bool on);
   bool Paused() const { return clock_.Holds(GameClock::Hold::Paused); }
   void SetWindowActive(bool active);
@@ -120,9 +130,11 @@ class Game {
   bool Finished() const { return clock_.Holds(GameClock::Hold::Finished); }
   std::optional<Level> level() const { return level_; }
   bool Helped() const { return helped_; }
-  // Today's play: a grid completed without a fault ends the game at once.
-  // Without it only TEST YOUR SOLUTION does.
-  void SetEndsWhenComplete(bool on) { endsWhenComplete_ = on; }
+  // Today's play conventions: a grid completed without a fault ends the
+  // game at once, and the game can be paused. Without them only TEST YOUR
+  // SOLUTION ends it, and it goes on unpaused.
+  void SetTodaysPlay(bool on);
+  bool TodaysPlay() const { return todaysPlay_; }
 
   const Statistics& statistics() const { return statistics_; }
   void SetStatistics(const Statistics& statistics) { statistics_ = statistics; }
@@ -147,11 +159,14 @@ class Game {
   void RecordStep(std::string_view step, const GridState& before);
   void TakeHistoryStep(std::optional<bool> (GridHistory::*take)(Grid&, GameMark*));
   void SetSolveAllowed(bool allowed);
-  void StartClock(std::int64_t seconds, std::optional<Level> level);
+  void StartClock(const GameFacts& facts);
   void StopClock();
   GameMark Mark() const;
   void BringBackGame(const GameMark& mark);
-  void CountSolvedPuzzle();
+  void EndGame();
+  void CountEnding(bool alone, std::int64_t seconds);
+  void TakeHelp();
+  std::optional<DigitGrid> Solution() const;
   void SetHold(GameClock::Hold hold, bool on) { clock_.Set(hold, on, now_()); }
   void Notify(GameChanges changes);
 
@@ -171,8 +186,11 @@ class Game {
   GameClock clock_;
   std::uint32_t puzzleNumber_ = 0;  // one more for each puzzle the clock starts on
   std::optional<Level> level_;      // of a new puzzle from the Puzzle menu
-  bool helped_ = false;             // the computer solved it, or a hint told a digit
-  bool endsWhenComplete_ = false;
+  bool helped_ = false;             // the computer solved it, a hint told a digit, mistakes shown
+  std::uint32_t countedPuzzle_ = 0;  // the puzzle whose ending the statistics hold
+  bool todaysPlay_ = false;
+  bool showMistakes_ = false;
+  mutable std::optional<std::pair<DigitGrid, std::optional<DigitGrid>>> solution_;  // givens, their solution
   bool removeMarks_ = true;
   std::optional<Hint> hint_;
   std::optional<SavedGame> kept_;

@@ -16,10 +16,11 @@ namespace quilvane {
 enum class GameChange : unsigned {
   SolveAllowed = 1,  // COMPUTER SOLUTION became available, or not
   Steps = 2,         // a step was recorded, undone or redone: the game to keep changed
-  Clock = 4,         // a game started or ended, paused or went on; its level or help
+  Clock = 4,         // a game started or ended, paused or went on; its level, help or mistakes shown
   Hint = 8,          // a hint was shown or put away
   KeptGame = 16,     // the last session's game was offered or taken
-  Statistics = 32,   // a new puzzle of a level was taken, or solved
+  Statistics = 32,   // a new puzzle of a level was taken, or ended
+  Puzzle = 64,       // undo or redo brought another puzzle into the grid
 };
 
 class GameChanges {

@@ -14,7 +14,8 @@
 namespace quilvane {
 namespace {
 
-constexpr std::string_view kHeader = "# Quilvane statistics, format 1";
+constexpr std::string_view kHeader1 = "# Quilvane statistics, format 1";
+constexpr std::string_view kHeader = "# Quilvane statistics, format 2";
 constexpr std::size_t kMaxDigits = 12;
 constexpr std::size_t kMaxBytes = 64 * 1024;
 
@@ -22,30 +23,57 @@ ReadError Damaged(int line, const std::string& why) {
   return ReadError{line, "Line " + std::to_string(line) + ": the statistics are damaged here: " + why};
 }
 
-// "LEVEL PLAYED SOLVED BEST TOTAL" into its record.
-std::optional<ReadError> ReadLevelLine(const TextLine& line, std::array<LevelRecord, kLevels.size()>& records,
+constexpr std::size_t kFieldsOfFormat1 = 5;
+constexpr std::size_t kFieldsOfFormat2 = 8;
+
+std::string LineForm(int format) {
+  return format == 1 ? "\"LEVEL PLAYED SOLVED BEST TOTAL\""
+                     : "\"LEVEL PLAYED SOLVED BEST TOTAL STREAK BESTSTREAK OPEN\"";
+}
+
+// The counts after the level: whole numbers, the last of format 2 a 0 or 1.
+std::optional<std::string> ReadCounts(const std::vector<std::string_view>& fields, LevelRecord& record) {
+  std::array<std::int64_t, kFieldsOfFormat2 - 1> counts{};
+  for (std::size_t k = 1; k < fields.size(); ++k) {
+    const std::optional<std::int64_t> count = WholeNumber(fields[k], kMaxDigits);
+    if (!count) return "counts are whole numbers of at most twelve digits";
+    counts[k - 1] = *count;
+  }
+  record = LevelRecord{counts[0], counts[1], counts[2], counts[3], counts[4], counts[5], counts[6] == 1};
+  if (record.solved > record.played) return "more puzzles solved than played";
+  if (counts[6] > 1) return "the last count says whether a puzzle is open: 0 or 1";
+  if (record.streak > record.bestStreak || record.bestStreak > record.solved) {
+    return "a streak is longer than the best one, or than the puzzles solved";
+  }
+  return std::nullopt;
+}
+
+// One level's line into its record.
+std::optional<ReadError> ReadLevelLine(const TextLine& line, int format,
+                                       std::array<LevelRecord, kLevels.size()>& records,
                                        std::array<bool, kLevels.size()>& seen) {
-  const std::vector<std::string_view> fields = FieldsOf(line.text, 6);
-  if (fields.size() != 5) return Damaged(line.number, "a line reads \"LEVEL PLAYED SOLVED BEST TOTAL\"");
+  const std::vector<std::string_view> fields = FieldsOf(line.text, kFieldsOfFormat2 + 1);
+  if (fields.size() != (format == 1 ? kFieldsOfFormat1 : kFieldsOfFormat2)) {
+    return Damaged(line.number, "a line reads " + LineForm(format));
+  }
   const std::optional<Level> level = LevelOfWord(fields[0]);
   if (!level) return Damaged(line.number, "the level is easy, medium, hard or expert");
   const int at = static_cast<int>(*level);
   if (seen[at]) return Damaged(line.number, std::string(fields[0]) + " appears twice");
   seen[at] = true;
-  std::array<std::int64_t, 4> counts{};
-  for (int k = 0; k < 4; ++k) {
-    const std::optional<std::int64_t> count = WholeNumber(fields[k + 1], kMaxDigits);
-    if (!count) return Damaged(line.number, "counts are whole numbers of at most twelve digits");
-    counts[k] = *count;
-  }
-  if (counts[1] > counts[0]) return Damaged(line.number, "more puzzles solved than played");
-  records[at] = LevelRecord{counts[0], counts[1], counts[2], counts[3]};
+  if (std::optional<std::string> why = ReadCounts(fields, records[at])) return Damaged(line.number, *why);
   return std::nullopt;
 }
 
 }  // namespace
 
-void Statistics::Played(Level level) { ++records_[static_cast<int>(level)].played; }
+// A puzzle left open for a new one at its level ends the streak.
+void Statistics::Played(Level level) {
+  LevelRecord& record = records_[static_cast<int>(level)];
+  if (record.open) record.streak = 0;
+  ++record.played;
+  record.open = true;
+}
 
 void Statistics::Solved(Level level, std::int64_t seconds) {
   LevelRecord& record = records_[static_cast<int>(level)];
@@ -55,6 +83,20 @@ void Statistics::Solved(Level level, std::int64_t seconds) {
   record.bestSeconds = record.solved == 0 ? seconds : std::min(record.bestSeconds, seconds);
   ++record.solved;
   record.totalSeconds += seconds;
+  record.bestStreak = std::max(record.bestStreak, ++record.streak);
+  record.open = false;
+}
+
+void Statistics::EndedWithHelp(Level level) {
+  LevelRecord& record = records_[static_cast<int>(level)];
+  record.streak = 0;
+  record.open = false;
+}
+
+std::optional<int> Statistics::SolvedPercent(Level level) const {
+  const LevelRecord& record = Of(level);
+  if (record.played == 0) return std::nullopt;
+  return static_cast<int>((record.solved * 100 + record.played / 2) / record.played);
 }
 
 std::optional<std::int64_t> Statistics::AverageSeconds(Level level) const {
@@ -81,7 +123,8 @@ std::string WriteStatistics(const Statistics& statistics) {
   for (Level level : kLevels) {
     const LevelRecord& r = statistics.Of(level);
     text += LevelWord(level) + " " + std::to_string(r.played) + " " + std::to_string(r.solved) + " " +
-            std::to_string(r.bestSeconds) + " " + std::to_string(r.totalSeconds) + "\n";
+            std::to_string(r.bestSeconds) + " " + std::to_string(r.totalSeconds) + " " + std::to_string(r.streak) +
+            " " + std::to_string(r.bestStreak) + (r.open ? " 1" : " 0") + "\n";
   }
   return text;
 }
@@ -90,20 +133,20 @@ std::variant<Statistics, ReadError> ReadStatistics(std::string_view text) {
   if (text.size() > kMaxBytes) return ReadError{0, "The statistics file is larger than 64 KB"};
   LineCursor lines(text);
   TextLine line;
-  bool header = false;
+  int format = 0;  // none until the header is read
   Statistics statistics;
   std::array<bool, kLevels.size()> seen{};
   while (lines.Next(line)) {
     const std::string_view trimmed = Trimmed(line.text);
     if (trimmed.empty()) continue;
-    if (!header) {
-      if (trimmed != kHeader) return Damaged(line.number, "the first line should read \"" + std::string(kHeader) + "\"");
-      header = true;
+    if (format == 0) {
+      format = trimmed == kHeader ? 2 : trimmed == kHeader1 ? 1 : 0;
+      if (format == 0) return Damaged(line.number, "the first line should read \"" + std::string(kHeader) + "\"");
       continue;
     }
-    if (auto error = ReadLevelLine(line, statistics.records_, seen)) return *error;
+    if (auto error = ReadLevelLine(line, format, statistics.records_, seen)) return *error;
   }
-  if (!header) return ReadError{0, "The statistics file is empty"};
+  if (format == 0) return ReadError{0, "The statistics file is empty"};
   return statistics;
 }
 

@@ -72,9 +72,11 @@ class Grid {
   TextList lstBin;        // the working list: validation, the search, RESET
   TextList lbTest;        // the test list: TEST YOUR SOLUTION
   bool OptSmall = false;  // the look the last double click applied: small when true
-  // The free cells the search under way has written, so that a command that
-  // interrupts it can take its tries back.
+  // The free cells the search under way has written, and each as it was
+  // before the first try, so that a command that interrupts the search can
+  // give back exactly what it found there, marks included.
   std::array<bool, kCellCount> searchTries{};
+  std::array<Cell, kCellCount> beforeTries{};
 
  private:
   std::array<Cell, kCellCount> cells_{};

@@ -113,6 +113,10 @@ bool IsFrameLine(std::string_view trimmed) {
   return !trimmed.empty();
 }
 
+bool HasJunctions(std::string_view trimmed) {
+  return trimmed.find_first_not_of("-| \t") != std::string_view::npos;
+}
+
 bool IsTitleLine(std::string_view trimmed) {
   int letters = 0;
   for (std::size_t k = 0; k < trimmed.size(); k += CharSize(trimmed, k)) {

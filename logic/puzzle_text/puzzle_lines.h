@@ -56,6 +56,9 @@ std::optional<LineProblem> DamagedPuzzleLine(const TextLine& line, std::string_v
 // A line of frame characters only: '-', '=', '+', '|', '*', ':', box-drawing
 // characters and blanks. Read after rows, so "*********" stays a row.
 bool IsFrameLine(std::string_view trimmed);
+// A frame line with more than dashes, bars and blanks ('+', '=', '*', ':',
+// box drawing): a ruling, never a row of empty cells written with dashes.
+bool HasJunctions(std::string_view trimmed);
 
 // Words rather than cells: at least two letters and no long run of cells.
 bool IsTitleLine(std::string_view trimmed);

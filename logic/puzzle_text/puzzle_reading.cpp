@@ -38,10 +38,10 @@ class PuzzleGatherer {
     if (TakePuzzleLine(line, trimmed)) return;
     const std::variant<RowReading, LineProblem> read = ReadGridRow(line, trimmed);
     const auto* row = std::get_if<RowReading>(&read);
-    // Nine dashes draw a line, unless the grid marks empty cells with '-'.
-    if (row && !(row->dashesAreCells && IsFrameLine(trimmed) && !(rows_ > 0 && dashGrid_))) {
-      return TakeRow(line, *row);
-    }
+    // Nine dashes draw a line, unless the grid marks empty cells with '-';
+    // a line with junctions ('+' and the like) is a ruling whatever the grid.
+    const bool ruling = IsFrameLine(trimmed) && (HasJunctions(trimmed) || !(rows_ > 0 && dashGrid_));
+    if (row && !(row->dashesAreCells && ruling)) return TakeRow(line, *row, IsFrameLine(trimmed));
     if (IsFrameLine(trimmed)) return;
     TakeOther(line, trimmed, std::get<LineProblem>(read));
   }
@@ -78,22 +78,40 @@ class PuzzleGatherer {
     return true;
   }
 
-  void TakeRow(const TextLine& line, const RowReading& row) {
+  // dashesOnly: the row could also be read as a ruling line.
+  void TakeRow(const TextLine& line, const RowReading& row, bool dashesOnly) {
     if (rows_ == 0) {
+      CheckNotRunOn(line.number);
       grid_ = FoundPuzzle{{}, line.number, std::move(title_)};
       title_.clear();
       dashGrid_ = false;
+      dashesOnlyRow_ = 0;
     }
     dashGrid_ = dashGrid_ || row.dashesAreCells;
+    if (dashesOnly && dashesOnlyRow_ == 0) dashesOnlyRow_ = line.number;
     for (std::size_t column = 0; column < row.cells.size(); ++column) {
       grid_.givens[static_cast<std::size_t>(IndexOf(static_cast<int>(rows_), static_cast<int>(column)))] =
           row.cells[column];
     }
+    lastRowAt_ = line.number;
     if (++rows_ < kGridRows) return;
     text_.puzzles.push_back(std::move(grid_));
     text_.mixedForms = text_.mixedForms || sawLine_;
     sawGrid_ = true;
     rows_ = 0;
+    runOnFrom_ = dashesOnlyRow_;
+  }
+
+  // A grid with a row of nine dashes, and rows straight after it: the dashes
+  // may as well be a ruling, and the grid nine rows further on. Neither is
+  // loaded as a guess.
+  void CheckNotRunOn(int lineNumber) {
+    const int dashes = std::exchange(runOnFrom_, 0);
+    if (dashes == 0 || text_.puzzles.empty() || lastRowAt_ < lineNumber - 1) return;
+    text_.puzzles.pop_back();
+    Skip({dashes, 0,
+          "nine dashes may be a row of empty cells or a ruling line, so the grid's rows are not plain; "
+          "write its empty cells as '.' or '0'"});
   }
 
   // Inside a grid every line must be a row; outside, words are a title and
@@ -110,6 +128,7 @@ class PuzzleGatherer {
   }
 
   void CloseGrid() {
+    runOnFrom_ = 0;
     if (rows_ == 0) return;
     Skip({grid_.line, 0, "the grid that starts here has " + CountOf(rows_, "row") + "; a grid needs 9"});
     rows_ = 0;
@@ -123,6 +142,9 @@ class PuzzleGatherer {
   FoundPuzzle grid_;  // the grid being read, while rows_ > 0
   std::size_t rows_ = 0;
   bool dashGrid_ = false;  // the grid being read marks empty cells with '-'
+  int dashesOnlyRow_ = 0;  // the line of its first row of nine dashes, 0 for none
+  int runOnFrom_ = 0;      // that line, for the grid just completed
+  int lastRowAt_ = 0;      // the line of the last row taken
   std::string title_;      // the last line of words since the last puzzle
   std::optional<LineProblem> firstWords_;  // what to say of a text of words alone
   int oneLinePuzzleAt_ = 0;

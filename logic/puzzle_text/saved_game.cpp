@@ -22,6 +22,7 @@ constexpr std::string_view kFormatLead = ", format ";
 constexpr std::string_view kEnd = "end";
 constexpr std::string_view kTime = "time";
 constexpr std::string_view kLevel = "level";
+constexpr std::string_view kHelp = "help";
 constexpr std::size_t kMaxTimeDigits = 9;
 constexpr std::int64_t kMaxSeconds = 999'999'999;
 constexpr std::size_t kMaxLevelLength = 16;
@@ -64,15 +65,15 @@ ReadError Damaged(int line, std::string_view why) {
   return LineError(line, "the saved game is damaged here: " + std::string(why));
 }
 
-// The format named on the header line: 1 or 2.
+// The format named on the header line: 1, 2 or 3.
 std::variant<int, ReadError> CheckHeader(const TextLine& header) {
   std::string_view rest = Trimmed(header.text).substr(kMark.size());
   if (rest.substr(0, kFormatLead.size()) == kFormatLead) {
     const std::string_view format = rest.substr(kFormatLead.size());
-    if (format == "1" || format == "2") return format[0] - '0';
+    if (format == "1" || format == "2" || format == "3") return format[0] - '0';
     if (!format.empty() && format.find_first_not_of("0123456789") == std::string_view::npos) {
       return LineError(header.number, "this game was saved in format " + std::string(format) +
-                                          ", by a newer Quilvane; this version reads formats 1 and 2 only");
+                                          ", by a newer Quilvane; this version reads formats 1 to 3 only");
     }
   }
   return Damaged(header.number, "the line should read \"# Quilvane saved game, format 2\"");
@@ -83,16 +84,27 @@ bool IsLevelName(std::string_view name) {
          name.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string_view::npos;
 }
 
-// What a format 2 file says beyond the cells, each at most once.
+// What a format 2 or 3 file says beyond the cells, each at most once.
 struct FactsRead {
   GameFacts facts;
   bool time = false;
   bool level = false;
+  bool help = false;
 };
 
-// "# time SECONDS" or "# level NAME"; nothing when the line is neither.
-std::optional<std::optional<ReadError>> ReadFactLine(int number, const std::vector<std::string_view>& fields,
-                                                     FactsRead& read) {
+// "# help" (format 3): the game had help.
+std::optional<ReadError> ReadHelpLine(int number, const std::vector<std::string_view>& fields, FactsRead& read) {
+  if (read.help) return Damaged(number, "help appears twice");
+  if (fields.size() != 1) return Damaged(number, "the line reads \"# help\"");
+  read.help = read.facts.helped = true;
+  return std::nullopt;
+}
+
+// "# time SECONDS", "# level NAME" or, from format 3, "# help"; nothing when
+// the line is none of them.
+std::optional<std::optional<ReadError>> ReadFactLine(int number, int format,
+                                                     const std::vector<std::string_view>& fields, FactsRead& read) {
+  if (format >= 3 && fields[0] == kHelp) return ReadHelpLine(number, fields, read);
   const bool time = fields[0] == kTime, level = fields[0] == kLevel;
   if (!time && !level) return std::nullopt;
   bool& seen = time ? read.time : read.level;
@@ -144,13 +156,15 @@ std::optional<ReadError> CheckNothingFollows(LineCursor& lines, int endLine) {
   return std::nullopt;
 }
 
-// One line between the header and "# end": a cell, or in format 2 a fact.
+// One line between the header and "# end": a cell, or from format 2 a fact.
 std::optional<ReadError> ReadGameLine(const TextLine& line, std::string_view trimmed, int format, SavedGame& game,
                                       FactsRead& facts, std::array<bool, kCellCount>& listed) {
   if (trimmed.front() != '#') return Damaged(line.number, "every line after the first starts with '#'");
   const std::vector<std::string_view> fields = FieldsOf(trimmed.substr(1), 4);
   if (format >= 2 && !fields.empty()) {
-    if (std::optional<std::optional<ReadError>> fact = ReadFactLine(line.number, fields, facts)) return *fact;
+    if (std::optional<std::optional<ReadError>> fact = ReadFactLine(line.number, format, fields, facts)) {
+      return *fact;
+    }
   }
   return ReadCellLine(line, fields, game.cells, listed);
 }
@@ -207,10 +221,12 @@ std::optional<std::string> WriteGame(const PuzzleCells& cells, std::string_view 
 
 std::optional<std::string> WritePuzzleFile(const PuzzleCells& cells) { return WriteGame(cells, "1", {}); }
 
+// A game without help stays in format 2, which older versions read.
 std::optional<std::string> WritePuzzleFile(const PuzzleCells& cells, const GameFacts& facts) {
   std::string lines = "# " + std::string(kTime) + " " + std::to_string(std::clamp<std::int64_t>(facts.seconds, 0, kMaxSeconds)) + "\n";
   if (IsLevelName(facts.level)) lines += "# " + std::string(kLevel) + " " + facts.level + "\n";
-  return WriteGame(cells, "2", lines);
+  if (facts.helped) lines += "# " + std::string(kHelp) + "\n";
+  return WriteGame(cells, facts.helped ? "3" : "2", lines);
 }
 
 std::string TooLargeToSaveMessage() {

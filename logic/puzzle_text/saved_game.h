@@ -31,8 +31,14 @@
 // (the clock, at most nine digits) and, for a puzzle the program made,
 // "# level NAME" (lowercase letters), each at most once, anywhere between the
 // header and "# end". Writers put them right after the header. A format 1
-// file reads as a game with no time spent and no level. A later format gets
-// a new number on line 2; this version refuses numbers other than 1 and 2.
+// file reads as a game with no time spent and no level.
+//
+// Format 3 is format 2 with "# help" (at most once, among the facts): the
+// game had help (a hint that told a digit, the computer's solution, a check
+// for mistakes), so it earns no best time. Writers use format 3 only for a
+// game with help, so that a game without any stays readable by versions that
+// know format 2 alone. A later format gets a new number on line 2; this
+// version refuses numbers other than 1 to 3.
 
 #include <cstdint>
 #include <optional>
@@ -48,10 +54,11 @@
 
 namespace quilvane {
 
-// What a game has cost beyond its cells (format 2).
+// What a game has cost beyond its cells (formats 2 and 3).
 struct GameFacts {
   std::int64_t seconds = 0;  // 0..999,999,999
   std::string level;         // empty: not a puzzle the program made
+  bool helped = false;       // format 3
   bool operator==(const GameFacts&) const = default;
 };
 
@@ -63,8 +70,9 @@ struct SavedGame {
 // The saved game, format 1. Empty when it would be larger than kMaxPuzzleBytes (only
 // cells holding megabytes of text get there), as it could not be opened again.
 std::optional<std::string> WritePuzzleFile(const PuzzleCells& cells);
-// The same in format 2, with the facts; seconds are clamped to what the
-// format holds, and a level that is not lowercase letters is left out.
+// The same in format 2 (3 when the game had help), with the facts; seconds
+// are clamped to what the format holds, and a level that is not lowercase
+// letters is left out.
 std::optional<std::string> WritePuzzleFile(const PuzzleCells& cells, const GameFacts& facts);
 // What to tell the player when WritePuzzleFile gives nothing.
 std::string TooLargeToSaveMessage();

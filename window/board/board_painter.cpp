@@ -47,6 +47,16 @@ void PaintNumber(QPainter& painter, const QRectF& cell, const Cell& content, QCo
   painter.drawText(cell, Qt::AlignCenter, QString::fromStdString(content.text));
 }
 
+// A number that differs from the solution: in the repeats' red, struck through.
+void PaintMistake(QPainter& painter, const QRectF& cell, const Cell& content, const BoardColours& colours,
+                  const QColor& background) {
+  const QColor ink = ReadableOn(colours.repeat, background);
+  PaintNumber(painter, cell, content, ink, background);
+  painter.setPen(QPen(ink, std::max<qreal>(1.5, cell.width() / 24)));
+  const QRectF inner = cell.adjusted(cell.width() * 0.2, cell.height() * 0.2, -cell.width() * 0.2, -cell.height() * 0.2);
+  painter.drawLine(inner.bottomLeft(), inner.topRight());
+}
+
 void PaintMarks(QPainter& painter, const QRectF& cell, DigitMask marks, const BoardScene& scene, const Reading& reading,
                 const BoardColours& colours, const QColor& background) {
   // A touch heavier than regular, so that strokes this small keep a solid core.
@@ -86,6 +96,7 @@ void PaintCell(QPainter& painter, const BoardScene& scene, const Reading& readin
   if (HoldsEntry(content)) {
     QColor ink = content.enabled ? colours.entry : colours.given;
     if (scene.highlights.repeats && reading.repeated.test(index)) ink = colours.repeat;
+    if (scene.mistakes.test(index)) return PaintMistake(painter, cell, content, colours, background);
     return PaintNumber(painter, cell, content, ink, background);
   }
   if (const std::optional<DigitMask> marks = MarksOf(content)) {

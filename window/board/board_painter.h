@@ -34,6 +34,7 @@ struct BoardScene {
   Highlights highlights;
   const std::optional<Hint>& hint;  // the hint on show, if any
   std::bitset<kCellCount> repeated;  // entries that repeat among their peers
+  std::bitset<kCellCount> mistakes;  // the player's numbers that differ from the solution, when shown
 };
 
 // The square of one cell within the grid's square.

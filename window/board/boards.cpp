@@ -17,6 +17,7 @@
 #include "board/classic_board.h"
 #include "board/player_board.h"
 #include "board/clock_label.h"
+#include "board/finish_card.h"
 #include "window_look.h"
 
 namespace quilvane {
@@ -51,6 +52,7 @@ QWidget* Boards::CreatePlayerPage(Game& game) {
   playerPage_ = new QWidget(this);
   playerPage_->setObjectName("PlayerPage");
   player_ = new PlayerBoard(game, playerPage_);
+  finishCard_ = new FinishCard(player_);
   clock_ = new ClockLabel(game, playerPage_);
   auto* row = new QHBoxLayout(playerPage_);
   row->addWidget(player_, 1);

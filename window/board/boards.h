@@ -14,6 +14,7 @@ namespace quilvane {
 
 class ClassicBoard;
 class ClockLabel;
+class FinishCard;
 class Game;
 class PlayerBoard;
 
@@ -30,6 +31,7 @@ class Boards : public QWidget {
 
   ClassicBoard* classic() const { return classic_; }
   PlayerBoard* player() const { return player_; }
+  FinishCard* finishCard() const { return finishCard_; }
   Board shown() const { return shown_; }
   static Board Saved();
 
@@ -52,6 +54,7 @@ class Boards : public QWidget {
   ClassicBoard* classic_;
   QWidget* playerPage_ = nullptr;
   PlayerBoard* player_ = nullptr;
+  FinishCard* finishCard_ = nullptr;
   ClockLabel* clock_ = nullptr;
   QVBoxLayout* playerSide_ = nullptr;
   Board shown_ = Board::Classic;

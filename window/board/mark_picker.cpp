@@ -9,7 +9,7 @@
 
 namespace quilvane {
 
-std::optional<int> PickMark(DigitMask marks, bool editable, const QPoint& where, QWidget* parent) {
+std::optional<int> PickMark(DigitMask marks, const QPoint& where, QWidget* parent) {
   QMenu menu(parent);
   menu.setObjectName("markPicker");
   menu.setTitle("Marks");
@@ -18,7 +18,6 @@ std::optional<int> PickMark(DigitMask marks, bool editable, const QPoint& where,
     action->setData(digit);
     action->setCheckable(true);
     action->setChecked(marks & DigitBit(digit));
-    action->setEnabled(editable);
   }
   const QAction* chosen = menu.exec(where);
   if (!chosen) return std::nullopt;

@@ -15,8 +15,8 @@ class QWidget;
 namespace quilvane {
 
 // Shows the digits 1..9 at `where` (global pixels), the cell's marks
-// checked, and returns the digit chosen; nothing when dismissed. With
-// `editable` false every digit is shown but disabled (a given or a number).
-std::optional<int> PickMark(DigitMask marks, bool editable, const QPoint& where, QWidget* parent);
+// checked, and returns the digit chosen; nothing when dismissed. Only a
+// cell that can take marks is offered it.
+std::optional<int> PickMark(DigitMask marks, const QPoint& where, QWidget* parent);
 
 }  // namespace quilvane

@@ -101,9 +101,9 @@ void PlayerBoard::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Window));
   if (game_.Paused()) return PaintPaused(painter);
-  const BoardScene scene{game_.grid(),      Square(),          selected_,
-                         hasFocus(),        markingMode_,      highlights_,
-                         game_.shownHint(), game_.Repeats()};
+  const BoardScene scene{game_.grid(),      Square(),        selected_,
+                         hasFocus(),        markingMode_,    highlights_,
+                         game_.shownHint(), game_.Repeats(), game_.ShowsMistakes() ? game_.Mistakes() : std::bitset<kCellCount>()};
   PaintBoard(painter, scene, palette());
 }
 
@@ -158,19 +158,24 @@ bool PlayerBoard::MoveKey(const QKeyEvent& event) {
   return true;
 }
 
+// A click on a paused board goes on.
 void PlayerBoard::mousePressEvent(QMouseEvent* event) {
-  if (game_.Paused()) return event->accept();
+  if (game_.Paused()) {
+    game_.SetPaused(false);
+    return event->accept();
+  }
   const int index = CellAt(event->position().toPoint());
   if (index < 0) return QWidget::mousePressEvent(event);
   setFocus(Qt::MouseFocusReason);
   Select(index);
-  if (event->button() == Qt::RightButton) OpenMarkPicker(event->globalPosition().toPoint());
+  // Only a cell that can take marks offers them.
+  if (event->button() == Qt::RightButton && game_.MayMark(index)) OpenMarkPicker(event->globalPosition().toPoint());
 }
 
 void PlayerBoard::OpenMarkPicker(const QPoint& where) {
   const DigitMask marks = MarksOf(grid()[selected_]).value_or(0);
   const int index = selected_;
-  if (const std::optional<int> digit = PickMark(marks, game_.MayMark(index), where, this)) {
+  if (const std::optional<int> digit = PickMark(marks, where, this)) {
     game_.ToggleMark(index, *digit);
   }
 }

@@ -21,18 +21,30 @@ QString TimeOrDash(std::optional<std::int64_t> seconds) {
   return seconds ? ToQString(ClockText(*seconds)) : QStringLiteral("\u2013");
 }
 
+QString PercentOrDash(std::optional<int> percent) {
+  return percent ? QStringLiteral("%1%").arg(*percent) : QStringLiteral("\u2013");
+}
+
+// One row of the table: what was played and solved, the times, and the streaks.
+QStringList RowOf(const Statistics& statistics, Level level) {
+  const LevelRecord& record = statistics.Of(level);
+  const std::optional<std::int64_t> best = record.solved > 0 ? std::optional(record.bestSeconds) : std::nullopt;
+  return {QString::number(record.played),         QString::number(record.solved),
+          TimeOrDash(best),                        TimeOrDash(statistics.AverageSeconds(level)),
+          PercentOrDash(statistics.SolvedPercent(level)), QString::number(record.streak),
+          QString::number(record.bestStreak)};
+}
+
 QTableWidget* MakeTable(const Statistics& statistics, QWidget* parent) {
-  auto* table = new QTableWidget(static_cast<int>(kLevels.size()), 4, parent);
+  const QStringList columns{"Played", "Solved", "Best Time", "Average Time", "Solved Share", "Streak", "Best Streak"};
+  auto* table = new QTableWidget(static_cast<int>(kLevels.size()), static_cast<int>(columns.size()), parent);
   table->setObjectName("statisticsTable");
-  table->setHorizontalHeaderLabels({"Played", "Solved", "Best Time", "Average Time"});
+  table->setHorizontalHeaderLabels(columns);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   for (Level level : kLevels) {
     const int row = static_cast<int>(level);
-    const LevelRecord& record = statistics.Of(level);
     table->setVerticalHeaderItem(row, new QTableWidgetItem(ToQString(LevelName(level))));
-    const std::optional<std::int64_t> best = record.solved > 0 ? std::optional(record.bestSeconds) : std::nullopt;
-    const QStringList cells = {QString::number(record.played), QString::number(record.solved), TimeOrDash(best),
-                               TimeOrDash(statistics.AverageSeconds(level))};
+    const QStringList cells = RowOf(statistics, level);
     for (int column = 0; column < cells.size(); ++column) {
       auto* item = new QTableWidgetItem(cells[column]);
       item->setTextAlignment(Qt::AlignCenter);
@@ -55,7 +67,7 @@ void ShowStatistics(const Statistics& statistics, QWidget* parent) {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   layout->addWidget(buttons);
-  dialog.resize(520, 240);
+  dialog.resize(720, 240);
   dialog.exec();
 }
 

@@ -116,8 +116,6 @@ void PuzzleExchange::GameChanged(GameChanges changes) {
   if (changes.Has(GameChange::KeptGame) && resumeItem_) resumeItem_->setEnabled(game_.HasKeptGame());
 }
 
-// The search stops at once, and gives back the user's puzzle, which stays
-// if the new one is cancelled.
 void PuzzleExchange::NewPuzzle(Level level) {
   game_.StopForCommand();
   maker_->Make(level);

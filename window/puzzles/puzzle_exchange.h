@@ -44,12 +44,14 @@ class PuzzleExchange : public QObject, public GameObserver {
   // the cells is read as a puzzle.
   void TakeDrop(const QMimeData& data);
   void ResumeLastGame();
+  // The search stops at once, and gives back the user's puzzle, which stays
+  // if the new one is cancelled.
+  void NewPuzzle(Level level);
   // As if typed and validated; whatever the grid held before is gone. step
   // names the change for Undo; facts carry a saved game's clock and level.
   void LoadCells(const PuzzleCells& cells, const QString& lead, const QString& step, const GameFacts& facts = {});
 
  private:
-  void NewPuzzle(Level level);
   void NewPuzzleMade(const DigitGrid& puzzle, Level level);
   void OpenPuzzle();
   void OpenPicture();

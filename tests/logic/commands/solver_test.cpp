@@ -264,20 +264,21 @@ class StoppedSearch : public testing::Test {
   RecordingWindow window;
 };
 
-TEST_F(StoppedSearch, TakingBackTriesEmptiesEveryCellItWroteAndNothingElse) {
+// Every cell the search wrote is given back as it was before its first try,
+// the temporary number in cell 1 with its small look; the rest is untouched.
+TEST_F(StoppedSearch, TakingBackTriesGivesBackEveryCellItWroteAsItWas) {
   const std::string during = Texts(grid);
   TakeBackTries(grid);
+  Grid before = GridFromPuzzle(givens);
+  MakeTemporary(before, 1, "7");
+  MakeTemporary(before, 80, "5");
   for (int index = 0; index < kCellCount; ++index) {
-    if (givens[index] != '.') {
-      EXPECT_EQ(grid[index].text, std::string(1, givens[index])) << index;
-    } else if (index == 80) {
-      EXPECT_EQ(grid[80].text, "5");  // never reached: the temporary number stays
-    } else {
-      EXPECT_EQ(grid[index].text, "") << index;
-      EXPECT_EQ(grid.lstBin.Text(index), "0") << index;
-    }
+    const Cell expected{before[index].text, givens[index] == '.', before[index].points, before[index].bold,
+                        before[index].centred};
+    EXPECT_EQ(grid[index], expected) << index;
+    if (givens[index] == '.') EXPECT_EQ(grid.lstBin.Text(index), "0") << index;
   }
-  EXPECT_NE(during.substr(0, 2), "1.");  // the search did reach cell 1
+  EXPECT_NE(during.substr(0, 2), "17");  // the search did reach cell 1
 }
 
 TEST_F(StoppedSearch, ProgressCountsFreeCellsAndTheTriesInThem) {

@@ -100,7 +100,7 @@ class GameEndings : public testing::TestWithParam<EndingCase> {};
 
 TEST_P(GameEndings, EndAsTheRulesSay) {
   Play p;
-  p.game.SetEndsWhenComplete(GetParam().playersBoard);
+  p.game.SetTodaysPlay(GetParam().playersBoard);
   p.game.StartNewPuzzle(p.Givens(), Level::Medium);
   p.Wait(117);
   GetParam().play(p);
@@ -121,14 +121,45 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_TRUE(p.game.TestSolution());
                    },
                    {120}, 120},
-        EndingCase{"AHintThatTellsADigitIsHelp", true,
+        EndingCase{"AHintThatTellsADigitIsHelpButTheGameStillEnds", true,
                    [](Play& p) {
                      p.game.PlaceDigit(2, 9);  // the solution has 4 there
                      EXPECT_TRUE(p.game.ShowHint().reveals);
                      EXPECT_TRUE(p.game.Helped());
                      p.FillInSolution();
+                     EXPECT_TRUE(p.game.Finished());
                    },
-                   {}, 0},
+                   {117}, 0},
+        EndingCase{"ACheckIsHelp", true,
+                   [](Play& p) {
+                     p.game.PlaceDigit(2, 9);
+                     p.game.PlaceDigit(3, 6);  // right
+                     EXPECT_EQ(p.game.CheckMistakes(), 1);
+                     EXPECT_TRUE(p.game.Helped());
+                     p.FillInSolution();
+                   },
+                   {117}, 0},
+        EndingCase{"ShowingMistakesIsHelp", true,
+                   [](Play& p) {
+                     p.game.SetShowMistakes(true);
+                     p.game.PlaceDigit(2, 9);
+                     EXPECT_EQ(p.game.Mistakes(), std::bitset<kCellCount>().set(2));
+                     p.FillInSolution();
+                     EXPECT_TRUE(p.game.Mistakes().none());
+                   },
+                   {117}, 0},
+        EndingCase{"UndoAfterTheEndOpensTheGameAndItCountsOnce", true,
+                   [](Play& p) {
+                     p.FillInSolution();
+                     p.game.Undo();
+                     EXPECT_FALSE(p.game.Finished());
+                     p.Wait(5);
+                     p.game.Redo();
+                     EXPECT_TRUE(p.game.Finished());
+                     p.game.Undo();
+                     p.FillInSolution();
+                   },
+                   {117, 122}, 117},
         EndingCase{"TheComputersSolutionIsHelp", true,
                    [](Play& p) {
                      EXPECT_EQ(p.game.Solve(), SearchEnd::Solved);
@@ -151,9 +182,71 @@ INSTANTIATE_TEST_SUITE_P(
                    {117}, 117}),
     [](const testing::TestParamInfo<EndingCase>& info) { return info.param.name; });
 
+// A game with help stays one across sessions: its saved facts say so.
+TEST(Game, HelpIsKeptWithTheGame) {
+  Play p;
+  p.game.SetTodaysPlay(true);
+  p.game.StartNewPuzzle(p.Givens(), Level::Medium);
+  p.game.PlaceDigit(2, 9);
+  p.game.ShowHint();
+  p.Wait(50);
+  const GameFacts facts = p.game.Facts();
+  EXPECT_EQ(facts, (GameFacts{50, "medium", true}));
+  Play later;
+  later.game.SetTodaysPlay(true);
+  later.game.Load(CellsOfGivens(later.Givens()), facts, "Resume Last Game");
+  EXPECT_TRUE(later.game.Helped());
+  later.FillInSolution();
+  EXPECT_EQ(later.seen.solved, std::vector<std::int64_t>{50});
+  EXPECT_EQ(later.game.statistics().Of(Level::Medium).solved, 0);
+}
+
+TEST(Game, TheComputersSolutionEndsTheStreak) {
+  Play p;
+  p.game.SetTodaysPlay(true);
+  p.game.StartNewPuzzle(p.Givens(), Level::Easy);
+  p.FillInSolution();
+  p.game.StartNewPuzzle(p.Givens(), Level::Easy);
+  EXPECT_EQ(p.game.statistics().Of(Level::Easy).streak, 1);
+  p.game.Solve();
+  EXPECT_EQ(p.game.statistics().Of(Level::Easy).streak, 0);
+  EXPECT_EQ(p.game.statistics().Of(Level::Easy).bestStreak, 1);
+  EXPECT_TRUE(p.seen.solved.size() == 1);  // the computer's solution is no ending of the player's
+}
+
+// Nothing works on a paused grid but going on; only today's play pauses.
+TEST(Game, APausedGameTakesNothingButGoingOn) {
+  Play p;
+  p.game.StartNewPuzzle(p.Givens(), Level::Easy);
+  p.game.SetPaused(true);
+  EXPECT_FALSE(p.game.Paused());  // the classic board does not pause
+  p.game.SetTodaysPlay(true);
+  p.game.PlaceDigit(2, 4);
+  p.game.SetPaused(true);
+  ASSERT_TRUE(p.game.Paused());
+  const std::string shown = p.Shown();
+  p.game.Undo();
+  p.game.PlaceDigit(3, 6);
+  p.game.ToggleMark(4, 1);
+  p.game.FillInAllMarks();
+  p.game.Reset();
+  p.game.Validate();
+  EXPECT_EQ(p.game.Solve(), SearchEnd::Rejected);
+  EXPECT_FALSE(p.game.TestSolution());
+  EXPECT_EQ(p.Shown(), shown);
+  EXPECT_FALSE(p.game.ShowHint().placement.has_value());
+  EXPECT_FALSE(p.game.shownHint().has_value());
+  EXPECT_EQ(p.game.CheckMistakes(), std::nullopt);
+  EXPECT_FALSE(p.game.Helped());
+  p.game.SetTodaysPlay(false);  // the classic board goes on
+  EXPECT_FALSE(p.game.Paused());
+  p.game.Undo();
+  EXPECT_EQ(p.game.grid()[2].text, "");
+}
+
 TEST(Game, APuzzleWithoutALevelEndsWithoutStatistics) {
   Play p;
-  p.game.SetEndsWhenComplete(true);
+  p.game.SetTodaysPlay(true);
   p.game.Load(CellsOfGivens(p.Givens()), GameFacts{}, "Open Puzzle");
   p.Wait(30);
   p.FillInSolution();
@@ -188,7 +281,11 @@ TEST_P(GameHoldsTheClock, StandStillWhileHeld) {
 
 INSTANTIATE_TEST_SUITE_P(
     Game, GameHoldsTheClock,
-    testing::Values(ClockCase{"Paused", [](Play& p) { p.game.SetPaused(true); },
+    testing::Values(ClockCase{"Paused",
+                              [](Play& p) {
+                                p.game.SetTodaysPlay(true);
+                                p.game.SetPaused(true);
+                              },
                               [](Play& p) { p.game.SetPaused(false); }},
                     ClockCase{"WindowInactive", [](Play& p) { p.game.SetWindowActive(false); },
                               [](Play& p) { p.game.SetWindowActive(true); }}),

@@ -33,6 +33,21 @@ const std::string kBoxed =
     "| . . . | 4 1 9 | . . 5 |\n"
     "| . . . | . 8 . | . 7 9 |\n"
     "+-------+-------+-------+\n";
+// The same framed by hand, with '-' for every empty cell.
+const std::string kBoxedDashes =
+    "+---+---+---+\n"
+    "|53-|-7-|---|\n"
+    "|6--|195|---|\n"
+    "|-98|---|-6-|\n"
+    "+---+---+---+\n"
+    "|8--|-6-|--3|\n"
+    "|4--|8-3|--1|\n"
+    "|7--|-2-|--6|\n"
+    "+---+---+---+\n"
+    "|-6-|---|28-|\n"
+    "|---|419|--5|\n"
+    "|---|-8-|-79|\n"
+    "+---+---+---+\n";
 // Platinum Blonde, for lists; written with every empty mark a line allows.
 const std::string kOther = "_*-0...12........3..23..4....18....5.6..7.8.......9.....85.....9...4.5..47...6...";
 const std::string kOtherAsRead = ".......12........3..23..4....18....5.6..7.8.......9.....85.....9...4.5..47...6...";
@@ -215,6 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{2, kLine}}},
         ReadCase{"DashesForEmptyCells", GridOf(kLastRowEmpty, "", '-'), {{1, kLastRowEmpty}}},
         ReadCase{"SpacedDashesForEmptyCells", GridOf(kLastRowEmpty, " ", '-'), {{1, kLastRowEmpty}}},
+        ReadCase{"FramedDashesForEmptyCells", kBoxedDashes, {{2, kLine}}},
         ReadCase{"NineDashesBetweenGridsDrawALine", "---------\n" + kRows + "---------\n" + kRows,
                  {{2, kLine}, {12, kLine}}},
         ReadCase{"SpreadsheetRows", GridOf(kLastRowEmpty, ",", ' '), {{1, kLastRowEmpty}}},
@@ -280,6 +296,14 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"Nothing", "", 0, kNoPuzzle},
         ErrorCase{"OnlyCommentsAndBlanks", "# nothing\n\n   \n\t\n# here\n", 0, kNoPuzzle},
         ErrorCase{"OnlySeparators", "------+-------+------\n| | |\n", 0, kNoPuzzle},
+        // Nine dashes between the boxes' rows, in a grid that marks empty
+        // cells with dashes: rulings, or rows of empty cells?
+        ErrorCase{"NineDashesMayBeRowsOrRulings",
+                  "53--7----\n6--195---\n-98----6-\n---------\n8---6---3\n4--8-3--1\n7---2---6\n---------\n"
+                  "-6----28-\n---419--5\n----8--79\n",
+                  4,
+                  "Line 4: nine dashes may be a row of empty cells or a ruling line, so the grid's rows are not "
+                  "plain; write its empty cells as '.' or '0'"},
         ErrorCase{"ByteOrderMarkOnly", "\xEF\xBB\xBF", 0, kNoPuzzle},
         ErrorCase{"EightyCells", "# short\n\n\n" + kLine.substr(0, 80) + "\n", 4,
                   "Line 4: 80 cells; a puzzle line needs 81"},

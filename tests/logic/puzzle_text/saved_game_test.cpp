@@ -73,6 +73,18 @@ TEST(WritePuzzleFile, WritesTheTimeAndLevelInFormatTwo) {
                                                                 "# end\n");
 }
 
+// Format 3: a game with help says so, and only such a game is written in it.
+TEST(WritePuzzleFile, WritesHelpInFormatThree) {
+  const PuzzleCells cells = Game({{2, {CellKind::Entry, "4"}}});
+  EXPECT_EQ(WritePuzzleFile(cells, GameFacts{117, "medium", true}), kLine + "\n" +
+                                                                         "# Quilvane saved game, format 3\n"
+                                                                         "# time 117\n"
+                                                                         "# level medium\n"
+                                                                         "# help\n"
+                                                                         "# entry r1c3 4\n"
+                                                                         "# end\n");
+}
+
 struct FactsCase {
   std::string name;
   GameFacts written;
@@ -98,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
     Facts, SavedGameFacts,
     testing::Values(FactsCase{"TimeAndLevel", {754, "expert"}, {754, "expert"}},
                     FactsCase{"NoLevel", {3, ""}, {3, ""}},
+                    FactsCase{"Helped", {117, "medium", true}, {117, "medium", true}},
                     FactsCase{"LevelNotLowercase", {3, "Hard"}, {3, ""}},
                     FactsCase{"NegativeTime", {-8, "easy"}, {0, "easy"}},
                     FactsCase{"TimeBeyondTheFormat", {5'000'000'000, ""}, {999'999'999, ""}}),
@@ -234,13 +247,14 @@ TEST_P(DamagedSavedGame, IsRefusedWithTheLine) {
 
 const std::string kHeader = "# Quilvane saved game, format 1\n";
 const std::string kHeader2 = "# Quilvane saved game, format 2\n";
+const std::string kHeader3 = "# Quilvane saved game, format 3\n";
 const std::string kDamaged = "the saved game is damaged here: ";
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, DamagedSavedGame,
     testing::Values(
-        DamagedCase{"NewerFormat", "# Quilvane saved game, format 3\n# end\n", 2,
-                    "Line 2: this game was saved in format 3, by a newer Quilvane; this version reads formats 1 and 2 only"},
+        DamagedCase{"NewerFormat", "# Quilvane saved game, format 4\n# end\n", 2,
+                    "Line 2: this game was saved in format 4, by a newer Quilvane; this version reads formats 1 to 3 only"},
         DamagedCase{"HeaderWithoutFormat", "# Quilvane saved game\n# end\n", 2,
                     "Line 2: " + kDamaged + "the line should read \"# Quilvane saved game, format 2\""},
         DamagedCase{"HeaderWithOddFormat", "# Quilvane saved game, format one\n# end\n", 2,
@@ -284,6 +298,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "Line 3: " + kDamaged + "the line reads \"# time SECONDS\" or \"# level NAME\""},
         DamagedCase{"LevelCapitalised", kHeader2 + "# level Easy\n# end\n", 3,
                     "Line 3: " + kDamaged + "a level is named in lowercase letters"},
+        DamagedCase{"HelpInFormatTwo", kHeader2 + "# help\n# end\n", 3,
+                    "Line 3: " + kDamaged + "a cell line reads \"# KIND rRcC TEXT\""},
+        DamagedCase{"HelpTwice", kHeader3 + "# help\n# help\n# end\n", 4, "Line 4: " + kDamaged + "help appears twice"},
+        DamagedCase{"HelpWithAValue", kHeader3 + "# help yes\n# end\n", 3,
+                    "Line 3: " + kDamaged + "the line reads \"# help\""},
         DamagedCase{"CellLineInFormatTwo", kHeader2 + "# pencil r1c3 4\n# end\n", 3,
                     "Line 3: " + kDamaged + "a cell is given, entry, temporary or empty"},
         DamagedCase{"CommentAfterTheEnd", kHeader + "# entry r1c3 4\n# end\n# more\n", 5,
