@@ -244,7 +244,7 @@ void FmSudoku::SayVerdictOfThePuzzleBack() {
   const std::optional<DigitGrid> givens = game_->GivenDigits();
   const bool anyGiven = givens && std::any_of(givens->begin(), givens->end(), [](std::uint8_t d) { return d; });
   if (anyGiven || !givens) return counter_->Count(givens, {});
-  status_->Clear();
+  status_->PuzzleChanged();
 }
 
 void FmSudoku::CommandStarting() {

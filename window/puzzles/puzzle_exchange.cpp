@@ -258,7 +258,7 @@ void PuzzleExchange::LoadCells(const PuzzleCells& cells, const QString& lead, co
 // A puzzle has come in: the status line says whence, and then how many
 // solutions it has.
 void PuzzleExchange::Arrive(const QString& lead, bool valid) {
-  status_.Say(lead);
+  status_.Say(lead, StatusLine::Kind::AboutPuzzle);
   if (valid) counter_.Count(game_.GivenDigits(), lead);
   boards_.FocusFirstCell();
 }

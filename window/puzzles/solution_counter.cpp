@@ -18,7 +18,7 @@ SolutionCounter::SolutionCounter(StatusLine& status, QObject* parent) : QObject(
 
 void SolutionCounter::Count(const std::optional<DigitGrid>& givens, const QString& lead) {
   const unsigned serial = ++serial_;
-  status_.Say(lead);
+  status_.Say(lead, StatusLine::Kind::AboutPuzzle);
   if (!givens) return Show(ToQString(PuzzleVerdict(std::nullopt)), lead);
   // The answer comes back on the window's thread, and only if nothing newer was asked.
   WhenReady(QtConcurrent::run([givens] { return ToQString(PuzzleVerdict(givens)); }), this,
@@ -29,7 +29,7 @@ void SolutionCounter::Count(const std::optional<DigitGrid>& givens, const QStrin
 
 // "This puzzle has exactly one solution. Hard: needs an X-Wing"
 void SolutionCounter::Show(const QString& verdict, const QString& lead) {
-  status_.Say(lead.isEmpty() ? verdict : lead + ' ' + verdict);
+  status_.Say(lead.isEmpty() ? verdict : lead + ' ' + verdict, StatusLine::Kind::AboutPuzzle);
 }
 
 }  // namespace quilvane

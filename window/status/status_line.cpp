@@ -41,6 +41,11 @@ void StatusLine::GridChanged() {
   if (kind_ == Kind::AboutGrid || kind_ == Kind::Held) Clear();
 }
 
+void StatusLine::PuzzleChanged() {
+  if (kind_ == Kind::AboutPuzzle) return Clear();
+  GridChanged();
+}
+
 QString StatusLine::text() const { return label_->text(); }
 
 QStatusBar* StatusLine::bar() const { return static_cast<QStatusBar*>(label_->parentWidget()); }

@@ -18,7 +18,8 @@ namespace quilvane {
 class StatusLine : public QObject {
  public:
   enum class Kind {
-    Lasting,    // holds until something else is said: a count, a search's end
+    Lasting,    // holds until something else is said: a search's end
+    AboutPuzzle,  // true of the puzzle in the grid: how many solutions it has, where it came from
     AboutGrid,  // true only of the grid as it is: a hint, "Copied the puzzle."
     Held,       // about the grid, and a search's progress leaves it for a while: a hint
     Progress,   // a search under way; never covers a held message
@@ -31,6 +32,8 @@ class StatusLine : public QObject {
   void Clear();
   // A command changed the grid: what was said only of the old grid goes.
   void GridChanged();
+  // Another puzzle is in the grid: what was said of the old one goes too.
+  void PuzzleChanged();
   QString text() const;
   // The bar the line sits in, for widgets that join it (a Cancel button).
   QStatusBar* bar() const;

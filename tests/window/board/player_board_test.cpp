@@ -271,11 +271,14 @@ void PlayerBoardTest::rightClickPicksAMark() {
   QCOMPARE(seen, QString("markPicker"));
   QCOMPARE(board->selected(), 30);
   QCOMPARE(description(30), QString("marks 7"));
-  // A given's picker offers nothing to change.
+  // A given offers no picker: the click selects it, and the next key works at once.
   typeOnBoard(31, Qt::Key_1);
   Click(ui->cdValidate);
-  ClickInNextPopup("7", &seen);
   ClickCell(board, 31, Qt::RightButton);
+  QVERIFY(!QApplication::activePopupWidget());
+  QCOMPARE(board->selected(), 31);
+  QTest::keyClick(board, Qt::Key_Right);
+  QCOMPARE(board->selected(), 32);
   QCOMPARE(description(31), QString());
   QCOMPARE(value(31), QString("1"));
 }

@@ -8,6 +8,9 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QtTest>
 
 #include "game/game_files.h"
@@ -166,24 +169,32 @@ void KeptGameTest::damagedGameIsSetAside() {
   QTRY_VERIFY(keptText().contains("# entry r1c3 4\n"));
 }
 
-// A resumed game's clock carries on from the saved time; paused, it stands
-// still however much the player types.
+// A resumed game's clock carries on from the saved time and stands still
+// while paused: what it counts is at most the time not paused.
 void KeptGameTest::pausedClockKeepsItsTime() {
   CloseWindow();
   writeKept(QByteArray::fromStdString(PuzzleNamed("wikipedia_example").givens) +
             "\n# Quilvane saved game, format 2\n# time 754\n# level hard\n# entry r1c3 4\n# end\n");
+  QSettings().setValue("view/board", "player");
+  const auto classicAgain = qScopeGuard([] { QSettings().remove("view/board"); });
+  QElapsedTimer wall;
+  wall.start();
   OpenWindow();
-  QVERIFY(ClickMenus(*window, {"Puzzle", "Resume Last Game"}));
-  QVERIFY(ClickMenus(*window, {"Edit", "Pause (P)"}));
-  QCOMPARE(ui->V[2]->text(), QString("4"));
-  const QRegularExpression keptTime("# time (\\d+)\n# level hard\n");
-  QTest::keyClicks(ui->V[3], "6");
+  auto* board = window->findChild<PlayerBoard*>("playerBoard");
+  QVERIFY(board && board->isVisible());
+  QCOMPARE(ui->V[2]->text(), QString("4"));  // resumed at once on the player's board
+  QTest::keyClick(board, Qt::Key_P);
+  QElapsedTimer paused;
+  paused.start();
+  QTest::qWait(2500);
+  const qint64 pausedMs = paused.elapsed();
+  QTest::keyClick(board, Qt::Key_P);
+  ClickCell(board, 3);
+  QTest::keyClick(board, Qt::Key_6);
   QTRY_VERIFY(keptText().contains("# entry r1c4 6\n"));
-  const QString firstTime = keptTime.match(keptText()).captured(1);
-  QVERIFY2(firstTime.toInt() >= 754, qPrintable(keptText()));
-  QTest::keyClicks(ui->V[5], "8");
-  QTRY_VERIFY(keptText().contains("# entry r1c6 8\n"));
-  QCOMPARE(keptTime.match(keptText()).captured(1), firstTime);
+  const QRegularExpression keptTime("# time (\\d+)\n# level hard\n");
+  const int counted = keptTime.match(keptText()).captured(1).toInt() - 754;
+  QVERIFY2(counted >= 0 && counted <= (wall.elapsed() - pausedMs) / 1000 + 1, qPrintable(keptText()));
 }
 
 // Saved games carry the clock and the level as the kept game does.
@@ -192,7 +203,6 @@ void KeptGameTest::savePuzzleAsKeepsTheTime() {
   writeKept(QByteArray::fromStdString(PuzzleNamed("wikipedia_example").givens) +
             "\n# Quilvane saved game, format 2\n# time 754\n# level hard\n# end\n");
   OpenWindow();
-  QVERIFY(ClickMenus(*window, {"Edit", "Pause (P)"}));
   QTest::keyClick(ui->V[2], Qt::Key_R, Qt::ControlModifier);
   QTemporaryDir folder;
   const QString path = folder.filePath("saved.txt");

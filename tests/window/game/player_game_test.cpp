@@ -81,10 +81,12 @@ void PlayerGameTest::clockShowsTheTimeOnlyOnThePlayersBoard() {
   QVERIFY(!clock()->isVisible());
 }
 
-// While paused the board draws none of the grid: a change made meanwhile
-// through the menu shows nothing, and the board's keys do nothing but P.
+// While paused the board draws none of the grid, its keys do nothing but P,
+// the menu's commands wait, and a click on the board goes on.
 void PlayerGameTest::pPausesHidingTheGridAndTakingNoKey() {
   newEasyPuzzle();
+  const QString grid = ShownGrid(*ui);
+  ClickCell(board, static_cast<int>(grid.indexOf('.')));
   const QImage playing = board->grab().toImage();
   QTest::keyClick(board, Qt::Key_P);
   QVERIFY(pauseItem()->isChecked());
@@ -93,13 +95,13 @@ void PlayerGameTest::pPausesHidingTheGridAndTakingNoKey() {
   QVERIFY(paused != playing);
   QCOMPARE(AccessibleGrid(board), QString(81, '.'));  // nor does a screen reader tell the numbers
 
-  const QString grid = ShownGrid(*ui);
-  const int free = static_cast<int>(grid.indexOf('.'));
-  ClickCell(board, free);
   QTest::keyClick(board, Qt::Key_5);
   QTest::keyClick(board, Qt::Key_Delete);
+  QTest::keyClick(board, Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(ShownGrid(*ui), grid);
-  QVERIFY(ClickMenus(*window, {"Edit", "Fill In All Marks"}));
+  QAction* fillIn = MenuItem(MenuItem(window->menuBar(), "Edit")->menu(), "Fill In All Marks");
+  QVERIFY(!fillIn->isEnabled());
+  fillIn->trigger();
   QCOMPARE(board->grab().toImage(), paused);
 
   QTest::keyClick(board, Qt::Key_P);
@@ -107,6 +109,11 @@ void PlayerGameTest::pPausesHidingTheGridAndTakingNoKey() {
   QVERIFY2(kShownTime.match(clock()->text()).hasMatch(), qPrintable(clock()->text()));
   QVERIFY(board->grab().toImage() != paused);
   QVERIFY(AccessibleGrid(board) != QString(81, '.'));
+
+  QTest::keyClick(board, Qt::Key_P);
+  ClickCell(board, 40);
+  QVERIFY(!pauseItem()->isChecked());
+  QVERIFY(fillIn->isEnabled());
 }
 
 void PlayerGameTest::pauseFromTheMenuAndANewPuzzleGoesOn() {

@@ -34,7 +34,7 @@ class StatisticsTest : public WindowTestCase {
   DigitGrid newEasyPuzzle(QWidget* keys = nullptr);
   // Types every free cell's digit of the solution on the player's board.
   void solveOnPlayersBoard(PlayerBoard* board, const DigitGrid& givens);
-  // The Statistics dialog's rows as shown: "Easy: 1 1 0:03 0:03".
+  // The Statistics dialog's rows as shown: "Easy: 1 1 0:03 0:03 100% 1 1".
   QStringList shownStatistics();
 };
 
@@ -94,8 +94,9 @@ void StatisticsTest::aNewPuzzleSolvedByThePlayerCounts() {
 
   const QStringList rows = shownStatistics();
   QCOMPARE(rows.size(), 4);
-  QVERIFY2(QRegularExpression("^Easy: 1 1 \\d+:\\d\\d \\d+:\\d\\d$").match(rows[0]).hasMatch(), qPrintable(rows[0]));
-  QCOMPARE(rows[1], QString("Medium: 0 0 \u2013 \u2013"));
+  QVERIFY2(QRegularExpression("^Easy: 1 1 \\d+:\\d\\d \\d+:\\d\\d 100% 1 1$").match(rows[0]).hasMatch(),
+           qPrintable(rows[0]));
+  QCOMPARE(rows[1], QString("Medium: 0 0 \u2013 \u2013 \u2013 0 0"));
 
   // Testing again counts nothing more.
   Click(ui->CdTest);
@@ -109,7 +110,7 @@ void StatisticsTest::aComputerSolutionDoesNotCount() {
   MessageCatcher catcher;
   Click(ui->CdTest);
   QCOMPARE(catcher.seen.constFirst().text, QString("Bravo! The solution is correct."));
-  QCOMPARE(shownStatistics().value(0), QString("Easy: 1 0 \u2013 \u2013"));
+  QCOMPARE(shownStatistics().value(0), QString("Easy: 1 0 \u2013 \u2013 0% 0 0"));
 }
 
 // The last right digit ends the game on the player's board: no button to
@@ -123,7 +124,7 @@ void StatisticsTest::aNewPuzzleSolvedOnThePlayersBoardCounts() {
   QVERIFY2(ui->statusText->text().startsWith("Solved in "), qPrintable(ui->statusText->text()));
   QCOMPARE(catcher.seen.size(), 0);
   const QStringList rows = shownStatistics();
-  QVERIFY2(QRegularExpression("^Easy: 1 1 \\d+:\\d\\d \\d+:\\d\\d$").match(rows.value(0)).hasMatch(),
+  QVERIFY2(QRegularExpression("^Easy: 1 1 \\d+:\\d\\d \\d+:\\d\\d 100% 1 1$").match(rows.value(0)).hasMatch(),
            qPrintable(rows.value(0)));
 }
 
@@ -142,7 +143,7 @@ void StatisticsTest::aHintTellingADigitTakesTheBestTimeAway() {
   QTest::keyClick(board, Qt::Key_H, Qt::ControlModifier);
   QVERIFY2(ui->statusText->text().contains("but the solution has"), qPrintable(ui->statusText->text()));
   solveOnPlayersBoard(board, givens);
-  QCOMPARE(shownStatistics().value(0), QString("Easy: 1 0 \u2013 \u2013"));
+  QCOMPARE(shownStatistics().value(0), QString("Easy: 1 0 \u2013 \u2013 0% 0 0"));
 }
 
 // An Easy puzzle replaced by a Medium one and brought back by Undo is the
@@ -162,7 +163,7 @@ void StatisticsTest::undoingANewPuzzleBringsBackTheOldGame() {
   QVERIFY2(ui->statusText->text().startsWith("Solved in "), qPrintable(ui->statusText->text()));
   const QStringList rows = shownStatistics();
   QVERIFY2(rows.value(0).startsWith("Easy: 1 1 "), qPrintable(rows.value(0)));
-  QCOMPARE(rows.value(1), QString("Medium: 1 0 \u2013 \u2013"));
+  QCOMPARE(rows.value(1), QString("Medium: 1 0 \u2013 \u2013 0% 0 0"));
 }
 
 void StatisticsTest::damagedStatisticsAreSetAside() {
@@ -177,7 +178,7 @@ void StatisticsTest::damagedStatisticsAreSetAside() {
            qPrintable(ui->statusText->text()));
   QVERIFY(!QFile::exists(StatisticsPath()));
   QCOMPARE(QDir(DataFolder()).entryList({"statistics.txt.damaged-*"}, QDir::Files).size(), 1);
-  QCOMPARE(shownStatistics().value(0), QString("Easy: 0 0 \u2013 \u2013"));
+  QCOMPARE(shownStatistics().value(0), QString("Easy: 0 0 \u2013 \u2013 \u2013 0 0"));
 }
 
 QTEST_MAIN(StatisticsTest)
