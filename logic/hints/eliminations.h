@@ -34,6 +34,9 @@ struct EliminationStep {
   // The pattern on the candidates, and a chain's links in reading order.
   std::vector<MarkedCandidate> candidates;
   std::vector<ChainLink> links;
+  // The reasoning in full, a line each, when reason is a summary of it: a
+  // chain's links, a forcing chain's path, colouring's two colours.
+  std::vector<std::string> details;
 };
 
 // Every step that rules out at least one candidate, simplest technique first:

@@ -13,17 +13,23 @@
 #include <vector>
 
 #include "cells/cell_index.h"
+#include "cells/digit_mask.h"
 #include "hints/technique.h"
 
 namespace quilvane {
 
-// What the player sees, as the window hands it over: temporary numbers are
-// already left out.
+// What the player sees, as the window hands it over: the entries, and the
+// marks (on the classic board, its temporary numbers) apart from them.
 struct HintGrid {
   std::array<int, kCellCount> values{};  // the reading of each cell's entry; 0 for none.
                                          // May lie outside 1..9 (a player can type "12").
   std::bitset<kCellCount> given;         // locked cells: the puzzle. When no cell is given,
                                          // the entries are taken as the puzzle.
+  // Each cell's marks; 0 for a cell with an entry, none, or small text that
+  // is not marks. A hint works on them when the grid has any: an empty cell
+  // without marks then counts as holding every digit its peers' entries allow.
+  std::array<DigitMask, kCellCount> marks{};
+  bool hasMarks = false;  // some cell has a mark
 };
 
 struct Placement {
@@ -86,6 +92,14 @@ struct Hint {
   // candidates with their roles, and a chain's links in reading order.
   std::vector<MarkedCandidate> candidates;
   std::vector<ChainLink> links;
+  // The reasoning in full, a line each, for a details view, where the text
+  // is too short to hold it: a chain's links, a forcing chain's path.
+  std::vector<std::string> details;
+  // A cell's marks lack the solution's digit: applying the hint adds it.
+  std::optional<Placement> missingMark;
+  // The next step needs marks the grid does not have: applying the hint
+  // fills them in.
+  bool offersMarks = false;
 };
 
 }  // namespace quilvane
