@@ -70,7 +70,8 @@ struct ChainLink {
   friend bool operator==(const ChainLink&, const ChainLink&) = default;
 };
 
-// What to do next and why, for the status line. A hint never changes the grid.
+// What to do next and why, for the status line: one step. Finding a hint
+// never changes the grid; ApplyHint (grid_exchange.h) does what it says.
 struct Hint {
   std::string text;                       // one line of plain English
   std::vector<int> highlight;             // cells concerned, in index order, no duplicates
@@ -82,8 +83,9 @@ struct Hint {
   std::vector<int> pattern;
   std::vector<int> losing;
   bool ordered = false;  // the pattern is a chain or a wing, read in order
-  // The techniques of the eliminations worked through to reach the single,
-  // in order; the first is the one the text names.
+  // The technique of the step the text names: none for a single, a
+  // judgement or a mark to fix. An offer to fill in the marks names the
+  // technique that needs them.
   std::vector<Technique> steps;
   // The hint tells a digit of the solution outright rather than a step of
   // reasoning, so a game it helped earns no best time.
