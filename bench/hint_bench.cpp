@@ -94,6 +94,7 @@ struct SetFigures {
   std::vector<double> hintMs;
   std::array<int, quilvane::kTechniqueCount> uses{};
   std::size_t longestText = 0;
+  std::size_t longestForcingText = 0;
   int textsOver200 = 0;
   std::string slowestPosition;
   std::string firstProblem;
@@ -134,6 +135,9 @@ void NoteHint(SetFigures& figures, const quilvane::Hint& hint, double ms, const 
   figures.hintMs.push_back(ms);
   figures.longestText = std::max(figures.longestText, hint.text.size());
   figures.textsOver200 += hint.text.size() > 200;
+  if (std::ranges::count(hint.steps, quilvane::Technique::ForcingChain) > 0) {
+    figures.longestForcingText = std::max(figures.longestForcingText, hint.text.size());
+  }
   for (const quilvane::Technique technique : hint.steps) ++figures.uses[static_cast<int>(technique)];
 }
 
@@ -175,7 +179,8 @@ void Report(const std::string& name, int total, const SetFigures& figures) {
   const double slowest = figures.hintMs.empty() ? 0 : *std::max_element(figures.hintMs.begin(), figures.hintMs.end());
   std::printf("hints %s: solved %d/%d, reveals %d, unshown steps %d, slowest hint %.1f ms\n", name.c_str(),
               figures.solved, total, figures.reveals, figures.unshown, slowest);
-  std::printf("  needs a forcing chain: %d of %d puzzles\n", figures.forcing, total);
+  std::printf("  needs a forcing chain: %d of %d puzzles; longest forcing-chain text %zu characters\n",
+              figures.forcing, total, figures.longestForcingText);
   std::printf("  %zu hints, median %.3f ms; longest text %zu characters, %d over 200; slowest at %s\n",
               figures.hintMs.size(), Median(figures.hintMs), figures.longestText, figures.textsOver200,
               figures.slowestPosition.c_str());

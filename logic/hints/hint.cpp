@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
-// FindHint: judges the puzzle, the player's entries, then asks the techniques.
+// FindHint: judges the puzzle, the player's entries and marks, then asks the techniques.
 
 #include "hints/hint.h"
 
