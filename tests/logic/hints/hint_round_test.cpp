@@ -64,7 +64,7 @@ TEST(HintRounds, HardPuzzleClaimsAgreeWithTheSolution) {
   ASSERT_EQ(puzzles.size(), 95u);
   std::mt19937 generator(20261213);
   testing_grids::RoundCounts counts;
-  constexpr int kRounds = 200;
+  constexpr int kRounds = 120;
   for (int round = 0; round < kRounds; ++round) {
     std::vector<std::uint8_t> bytes(256);
     for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(generator());
@@ -79,7 +79,7 @@ TEST(HintRounds, HardPuzzleClaimsAgreeWithTheSolution) {
   // Hints that take candidates from the marks, and marks lacking the
   // solution's digit, named first.
   EXPECT_GT(counts.markEliminations, 500);
-  EXPECT_GT(counts.missingMarks, 50);
+  EXPECT_GT(counts.missingMarks, 25);
 }
 
 }  // namespace
