@@ -1,19 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
-// How far hints alone carry a player through whole puzzle sets, and how long
-// each hint and each rating takes. For every puzzle it asks FindHint, fills
-// in the placement as an entry and asks again, until the grid is complete;
-// a hint that has to reveal the solution's digit counts as a reveal. Prints
-// per set: "hints <set>: solved S/N, reveals R, slowest hint T ms", the
-// median hint, the rating times and, for each set, the share of each
-// technique among the eliminations the hints worked through.
+// How far hints carry a player through whole puzzle sets, one step at a
+// time, and how long each hint takes. For every puzzle it locks the givens,
+// fills in all marks (Edit > Fill In All Marks), then asks FindHint and
+// applies the hint (ApplyHint, as Edit > Apply Hint does) until the grid is
+// complete. Prints per set: "hints <set>: solved S/N, reveals R, unshown
+// steps U, slowest hint T ms", then how many puzzles needed a forcing chain,
+// the median hint, the longest text and the share of each technique.
 //
-// Options: --sets=a,b (default: every set), --limit=N puzzles per set,
-// --dir=DIR where the public sets lie. A wrong hint (a placement that
-// disagrees with the solution) makes it exit 1; the times are printed, never
+// A puzzle is solved when no hint had to reveal a digit. An unshown step is
+// one a hint relied on without showing it on the marks the player sees: a
+// placement that is not a single on those marks, a candidate removed or
+// named in the pattern that is not among them, or a step worked through
+// besides the one named. A wrong hint (a placement or an elimination the
+// solution contradicts), a hint that changes nothing, or a walk that ends
+// short of the solution makes it exit 1; the times are printed, never
 // judged: the machine is shared. Times are the thread's processor time, so
 // other programs running at once do not swell them.
+//
+// Options: --sets=a,b (default: the four public sets and New Expert),
+// --limit=N puzzles per set, --dir=DIR where the public sets lie.
 
 #include <algorithm>
 #include <array>
@@ -22,34 +29,31 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "grid_exchange.h"
 #include "hints/hint.h"
-#include "hints/rating.h"
+#include "marks/marks.h"
+#include "shown_steps.h"
 #include "solving/puzzle_generator.h"
 #include "solving/solution_count.h"
 
 namespace {
 
 using quilvane::DigitGrid;
-// The thread's own processor time: other programs on a shared machine do
-// not count against a hint.
-struct Clock {
-  using time_point = double;
-  static double now() {
-    timespec reading{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &reading);
-    return static_cast<double>(reading.tv_sec) * 1e3 + static_cast<double>(reading.tv_nsec) / 1e6;
-  }
-};
+using quilvane::kCellCount;
 
-double MsSince(double start) { return Clock::now() - start; }
+// The thread's own processor time, in milliseconds.
+double NowMs() {
+  timespec reading{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &reading);
+  return static_cast<double>(reading.tv_sec) * 1e3 + static_cast<double>(reading.tv_nsec) / 1e6;
+}
 
 DigitGrid GridOf(const std::string& text) {
   DigitGrid grid{};
-  for (int cell = 0; cell < quilvane::kCellCount; ++cell) {
+  for (int cell = 0; cell < kCellCount; ++cell) {
     const char c = text[cell];
     grid[cell] = c >= '1' && c <= '9' ? static_cast<std::uint8_t>(c - '0') : 0;
   }
@@ -84,41 +88,85 @@ std::vector<DigitGrid> Generated(quilvane::Level level, int count) {
 struct SetFigures {
   int solved = 0;
   int reveals = 0;
+  int unshown = 0;
   int wrong = 0;
+  int forcing = 0;  // puzzles that needed a forcing chain
   std::vector<double> hintMs;
-  std::vector<double> ratingMs;
   std::array<int, quilvane::kTechniqueCount> uses{};
+  std::size_t longestText = 0;
+  std::size_t longestForcingText = 0;
+  int textsOver200 = 0;
   std::string slowestPosition;
+  std::string firstProblem;
 };
 
-// Hints until the grid is complete; true when no hint had to reveal.
-bool WalkWithHints(const DigitGrid& puzzle, SetFigures& figures) {
-  quilvane::HintGrid grid;
-  for (int cell = 0; cell < quilvane::kCellCount; ++cell) {
-    grid.values[cell] = puzzle[cell];
-    grid.given[cell] = puzzle[cell] != 0;
+// The givens locked, as VALIDATE THE GRID leaves them, and every mark filled in.
+quilvane::Grid MarkedGrid(const DigitGrid& puzzle) {
+  quilvane::Grid grid;
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    if (puzzle[cell] == 0) continue;
+    quilvane::Cell& given = grid.Edit(cell);
+    given.text = std::string(1, static_cast<char>('0' + puzzle[cell]));
+    given.enabled = false;
   }
+  quilvane::FillInAllMarks(grid);
+  return grid;
+}
+
+// A wrong claim, or "" when the solution agrees with every one.
+std::string WrongClaim(const quilvane::Hint& hint, const DigitGrid& solution) {
+  if (hint.placement && solution[hint.placement->cell] != hint.placement->digit) return "wrong placement";
+  for (const quilvane::Elimination& gone : hint.eliminations) {
+    if (solution[gone.cell] == gone.digit) return "solution candidate removed";
+  }
+  return "";
+}
+
+void Note(SetFigures& figures, const std::string& problem, const quilvane::Hint& hint) {
+  ++figures.wrong;
+  if (figures.firstProblem.empty()) figures.firstProblem = problem + ": " + hint.text;
+}
+
+void NoteHint(SetFigures& figures, const quilvane::Hint& hint, double ms, const quilvane::HintGrid& grid) {
+  if (figures.hintMs.empty() || ms > *std::max_element(figures.hintMs.begin(), figures.hintMs.end())) {
+    figures.slowestPosition.clear();
+    for (const int value : grid.values) figures.slowestPosition += value == 0 ? '.' : static_cast<char>('0' + value);
+  }
+  figures.hintMs.push_back(ms);
+  figures.longestText = std::max(figures.longestText, hint.text.size());
+  figures.textsOver200 += hint.text.size() > 200;
+  if (std::ranges::count(hint.steps, quilvane::Technique::ForcingChain) > 0) {
+    figures.longestForcingText = std::max(figures.longestForcingText, hint.text.size());
+  }
+  for (const quilvane::Technique technique : hint.steps) ++figures.uses[static_cast<int>(technique)];
+}
+
+// Hint after hint, each applied, until the grid is complete.
+void WalkWithHints(const DigitGrid& puzzle, SetFigures& figures) {
   DigitGrid solution{};
   quilvane::CountSolutions(puzzle, &solution);
+  quilvane::Grid grid = MarkedGrid(puzzle);
   bool revealed = false;
-  for (;;) {
-    const auto start = Clock::now();
-    const quilvane::Hint hint = quilvane::FindHint(grid);
-    const double ms = MsSince(start);
-    if (figures.hintMs.empty() || ms > *std::max_element(figures.hintMs.begin(), figures.hintMs.end())) {
-      figures.slowestPosition.clear();
-      for (const int value : grid.values) figures.slowestPosition += value == 0 ? '.' : static_cast<char>('0' + value);
+  bool forcing = false;
+  // Each hint places a digit or takes a mark away: at most 81 * 9 of them.
+  for (int hints = 0; hints <= kCellCount * 9; ++hints) {
+    const quilvane::HintGrid seen = quilvane::HintGridOf(grid);
+    const double start = NowMs();
+    const quilvane::Hint hint = quilvane::FindHint(seen);
+    NoteHint(figures, hint, NowMs() - start, seen);
+    if (quilvane::IsSolvedGrid(grid)) {
+      figures.solved += !revealed;
+      figures.forcing += forcing;
+      return;
     }
-    figures.hintMs.push_back(ms);
-    if (!hint.placement) return !revealed;
-    for (const quilvane::Technique technique : hint.steps) ++figures.uses[static_cast<int>(technique)];
-    if (hint.text.rfind("No simple step", 0) == 0) {
-      ++figures.reveals;
-      revealed = true;
-    }
-    if (solution[hint.placement->cell] != hint.placement->digit) ++figures.wrong;
-    grid.values[hint.placement->cell] = hint.placement->digit;
+    if (const std::string wrong = WrongClaim(hint, solution); !wrong.empty()) return Note(figures, wrong, hint);
+    figures.unshown += quilvane::testing_grids::UnshownSteps(hint, seen);
+    figures.reveals += hint.reveals;
+    revealed = revealed || hint.reveals;
+    forcing = forcing || std::ranges::count(hint.steps, quilvane::Technique::ForcingChain) > 0;
+    if (!quilvane::ApplyHint(grid, hint)) return Note(figures, "a hint that changes nothing", hint);
   }
+  Note(figures, "no end to the hints", {});
 }
 
 double Median(std::vector<double> values) {
@@ -129,33 +177,26 @@ double Median(std::vector<double> values) {
 
 void Report(const std::string& name, int total, const SetFigures& figures) {
   const double slowest = figures.hintMs.empty() ? 0 : *std::max_element(figures.hintMs.begin(), figures.hintMs.end());
-  std::printf("hints %s: solved %d/%d, reveals %d, slowest hint %.1f ms\n", name.c_str(), figures.solved, total,
-              figures.reveals, slowest);
-  std::printf("  %zu hints, median %.3f ms; slowest at %s\n", figures.hintMs.size(), Median(figures.hintMs),
+  std::printf("hints %s: solved %d/%d, reveals %d, unshown steps %d, slowest hint %.1f ms\n", name.c_str(),
+              figures.solved, total, figures.reveals, figures.unshown, slowest);
+  std::printf("  needs a forcing chain: %d of %d puzzles; longest forcing-chain text %zu characters\n",
+              figures.forcing, total, figures.longestForcingText);
+  std::printf("  %zu hints, median %.3f ms; longest text %zu characters, %d over 200; slowest at %s\n",
+              figures.hintMs.size(), Median(figures.hintMs), figures.longestText, figures.textsOver200,
               figures.slowestPosition.c_str());
-  const double slowestRating = *std::max_element(figures.ratingMs.begin(), figures.ratingMs.end());
-  std::printf("  rating: median %.2f ms, slowest %.1f ms\n", Median(figures.ratingMs), slowestRating);
   int steps = 0;
   for (const int uses : figures.uses) steps += uses;
-  std::printf("  eliminations worked through: %d;", steps);
+  std::printf("  elimination hints: %d;", steps);
   for (int k = 0; k < quilvane::kTechniqueCount; ++k) {
     if (figures.uses[k] == 0) continue;
     std::printf(" %s %.1f%%;", quilvane::TechniqueName(static_cast<quilvane::Technique>(k)).c_str(),
                 100.0 * figures.uses[k] / steps);
   }
   std::printf("\n");
-  std::fflush(stdout);
-}
-
-SetFigures RunSet(const std::vector<DigitGrid>& puzzles) {
-  SetFigures figures;
-  for (const DigitGrid& puzzle : puzzles) {
-    figures.solved += WalkWithHints(puzzle, figures);
-    const auto start = Clock::now();
-    quilvane::RateByHints(puzzle);
-    figures.ratingMs.push_back(MsSince(start));
+  if (figures.wrong > 0) {
+    std::printf("  %d walks went wrong; the first: %s\n", figures.wrong, figures.firstProblem.c_str());
   }
-  return figures;
+  std::fflush(stdout);
 }
 
 std::string Option(int argc, char** argv, const std::string& name, const std::string& fallback) {
@@ -182,8 +223,8 @@ std::vector<DigitGrid> LoadSet(const std::string& name, const std::string& dir, 
 int main(int argc, char** argv) {
   const std::string dir = Option(argc, argv, "dir", QUILVANE_PUZZLE_SETS);
   const int limit = std::atoi(Option(argc, argv, "limit", "100000").c_str());
-  std::string sets = Option(argc, argv, "sets",
-                            "qqwing-simple,qqwing-easy,qqwing-intermediate,new-expert,sudoku17_sample3072,top95,top1465");
+  const std::string sets =
+      Option(argc, argv, "sets", "new-expert,diabolical_sample,top95,sudoku17_sample3072,top1465");
   bool wrong = false;
   for (std::size_t start = 0; start < sets.size();) {
     const std::size_t end = std::min(sets.find(',', start), sets.size());
@@ -194,10 +235,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "no puzzles in set %s\n", name.c_str());
       return 1;
     }
-    const SetFigures figures = RunSet(puzzles);
+    SetFigures figures;
+    for (const DigitGrid& puzzle : puzzles) WalkWithHints(puzzle, figures);
     Report(name, static_cast<int>(puzzles.size()), figures);
     wrong = wrong || figures.wrong > 0;
   }
-  if (wrong) std::fprintf(stderr, "a hint placed a digit the solution does not have\n");
+  if (wrong) std::fprintf(stderr, "a hint was wrong, changed nothing, or the hints never ended\n");
   return wrong ? 1 : 0;
 }

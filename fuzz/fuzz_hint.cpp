@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
-// Every claim of every hint (the placement and each elimination) against a
-// known solution, as the input's bytes choose (see hint_round.h). An even
-// first byte: a solution of the puzzle table, relabelled and shuffled, with
-// cells blanked; the technique finder steps through the grid, and FindHint
-// judges it as a puzzle with entries, and again with one entry made wrong,
-// which it must report. An odd one: a top95 puzzle, shuffled and partly
-// filled, walked for a few hints with every step of every technique checked
-// inside each. Any disagreement aborts.
+// Every claim of every hint (the placement, each elimination, the mark it
+// says is missing) against a known solution, as the input's bytes choose
+// (see hint_round.h). An even first byte: a solution of the puzzle table,
+// relabelled and shuffled, with cells blanked and random sound marks (now
+// and then one lacking the solution's digit, or one an entry rules out);
+// FindHint judges it, then hint after hint is applied to the marks to the
+// end, each shown on the marks and agreeing with the solution, and FindHint
+// judges the result with one entry made wrong, which it must report. An odd
+// one: a top95 puzzle, shuffled, partly filled and marked, walked for a few
+// placements with every step of every technique checked at each position.
+// Any disagreement aborts.
 
 #include <cstdint>
 #include <cstdio>
@@ -30,10 +33,10 @@ using quilvane::fuzzing::TableSolutions;
 using quilvane::DigitGrid;
 
 
-// Hard rounds stop after this many hints: many short rounds, starting all
-// along the solving path, reach more positions in a fuzzer's time than a few
-// long ones.
-constexpr int kHardRoundHints = 4;
+// Hard rounds stop after this many placements: many short rounds, starting
+// all along the solving path, reach more positions in a fuzzer's time than a
+// few long ones.
+constexpr int kHardRoundPlacements = 4;
 
 const std::vector<quilvane::testing_grids::HardPuzzle>& HardPuzzles() {
   static const std::vector<quilvane::testing_grids::HardPuzzle> puzzles = [] {
@@ -59,9 +62,10 @@ const std::vector<quilvane::testing_grids::HardPuzzle>& HardPuzzles() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   quilvane::testing_grids::ByteSource bytes(data, size);
   quilvane::testing_grids::RoundCounts counts;
+  namespace grids = quilvane::testing_grids;
   const std::string error = bytes.Next() % 2 == 0
-                                ? quilvane::testing_grids::HintRoundError(TableSolutions(), bytes, counts)
-                                : quilvane::testing_grids::HardRoundError(HardPuzzles(), bytes, counts, kHardRoundHints);
+                                ? grids::HintRoundError(TableSolutions(), bytes, counts)
+                                : grids::HardRoundError(HardPuzzles(), bytes, counts, kHardRoundPlacements);
   if (!error.empty()) {
     std::fprintf(stderr, "%s\n", error.c_str());
     std::abort();

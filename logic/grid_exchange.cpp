@@ -7,8 +7,10 @@
 
 #include "cells/puzzle_givens.h"
 #include "cells/units.h"
+#include "commands/player_editing.h"
 #include "commands/validation.h"
 #include "grid/numeric_reading.h"
+#include "marks/marks.h"
 
 namespace quilvane {
 namespace {
@@ -91,11 +93,44 @@ HintGrid HintGridOf(const Grid& grid) {
   HintGrid hint;
   for (int index = 0; index < kCellCount; ++index) {
     const Cell& cell = grid[index];
-    if (!HoldsEntry(cell)) continue;
+    if (!HoldsEntry(cell)) {
+      hint.marks[index] = MarksOf(cell).value_or(0);
+      hint.hasMarks = hint.hasMarks || hint.marks[index] != 0;
+      continue;
+    }
     hint.values[index] = ReadNumber(cell.text);
     hint.given[index] = !cell.enabled;
   }
   return hint;
+}
+
+namespace {
+
+// The eliminations cell by cell, from the marks the hint read.
+void RemoveMarks(Grid& grid, const std::vector<Elimination>& eliminations) {
+  for (const Elimination& gone : eliminations) {
+    const Cell& cell = grid[gone.cell];
+    if (!cell.enabled || HoldsEntry(cell)) continue;
+    DigitMask marks = MarksOf(cell).value_or(0);
+    if (marks == 0) marks = AllowedDigits(grid, gone.cell);
+    SetMarks(grid, gone.cell, marks & ~DigitBit(gone.digit));
+  }
+}
+
+}  // namespace
+
+bool ApplyHint(Grid& grid, const Hint& hint) {
+  if (hint.offersMarks) {
+    FillInAllMarks(grid);
+    return true;
+  }
+  if (const std::optional<Placement>& mark = hint.missingMark) {
+    SetMarks(grid, mark->cell, MarksOf(grid[mark->cell]).value_or(0) | DigitBit(mark->digit));
+    return true;
+  }
+  RemoveMarks(grid, hint.eliminations);
+  const bool placed = hint.placement && PlaceDigit(grid, hint.placement->cell, hint.placement->digit, true);
+  return placed || !hint.eliminations.empty();
 }
 
 bool IsSolvedGrid(const Grid& grid) {

@@ -43,9 +43,18 @@ bool LoadPuzzle(Grid& grid, WindowServices& window, const PuzzleCells& cells);
 std::optional<DigitGrid> GivenDigits(const Grid& grid);
 
 // The grid as the player has it, for a hint: each entry's reading (givens
-// and the player's numbers alike), temporary numbers left out, locked cells
-// as the puzzle.
+// and the player's numbers alike), locked cells as the puzzle, and apart
+// from them each cell's marks (its temporary numbers, when they are marks).
 HintGrid HintGridOf(const Grid& grid);
+
+// Does what the hint says, as Apply Hint: puts its digit in at full size
+// (the digit leaving its peers' marks), takes the candidates it rules out
+// from the marks, adds the mark it says is missing, or fills in every mark
+// when its next step needs them. An empty cell without marks that loses a
+// candidate gets as marks the other digits its peers allow, as the hint saw
+// it. False when the hint asks for nothing (a hint on the puzzle itself, a
+// complete grid).
+bool ApplyHint(Grid& grid, const Hint& hint);
 // A validated puzzle is solved when every cell holds an entry reading 1..9
 // and no entry repeats among its peers (a puzzle with one solution then
 // holds exactly it).

@@ -62,8 +62,32 @@ bool Restricted(const CandidateGrid& grid, const AlmostLockedSet& a, const Almos
   return (inA & inB).none() && (inA & ~SeenByAll(inB)).none();
 }
 
-std::string SetWords(const AlmostLockedSet& set) {
-  return CellList(CellsIn(set.cells)) + " (" + DigitList(set.digits, "or") + ")";
+std::vector<std::string> AlsDetails(const AlmostLockedSet& a, const AlmostLockedSet& b, int x, int z) {
+  const std::string dx = std::to_string(x);
+  const std::string dz = std::to_string(z);
+  const auto setLine = [](const char* name, const AlmostLockedSet& set) {
+    const std::size_t cells = set.cells.count();
+    return std::string("Set ") + name + ": " + CellList(CellsIn(set.cells)) + " hold only " +
+           DigitList(set.digits, "or") + ", " + std::to_string(cells + 1) + " digits in " + std::to_string(cells) +
+           " cells: without one of them, the others are all placed there.";
+  };
+  return {setLine("A", a), setLine("B", b),
+          "Every " + dx + " of set A sees every " + dx + " of set B, so at most one set holds " + dx +
+              "; the other holds all its other digits, " + dz + " among them.",
+          "So set A or set B holds " + dz + ", and a cell seeing every " + dz + " of both cannot be " + dz + "."};
+}
+
+// A's candidates in one colour, B's in the other, and the link between their
+// first places of x.
+void AddSets(EliminationStep& step, const CandidateGrid& grid, const AlmostLockedSet& a, const AlmostLockedSet& b,
+             int x) {
+  step.candidates = CandidatesAmong(grid, CellsIn(a.cells), a.digits, CandidateRole::ColourA);
+  for (const MarkedCandidate& own : CandidatesAmong(grid, CellsIn(b.cells), b.digits, CandidateRole::ColourB)) {
+    step.candidates.push_back(own);
+  }
+  const int fromX = static_cast<int>(PlacesIn(grid, a, x)._Find_first());
+  const int toX = static_cast<int>(PlacesIn(grid, b, x)._Find_first());
+  step.links = {{fromX, x, toX, x, false}};
 }
 
 std::optional<EliminationStep> PairStep(const CandidateGrid& grid, const AlmostLockedSet& a, const AlmostLockedSet& b) {
@@ -80,13 +104,14 @@ std::optional<EliminationStep> PairStep(const CandidateGrid& grid, const AlmostL
       for (const int cell : CellsIn(b.cells)) pattern.push_back(cell);
       const std::string dx = std::to_string(x);
       const std::string dz = std::to_string(z);
-      return EliminationStep{Technique::AlsXz, {}, {}, DigitBit(z), pattern, cleared,
-                             "ALS-XZ: " + SetWords(a) + " and " + SetWords(b) +
-                                 " each hold one digit more than they have cells; their " + dx +
-                                 "s see each other, so at most one holds " + dx +
-                                 " and the other is left exactly its other digits, so one of them holds " + dz +
-                                 ": " + CellList(LosingCells(cleared)) + ", seeing every " + dz +
-                                 " in them, cannot be " + dz};
+      EliminationStep step{Technique::AlsXz, {}, {}, DigitBit(z), pattern, cleared,
+                           "ALS-XZ: set A (" + CellList(CellsIn(a.cells)) + ") and set B (" +
+                               CellList(CellsIn(b.cells)) + ") cannot both hold " + dx + ", so one of them holds " +
+                               dz + ": " + CellList(LosingCells(cleared)) + ", seeing every " + dz +
+                               " in them, cannot be " + dz};
+      AddSets(step, grid, a, b, x);
+      step.details = AlsDetails(a, b, x, z);
+      return step;
     }
   }
   return std::nullopt;

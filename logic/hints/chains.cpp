@@ -202,15 +202,45 @@ std::string LossWords(const std::vector<Elimination>& cleared) {
   return JoinWords(parts, "and");
 }
 
-std::string ChainWords(const std::string& name, const Graph& graph, const Chain& chain) {
-  std::vector<std::string> steps;
-  for (std::size_t k = 1; k < chain.states.size(); ++k) {
-    steps.push_back(NodeText(graph.nodes[chain.states[k] / 2], chain.states[k] % 2 == 1));
+// Why a link holds, for the details: "the only places of 1 in row 3".
+std::string LinkReason(const CandidateGrid& grid, const Graph& graph, const Node& from, const Node& to,
+                       bool strong) {
+  if (from.digit != to.digit) {
+    return strong ? "the only candidates of " + CellName(from.list[0]) + " are " +
+                        DigitList(grid.candidates[from.list[0]], "and")
+                  : "a cell holds one digit";
   }
-  std::string text = name + ": if " + NodeText(graph.nodes[chain.states.front() / 2], false) + ", then ";
-  for (std::size_t k = 0; k < steps.size(); ++k) text += (k > 0 ? ", so " : "") + steps[k];
-  return text + "; so either " + NodeText(graph.nodes[chain.states.front() / 2], true) + " or " +
-         NodeText(graph.nodes[chain.states.back() / 2], true) + ", and " + LossWords(chain.cleared);
+  const CellSet both = from.cells | to.cells;
+  for (int unit = 0; unit < 27; ++unit) {
+    if ((UnitSet(unit) & both) != both) continue;
+    if (strong && (UnitSet(unit) & graph.places[from.digit]) != both) continue;
+    return (strong ? "the only places of " + std::to_string(from.digit) + " in " : "both in ") +
+           UnitName(kUnits[unit]);
+  }
+  return "each sees the other";
+}
+
+// A line a link: "Row 3, column 2 is not 1, so row 3, column 4 is 1 (the
+// only places of 1 in row 3)", and the conclusion last.
+std::vector<std::string> ChainDetails(const CandidateGrid& grid, const Graph& graph, const Chain& chain) {
+  std::vector<std::string> lines;
+  for (std::size_t k = 0; k + 1 < chain.states.size(); ++k) {
+    const Node& from = graph.nodes[chain.states[k] / 2];
+    const Node& to = graph.nodes[chain.states[k + 1] / 2];
+    const bool on = chain.states[k] % 2 == 1;
+    lines.push_back(Capitalized(NodeText(from, on)) + ", so " + NodeText(to, !on) + " (" +
+                    LinkReason(grid, graph, from, to, !on) + ").");
+  }
+  lines.push_back("So either " + NodeText(graph.nodes[chain.states.front() / 2], true) + " or " +
+                  NodeText(graph.nodes[chain.states.back() / 2], true) + ", and " + LossWords(chain.cleared) + ".");
+  return lines;
+}
+
+std::string ChainWords(const std::string& name, const Graph& graph, const Chain& chain) {
+  const std::size_t links = chain.states.size() - 1;
+  return name + ": either " + NodeText(graph.nodes[chain.states.front() / 2], true) + " or " +
+         NodeText(graph.nodes[chain.states.back() / 2], true) + " (a chain of " + std::to_string(links) +
+         " links joins them), so " + LossWords(chain.cleared);
 }
 
 std::vector<int> ChainCells(const Graph& graph, const Chain& chain) {
@@ -223,6 +253,23 @@ std::vector<int> ChainCells(const Graph& graph, const Chain& chain) {
   return cells;
 }
 
+// Each node's candidates, once each, and a link between each two nodes in
+// turn (a group by its first cell): strong from "not" to "is".
+void AddChain(EliminationStep& step, const Graph& graph, const Chain& chain) {
+  for (const int state : chain.states) {
+    const Node& node = graph.nodes[state / 2];
+    for (const int cell : node.list) {
+      const MarkedCandidate candidate{cell, node.digit, CandidateRole::Pattern};
+      if (std::ranges::find(step.candidates, candidate) == step.candidates.end()) step.candidates.push_back(candidate);
+    }
+  }
+  for (std::size_t k = 0; k + 1 < chain.states.size(); ++k) {
+    const Node& from = graph.nodes[chain.states[k] / 2];
+    const Node& to = graph.nodes[chain.states[k + 1] / 2];
+    step.links.push_back({from.list[0], from.digit, to.list[0], to.digit, chain.states[k] % 2 == 0});
+  }
+}
+
 std::optional<EliminationStep> ChainStep(const CandidateGrid& grid, ChainKind kind, int onlyDigit, Technique technique,
                                          const std::string& name) {
   const Graph graph = BuildGraph(grid, kind, onlyDigit);
@@ -230,8 +277,11 @@ std::optional<EliminationStep> ChainStep(const CandidateGrid& grid, ChainKind ki
   if (!chain) return std::nullopt;
   DigitMask digits = 0;
   for (const Elimination& gone : chain->cleared) digits |= DigitBit(gone.digit);
-  return EliminationStep{technique, {}, {}, digits, ChainCells(graph, *chain), chain->cleared,
-                         ChainWords(name, graph, *chain)};
+  EliminationStep step{technique, {}, {}, digits, ChainCells(graph, *chain), chain->cleared,
+                       ChainWords(name, graph, *chain)};
+  AddChain(step, graph, *chain);
+  step.details = ChainDetails(grid, graph, *chain);
+  return step;
 }
 
 }  // namespace

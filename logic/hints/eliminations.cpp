@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "hints/step_building.h"
+
 namespace quilvane {
 namespace {
 
@@ -58,7 +60,8 @@ void AddPointing(const CandidateGrid& grid, std::vector<EliminationStep>& steps)
         if (!std::ranges::all_of(cells, [&](int cell) { return IsIn(cell, line); })) continue;
         auto cleared = ClearOutside(grid, line, DigitBit(digit), cells);
         if (!cleared.empty()) {
-          steps.push_back({Technique::Pointing, boxUnit, line, DigitBit(digit), cells, std::move(cleared), {}});
+          steps.push_back({Technique::Pointing, boxUnit, line, DigitBit(digit), cells, std::move(cleared), {},
+                           CandidatesAmong(grid, cells, DigitBit(digit))});
         }
       }
     }
@@ -76,7 +79,8 @@ void AddBoxLine(const CandidateGrid& grid, std::vector<EliminationStep>& steps) 
       if (!std::ranges::all_of(cells, [&](int cell) { return IsIn(cell, box); })) continue;
       auto cleared = ClearOutside(grid, box, DigitBit(digit), cells);
       if (!cleared.empty()) {
-        steps.push_back({Technique::BoxLine, line, box, DigitBit(digit), cells, std::move(cleared), {}});
+        steps.push_back({Technique::BoxLine, line, box, DigitBit(digit), cells, std::move(cleared), {},
+                         CandidatesAmong(grid, cells, DigitBit(digit))});
       }
     }
   }
@@ -94,7 +98,9 @@ void AddNakedPairs(const CandidateGrid& grid, std::vector<EliminationStep>& step
         if (grid.candidates[cells[j]] != pair) continue;
         const std::vector<int> pattern{cells[i], cells[j]};
         auto cleared = ClearOutside(grid, unit, pair, pattern);
-        if (!cleared.empty()) steps.push_back({Technique::NakedPair, unit, {}, pair, pattern, std::move(cleared), {}});
+        if (cleared.empty()) continue;
+        steps.push_back({Technique::NakedPair, unit, {}, pair, pattern, std::move(cleared), {},
+                         CandidatesAmong(grid, pattern, pair)});
       }
     }
   }
@@ -118,7 +124,8 @@ void AddHiddenPairs(const CandidateGrid& grid, std::vector<EliminationStep>& ste
           }
         }
         if (!cleared.empty()) {
-          steps.push_back({Technique::HiddenPair, unit, {}, pair, places[first], std::move(cleared), {}});
+          steps.push_back({Technique::HiddenPair, unit, {}, pair, places[first], std::move(cleared), {},
+                           CandidatesAmong(grid, places[first], pair)});
         }
       }
     }

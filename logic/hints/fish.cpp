@@ -30,19 +30,18 @@ std::array<unsigned, 9> LinePlaces(const CandidateGrid& grid, int digit, bool ro
   return lines;
 }
 
+// "X-Wing: in rows 4 and 7, the digit 1 can only go in columns 3 and 5, so
+// row 6, column 5; row 8, columns 3 and 5 cannot be 1".
 std::string FishReason(Technique technique, int digit, bool rows, const std::vector<int>& bases,
                        const std::vector<int>& covers, const std::vector<Elimination>& cleared) {
-  const std::string d = std::to_string(digit);
-  const std::string baseWord = rows ? "rows" : "columns";
-  const std::string coverWord = rows ? "columns" : "rows";
-  auto numbers = [](const std::vector<int>& lines) {
+  auto lines = [](const char* noun, const std::vector<int>& numbers) {
     std::vector<std::string> words;
-    for (const int line : lines) words.push_back(std::to_string(line + 1));
-    return JoinWords(words, "and");
+    for (const int line : numbers) words.push_back(std::to_string(line + 1));
+    return std::string(noun) + " " + JoinWords(words, "and");
   };
-  return TechniqueName(technique) + " on " + d + " in " + baseWord + " " + numbers(bases) + ", " + coverWord +
-         " " + numbers(covers) + ": " + d + " can go nowhere else in those " + baseWord + ", so " + coverWord +
-         " " + numbers(covers) + " lose it elsewhere: " + CellList(LosingCells(cleared)) + " cannot be " + d;
+  return TechniqueName(technique) + ": in " + lines(rows ? "rows" : "columns", bases) + ", " +
+         TheDigits(DigitBit(digit)) + " can only go in " + lines(rows ? "columns" : "rows", covers) + ", so " +
+         CellList(LosingCells(cleared)) + " cannot be " + std::to_string(digit);
 }
 
 std::optional<EliminationStep> FishAt(const CandidateGrid& grid, int digit, bool rows, unsigned baseChoice,
@@ -70,8 +69,10 @@ std::optional<EliminationStep> FishAt(const CandidateGrid& grid, int digit, bool
   std::vector<Elimination> cleared = ClearDigit(grid, targets, digit);
   if (cleared.empty()) return std::nullopt;
   const Technique technique = FishTechnique(size);
-  return EliminationStep{technique, {}, {}, DigitBit(digit), CellsIn(pattern & PlacesOf(grid, digit)), cleared,
-                         FishReason(technique, digit, rows, bases, covers, cleared)};
+  const std::vector<int> cells = CellsIn(pattern & PlacesOf(grid, digit));
+  return EliminationStep{technique, {}, {}, DigitBit(digit), cells, cleared,
+                         FishReason(technique, digit, rows, bases, covers, cleared),
+                         CandidatesAmong(grid, cells, DigitBit(digit))};
 }
 
 }  // namespace

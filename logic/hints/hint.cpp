@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
-// FindHint: judges the puzzle, the player's entries, then asks the techniques.
+// FindHint: judges the puzzle, the player's entries and marks, then asks the techniques.
 
 #include "hints/hint.h"
 
@@ -13,6 +13,7 @@
 #include "cells/puzzle_givens.h"
 #include "cells/units.h"
 #include "hints/hint_wording.h"
+#include "hints/mark_checks.h"
 #include "hints/technique_hint.h"
 #include "hints/technique_list.h"
 #include "solving/solution_count.h"
@@ -61,9 +62,13 @@ std::optional<Hint> FirstWrongEntry(const HintGrid& grid, const DigitGrid& solut
   for (int cell = 0; cell < kCellCount; ++cell) {
     const int value = grid.values[cell];
     if (givens[cell] || value == 0 || value == solution[cell]) continue;
-    return Hint{Capitalized(CellName(cell)) + " holds " + std::to_string(value) + ", but the solution has " +
-                    std::to_string(solution[cell]) + " there",
-                {cell}, Placement{cell, solution[cell]}, {}, {}, {}, false, {}, true};
+    Hint hint;
+    hint.text = Capitalized(CellName(cell)) + " holds " + std::to_string(value) + ", but the solution has " +
+                std::to_string(solution[cell]) + " there";
+    hint.highlight = {cell};
+    hint.placement = Placement{cell, solution[cell]};
+    hint.reveals = true;
+    return hint;
   }
   return std::nullopt;
 }
@@ -77,21 +82,53 @@ bool IsComplete(const HintGrid& grid) {
 
 // The techniques are stuck: the solution's digit for the empty cell with the
 // fewest candidates, the cell a player would otherwise have to guess at.
-Hint SolutionHint(const HintGrid& grid, const DigitGrid& solution) {
-  const CandidateGrid candidates = CandidatesOf(grid.values).value();
+Hint SolutionHint(const CandidateGrid& candidates, const DigitGrid& solution) {
   int best = -1;
   for (int cell = 0; cell < kCellCount; ++cell) {
-    if (grid.values[cell] != 0) continue;
+    if (candidates.values[cell] != 0) continue;
     if (best < 0 || std::popcount(candidates.candidates[cell]) < std::popcount(candidates.candidates[best])) {
       best = cell;
     }
   }
-  return {"No simple step is left: " + CellName(best) + " is " + std::to_string(solution[best]),
-          {best}, Placement{best, solution[best]}, {}, {}, {}, false, {}, true};
+  Hint hint;
+  hint.text = "No simple step is left: " + CellName(best) + " is " + std::to_string(solution[best]);
+  hint.highlight = {best};
+  hint.placement = Placement{best, solution[best]};
+  hint.reveals = true;
+  return hint;
 }
 
 Hint TextHint(std::string text, std::vector<int> highlight) {
-  return {std::move(text), std::move(highlight), {}, {}, {}, {}, false, {}};
+  Hint hint;
+  hint.text = std::move(text);
+  hint.highlight = std::move(highlight);
+  return hint;
+}
+
+// Without marks a player sees singles only: past them the hint names the
+// technique that comes next and offers to fill the marks in.
+Hint UnmarkedHint(const Hint& step) {
+  if (step.placement) return step;
+  Hint hint = TextHint("No single is left: the next step needs " + TechniqueWithArticle(step.steps.front()) +
+                           "; fill in the marks (Edit > Fill In All Marks) to see it",
+                       {});
+  hint.steps = step.steps;
+  hint.offersMarks = true;
+  return hint;
+}
+
+// On a grid whose entries all agree with the solution: what is wrong with
+// the marks, else the simplest step on them; or, with no marks at all, a
+// single or the offer to fill them in.
+std::optional<Hint> StepHint(const HintGrid& grid, const DigitGrid& solution) {
+  const TechniqueContext context{.unique = true};
+  if (!grid.hasMarks) {
+    const std::optional<Hint> step = FindTechniqueHint(grid.values, context);
+    return step ? std::optional(UnmarkedHint(*step)) : std::nullopt;
+  }
+  if (std::optional<Hint> missing = MissingMarkHint(grid, solution)) return missing;
+  if (std::optional<Hint> leftover = LeftoverMarkHint(grid)) return leftover;
+  return FindStepHint(MarkedCandidates(grid), MarkedCells(grid), context);
 }
 
 // A player asks for hint after hint on the same puzzle: its count and
@@ -123,9 +160,10 @@ Hint FindHint(const HintGrid& grid) {
   if (std::optional<Hint> wrong = FirstWrongEntry(grid, solution)) return *wrong;
   if (IsComplete(grid)) return TextHint(kComplete, {});
   // Every entry now agrees with the solution, so the grid as it stands is
-  // sound and, like the puzzle, has one solution.
-  if (std::optional<Hint> technique = FindTechniqueHint(grid.values, {.unique = true})) return *technique;
-  return SolutionHint(grid, solution);
+  // sound and, like the puzzle, has one solution; once no mark lacks its
+  // cell's digit, so are the candidates the marks make.
+  if (std::optional<Hint> step = StepHint(grid, solution)) return *step;
+  return SolutionHint(grid.hasMarks ? MarkedCandidates(grid) : CandidatesOf(grid.values).value(), solution);
 }
 
 }  // namespace quilvane

@@ -10,9 +10,14 @@
 namespace quilvane {
 
 // Judges, in this order: the puzzle itself (no solution, or more than one),
-// the first entry that differs from the solution, a complete grid, the
-// simplest technique that leads to a placement, and last the solution's digit
-// for the empty cell with the fewest candidates.
+// the first entry that differs from the solution, a complete grid; then,
+// when the grid has marks, the first cell whose marks lack the solution's
+// digit, the first entry whose digit is still marked among its peers, and
+// the simplest step on the marks (mark_checks.h: an empty cell without marks
+// counts as holding every digit its peers allow); with no marks at all, a
+// single, or else the technique that comes next and the offer to fill the
+// marks in. Last, the solution's digit for the empty cell with the fewest
+// candidates.
 Hint FindHint(const HintGrid& grid);
 
 }  // namespace quilvane

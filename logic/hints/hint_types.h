@@ -13,17 +13,23 @@
 #include <vector>
 
 #include "cells/cell_index.h"
+#include "cells/digit_mask.h"
 #include "hints/technique.h"
 
 namespace quilvane {
 
-// What the player sees, as the window hands it over: temporary numbers are
-// already left out.
+// What the player sees, as the window hands it over: the entries, and the
+// marks (on the classic board, its temporary numbers) apart from them.
 struct HintGrid {
   std::array<int, kCellCount> values{};  // the reading of each cell's entry; 0 for none.
                                          // May lie outside 1..9 (a player can type "12").
   std::bitset<kCellCount> given;         // locked cells: the puzzle. When no cell is given,
                                          // the entries are taken as the puzzle.
+  // Each cell's marks; 0 for a cell with an entry, none, or small text that
+  // is not marks. A hint works on them when the grid has any: an empty cell
+  // without marks then counts as holding every digit its peers' entries allow.
+  std::array<DigitMask, kCellCount> marks{};
+  bool hasMarks = false;  // some cell has a mark
 };
 
 struct Placement {
@@ -64,7 +70,8 @@ struct ChainLink {
   friend bool operator==(const ChainLink&, const ChainLink&) = default;
 };
 
-// What to do next and why, for the status line. A hint never changes the grid.
+// What to do next and why, for the status line: one step. Finding a hint
+// never changes the grid; ApplyHint (grid_exchange.h) does what it says.
 struct Hint {
   std::string text;                       // one line of plain English
   std::vector<int> highlight;             // cells concerned, in index order, no duplicates
@@ -76,8 +83,9 @@ struct Hint {
   std::vector<int> pattern;
   std::vector<int> losing;
   bool ordered = false;  // the pattern is a chain or a wing, read in order
-  // The techniques of the eliminations worked through to reach the single,
-  // in order; the first is the one the text names.
+  // The technique of the step the text names: none for a single, a
+  // judgement or a mark to fix. An offer to fill in the marks names the
+  // technique that needs them.
   std::vector<Technique> steps;
   // The hint tells a digit of the solution outright rather than a step of
   // reasoning, so a game it helped earns no best time.
@@ -86,6 +94,14 @@ struct Hint {
   // candidates with their roles, and a chain's links in reading order.
   std::vector<MarkedCandidate> candidates;
   std::vector<ChainLink> links;
+  // The reasoning in full, a line each, for a details view, where the text
+  // is too short to hold it: a chain's links, a forcing chain's path.
+  std::vector<std::string> details;
+  // A cell's marks lack the solution's digit: applying the hint adds it.
+  std::optional<Placement> missingMark;
+  // The next step needs marks the grid does not have: applying the hint
+  // fills them in.
+  bool offersMarks = false;
 };
 
 }  // namespace quilvane

@@ -47,13 +47,9 @@ std::string CellList(const std::vector<int>& cells) {
   const std::vector<std::string> byRow = Groups(cells, true);
   const std::vector<std::string> byColumn = Groups(cells, false);
   const std::vector<std::string>& groups = byColumn.size() < byRow.size() ? byColumn : byRow;
-  if (groups.size() <= 1) return groups.empty() ? std::string() : groups.front();
-  // Commas inside the groups: a comma before the "and" keeps them apart.
+  // Commas inside the groups: semicolons keep them apart.
   std::string text;
-  for (std::size_t k = 0; k < groups.size(); ++k) {
-    if (k > 0) text += k + 1 == groups.size() ? ", and " : ", ";
-    text += groups[k];
-  }
+  for (const std::string& group : groups) text += (text.empty() ? "" : "; ") + group;
   return text;
 }
 
@@ -69,6 +65,10 @@ std::string DigitList(DigitMask digits, const char* conjunction) {
   std::vector<std::string> words;
   for (DigitMask rest = digits; rest != 0; rest &= rest - 1) words.push_back(std::to_string(std::countr_zero(rest) + 1));
   return JoinWords(words, conjunction);
+}
+
+std::string TheDigits(DigitMask digits) {
+  return std::string(std::has_single_bit(digits) ? "the digit " : "the digits ") + DigitList(digits, "and");
 }
 
 std::string JoinWords(const std::vector<std::string>& words, const char* conjunction) {

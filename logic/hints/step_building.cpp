@@ -124,4 +124,22 @@ void RemoveCandidates(CandidateGrid& grid, const std::vector<Elimination>& elimi
   }
 }
 
+std::vector<MarkedCandidate> CandidatesAmong(const CandidateGrid& grid, const std::vector<int>& cells,
+                                             DigitMask digits, CandidateRole role) {
+  std::vector<MarkedCandidate> marked;
+  for (const int cell : cells) {
+    for (DigitMask rest = grid.candidates[cell] & digits; rest != 0; rest &= rest - 1) {
+      marked.push_back({cell, std::countr_zero(rest) + 1, role});
+    }
+  }
+  return marked;
+}
+
+int CommonUnit(const CellSet& cells) {
+  for (int unit = 0; unit < 27; ++unit) {
+    if ((kUnitSets[unit] & cells) == cells) return unit;
+  }
+  return -1;
+}
+
 }  // namespace quilvane

@@ -40,5 +40,12 @@ void PlaceDigit(CandidateGrid& grid, int cell, int digit);
 bool HasEmptyCell(const CandidateGrid& grid);
 // Takes each eliminated candidate away.
 void RemoveCandidates(CandidateGrid& grid, const std::vector<Elimination>& eliminations);
+// The candidates among digits of each cell, cell by cell in the order given,
+// digits ascending: a pattern as a board shows it.
+std::vector<MarkedCandidate> CandidatesAmong(const CandidateGrid& grid, const std::vector<int>& cells,
+                                             DigitMask digits, CandidateRole role = CandidateRole::Pattern);
+// The first unit (rows, columns, boxes) holding every one of the cells; -1
+// for none.
+int CommonUnit(const CellSet& cells);
 
 }  // namespace quilvane

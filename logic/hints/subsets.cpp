@@ -8,6 +8,8 @@
 
 #include <bit>
 
+#include "hints/step_building.h"
+
 namespace quilvane {
 namespace {
 
@@ -37,7 +39,8 @@ std::optional<EliminationStep> NakedAt(const CandidateGrid& grid, int unit, unsi
     }
   }
   if (cleared.empty()) return std::nullopt;
-  return EliminationStep{NakedTechnique(size), kUnits[unit], {}, digits, pattern, cleared, {}};
+  return EliminationStep{NakedTechnique(size), kUnits[unit], {}, digits, pattern, cleared, {},
+                         CandidatesAmong(grid, pattern, digits)};
 }
 
 // choice: which digits make the subset. Nothing unless each still has a
@@ -65,7 +68,8 @@ std::optional<EliminationStep> HiddenAt(const CandidateGrid& grid, int unit, uns
     }
   }
   if (cleared.empty()) return std::nullopt;
-  return EliminationStep{HiddenTechnique(size), kUnits[unit], {}, digits, pattern, cleared, {}};
+  return EliminationStep{HiddenTechnique(size), kUnits[unit], {}, digits, pattern, cleared, {},
+                         CandidatesAmong(grid, pattern, digits)};
 }
 
 }  // namespace

@@ -1,40 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
-// Builds a hint from the simplest technique that leads to a placement.
+// Builds a hint from the simplest step the techniques find.
 
 #include "hints/technique_hint.h"
 
 #include <algorithm>
 #include <string>
 
-#include "cells/candidates.h"
 #include "hints/eliminations.h"
 #include "hints/hint_wording.h"
 #include "hints/singles.h"
+#include "hints/step_building.h"
 #include "hints/technique_list.h"
 
 namespace quilvane {
 namespace {
 
-// A single said alone gets its reason; after an elimination the elimination
-// is the reason.
-std::string SingleClause(const Single& single, bool alone) {
+std::string SingleText(const Single& single, bool marked) {
   const std::string digit = std::to_string(single.digit);
   if (single.hidden) {
-    return digit + " can only go in " + CellName(single.cell) + " within " + UnitName(single.unit) +
-           " (hidden single)";
+    return "In " + UnitName(single.unit) + ", " + TheDigits(DigitBit(single.digit)) + " can only go in " +
+           CellListWithin(single.unit, {single.cell}) + " (hidden single)";
   }
-  return CellName(single.cell) + " can only be " + digit +
-         (alone ? ": every other number is in its row, column or box" : "") + " (naked single)";
-}
-
-std::vector<int> ClearedCells(const EliminationStep& step) {
-  std::vector<int> cells;
-  for (const Elimination& gone : step.cleared) {
-    if (cells.empty() || cells.back() != gone.cell) cells.push_back(gone.cell);
-  }
-  return cells;
+  return Capitalized(CellName(single.cell)) + " can only be " + digit +
+         (marked ? ": it has no other mark" : ": every other number is in its row, column or box") +
+         " (naked single)";
 }
 
 DigitMask ClearedDigits(const EliminationStep& step) {
@@ -43,29 +34,42 @@ DigitMask ClearedDigits(const EliminationStep& step) {
   return digits;
 }
 
+// "In box 5, the cells row 4, column 5; ..." but "In row 1, columns 7 and 8".
+std::string CellsWithin(Unit unit, const std::vector<int>& cells) {
+  return (unit.kind == UnitKind::Box ? "the cells " : "") + CellListWithin(unit, cells);
+}
+
+std::string SubsetClause(const EliminationStep& step) {
+  const std::string in = "In " + UnitName(step.unit) + ", ";
+  const std::string name = " (" + TechniqueName(step.technique) + ")";
+  const bool naked = step.technique == Technique::NakedPair || step.technique == Technique::NakedTriple ||
+                     step.technique == Technique::NakedQuad;
+  if (naked) {
+    const std::string digits = DigitList(step.digits, "or");
+    return in + CellsWithin(step.unit, step.pattern) + " can only be " + digits + ", so " +
+           CellListWithin(step.unit, LosingCells(step.cleared)) + " cannot be " + digits + name;
+  }
+  return in + TheDigits(step.digits) + " can only go in " + CellListWithin(step.unit, step.pattern) +
+         ", so those cells cannot be " + DigitList(ClearedDigits(step), "or") + name;
+}
+
 std::string StepClause(const EliminationStep& step) {
-  const std::string in = "in " + UnitName(step.unit) + ", ";
-  const std::string cleared = CellList(ClearedCells(step));
+  const std::string cleared = CellList(LosingCells(step.cleared));
   const std::string digit = DigitList(step.digits, "or");
   switch (step.technique) {
     case Technique::Pointing:
-      return in + digit + " lies only in " + UnitName(step.other) + ", so " + cleared + " cannot be " + digit +
-             (step.pattern.size() == 2 ? " (pointing pair)" : " (pointing triple)");
     case Technique::BoxLine:
-      return in + digit + " lies only in " + UnitName(step.other) + ", so " + cleared + " cannot be " + digit +
-             " (box-line reduction)";
+      return "In " + UnitName(step.unit) + ", " + TheDigits(step.digits) + " can only go in " +
+             UnitName(step.other) + ", so " + cleared + " cannot be " + digit +
+             (step.technique == Technique::BoxLine ? " (box-line reduction)"
+              : step.pattern.size() == 2           ? " (pointing pair)"
+                                                   : " (pointing triple)");
     case Technique::NakedPair:
     case Technique::NakedTriple:
     case Technique::NakedQuad:
-      return in + CellListWithin(step.unit, step.pattern) + " can only be " + digit + ", so " +
-             CellListWithin(step.unit, ClearedCells(step)) + " cannot be " + digit + " (" +
-             TechniqueName(step.technique) + ")";
     case Technique::HiddenPair:
     case Technique::HiddenTriple:
-    case Technique::HiddenQuad:
-      return in + DigitList(step.digits, "and") + " can only go in " + CellListWithin(step.unit, step.pattern) +
-             ", so those cells cannot be " + DigitList(ClearedDigits(step), "or") + " (" +
-             TechniqueName(step.technique) + ")";
+    case Technique::HiddenQuad: return SubsetClause(step);
     default: return step.reason;
   }
 }
@@ -76,26 +80,30 @@ std::vector<int> SortedUnique(std::vector<int> cells) {
   return cells;
 }
 
-Hint SingleHint(const Single& single) {
-  return {Capitalized(SingleClause(single, true)), {single.cell}, Placement{single.cell, single.digit}, {}, {}, {}, false, {}};
+Hint SingleHint(const Single& single, bool marked) {
+  Hint hint;
+  hint.text = SingleText(single, marked);
+  hint.highlight = {single.cell};
+  hint.placement = Placement{single.cell, single.digit};
+  hint.candidates = {{single.cell, single.digit, CandidateRole::Pattern}};
+  return hint;
 }
 
-// used: the techniques of every elimination applied, the named one first.
-Hint StepHint(const EliminationStep& step, std::vector<Technique> used, const Single& single) {
-  const int more = static_cast<int>(used.size()) - 1;
-  std::string text = Capitalized(StepClause(step));
-  if (more == 0) {
-    text += "; then ";
-  } else {
-    text += "; after " + std::to_string(more) + (more == 1 ? " more elimination, " : " more eliminations, ");
-  }
-  text += SingleClause(single, false);
+Hint StepHint(const EliminationStep& step) {
+  Hint hint;
+  hint.text = Capitalized(StepClause(step));
+  hint.losing = LosingCells(step.cleared);
   std::vector<int> cells = step.pattern;
-  cells.push_back(single.cell);
-  const std::vector<int> losing = SortedUnique(ClearedCells(step));
-  cells.insert(cells.end(), losing.begin(), losing.end());
-  return {text, SortedUnique(cells), Placement{single.cell, single.digit}, step.cleared, step.pattern, losing,
-          ReadsInOrder(step.technique), std::move(used)};
+  cells.insert(cells.end(), hint.losing.begin(), hint.losing.end());
+  hint.highlight = SortedUnique(std::move(cells));
+  hint.eliminations = step.cleared;
+  hint.pattern = step.pattern;
+  hint.ordered = ReadsInOrder(step.technique);
+  hint.steps = {step.technique};
+  hint.candidates = step.candidates;
+  hint.links = step.links;
+  hint.details = step.details;
+  return hint;
 }
 
 // The basic four's steps, or else the first step of the techniques past them.
@@ -107,41 +115,34 @@ std::vector<EliminationStep> NextSteps(const CandidateGrid& grid, const Techniqu
   return steps;
 }
 
-// Nothing is remembered between hints, so an elimination alone would be
-// given again and again: eliminations are applied here until a single
-// appears. Each round prefers the simplest step that leads straight to a
-// single, and otherwise applies the simplest one and looks again. Every step
-// removes a candidate, so the rounds end.
-std::optional<Hint> EliminationHint(CandidateGrid grid, const TechniqueContext& context) {
-  std::optional<EliminationStep> first;
-  std::vector<Technique> used;
-  for (;;) {
-    const std::vector<EliminationStep> steps = NextSteps(grid, context);
-    if (steps.empty()) return std::nullopt;
-    for (const EliminationStep& step : steps) {
-      CandidateGrid after = grid;
-      ApplyElimination(after, step);
-      if (HasDeadCell(after)) return std::nullopt;
-      if (const std::optional<Single> single = FindSingle(after)) {
-        used.push_back(step.technique);
-        return StepHint(first ? *first : step, std::move(used), *single);
-      }
-    }
-    ApplyElimination(grid, steps.front());
-    used.push_back(steps.front().technique);
-    if (!first) first = steps.front();
+// Among the steps of the simplest technique found, one after which a single
+// shows, so the next hint places a digit; otherwise the first.
+const EliminationStep& SimplestStep(const CandidateGrid& grid, const std::vector<EliminationStep>& steps) {
+  for (const EliminationStep& step : steps) {
+    if (step.technique != steps.front().technique) break;
+    CandidateGrid after = grid;
+    ApplyElimination(after, step);
+    if (FindSingle(after)) return step;
   }
+  return steps.front();
 }
 
 }  // namespace
 
 std::string StepText(const EliminationStep& step) { return Capitalized(StepClause(step)); }
 
+std::optional<Hint> FindStepHint(const CandidateGrid& grid, const CellSet& marked, const TechniqueContext& context) {
+  if (HasDeadCell(grid)) return std::nullopt;
+  if (const std::optional<Single> single = FindSingle(grid)) return SingleHint(*single, marked[single->cell]);
+  const std::vector<EliminationStep> steps = NextSteps(grid, context);
+  if (steps.empty()) return std::nullopt;
+  return StepHint(SimplestStep(grid, steps));
+}
+
 std::optional<Hint> FindTechniqueHint(const std::array<int, kCellCount>& values, const TechniqueContext& context) {
   const std::optional<CandidateGrid> grid = CandidatesOf(values);
-  if (!grid || HasDeadCell(*grid)) return std::nullopt;
-  if (const std::optional<Single> single = FindSingle(*grid)) return SingleHint(*single);
-  return EliminationHint(*grid, context);
+  if (!grid) return std::nullopt;
+  return FindStepHint(*grid, {}, context);
 }
 
 }  // namespace quilvane

@@ -19,26 +19,38 @@ struct Rectangle {
   DigitMask pair;
 };
 
-const char* const kSwap = "or the four cells could swap them and the puzzle would have a second solution";
+const char* const kSwap = "else the four cells could swap them";
 
 std::string Intro(const Rectangle& r, int type) {
-  return "Unique rectangle (type " + std::to_string(type) + ") on " + DigitList(r.pair, "and") + " in " +
-         CellList({r.cells.begin(), r.cells.end()});
+  const auto pairOf = [](const char* noun, int a, int b) {
+    return std::string(noun) + " " + std::to_string(a + 1) + " and " + std::to_string(b + 1);
+  };
+  return "Unique rectangle (type " + std::to_string(type) + ") on " + TheDigits(r.pair) + " in " +
+         pairOf("rows", RowOf(r.cells[0]), RowOf(r.cells[3])) + ", " +
+         pairOf("columns", ColumnOf(r.cells[0]), ColumnOf(r.cells[3]));
 }
 
-EliminationStep RectangleStep(const Rectangle& r, std::vector<Elimination> cleared, std::string reason) {
+// The rectangle's candidates, and those of extra cells the step reads.
+EliminationStep RectangleStep(const CandidateGrid& grid, const Rectangle& r, std::vector<Elimination> cleared,
+                              std::string reason, DigitMask extra = 0, const std::vector<int>& others = {}) {
   SortEliminations(cleared);
-  return {Technique::UniqueRectangle, {}, {}, r.pair, {r.cells.begin(), r.cells.end()}, std::move(cleared),
-          std::move(reason)};
+  const std::vector<int> cells(r.cells.begin(), r.cells.end());
+  std::vector<MarkedCandidate> candidates = CandidatesAmong(grid, cells, static_cast<DigitMask>(r.pair | extra));
+  for (const MarkedCandidate& more : CandidatesAmong(grid, others, kAllDigits)) candidates.push_back(more);
+  EliminationStep step{Technique::UniqueRectangle, {}, {}, r.pair, cells, std::move(cleared), std::move(reason),
+                       std::move(candidates)};
+  step.details = {"A puzzle with one solution never leaves four cells of two rows, two columns and two boxes "
+                  "holding just the same two digits: they could swap them."};
+  return step;
 }
 
 // Three cells hold just the pair: the fourth cannot be either digit.
-std::optional<EliminationStep> TypeOne(const CandidateGrid&, const Rectangle& r, const std::vector<int>& roof) {
+std::optional<EliminationStep> TypeOne(const CandidateGrid& grid, const Rectangle& r, const std::vector<int>& roof) {
   if (roof.size() != 1) return std::nullopt;
   std::vector<Elimination> cleared;
   for (DigitMask rest = r.pair; rest != 0; rest &= rest - 1) cleared.push_back({roof[0], std::countr_zero(rest) + 1});
-  return RectangleStep(r, cleared, Intro(r, 1) + ": " + CellName(roof[0]) + " cannot be " +
-                                       DigitList(r.pair, "or") + ", " + kSwap);
+  return RectangleStep(grid, r, cleared, Intro(r, 1) + ": " + CellName(roof[0]) + " cannot be " +
+                                             DigitList(r.pair, "or") + ", " + kSwap);
 }
 
 // Both roof cells hold one same extra digit: one of them is it.
@@ -48,9 +60,15 @@ std::optional<EliminationStep> TypeTwo(const CandidateGrid& grid, const Rectangl
   const int digit = std::countr_zero(extra) + 1;
   std::vector<Elimination> cleared = ClearDigit(grid, SeenByAll(SetOf(roof)), digit);
   if (cleared.empty()) return std::nullopt;
-  return RectangleStep(r, cleared, Intro(r, 2) + ": " + CellList(roof) + " must hold " + std::to_string(digit) +
-                                       " between them, " + kSwap + "; so " + CellList(LosingCells(cleared)) +
-                                       ", seeing both, cannot be " + std::to_string(digit));
+  const std::string d = std::to_string(digit);
+  EliminationStep step = RectangleStep(grid, r, cleared,
+                                       Intro(r, 2) + ": " + CellName(roof[0]) + " or " + CellName(roof[1]) +
+                                           " must be " + d + ", so " + CellList(LosingCells(cleared)) +
+                                           ", seeing both, cannot be " + d,
+                                       extra);
+  step.details.push_back("If neither were " + d + ", the four cells would hold only " + DigitList(r.pair, "and") +
+                         " and could swap them for a second solution.");
+  return step;
 }
 
 // In a unit holding both roof cells, one digit of the pair keeps to them:
@@ -63,10 +81,10 @@ std::optional<EliminationStep> TypeFour(const CandidateGrid& grid, const Rectang
       const int other = std::countr_zero(static_cast<DigitMask>(r.pair & ~(rest & -rest))) + 1;
       if ((UnitSet(unit) & PlacesOf(grid, kept)) != SetOf(roof)) continue;
       std::vector<Elimination> cleared{{roof[0], other}, {roof[1], other}};
-      return RectangleStep(r, cleared, Intro(r, 4) + ": in " + UnitName(kUnits[unit]) + ", " +
-                                           std::to_string(kept) + " can only go in " +
-                                           CellListWithin(kUnits[unit], roof) + ", so neither can be " +
-                                           std::to_string(other) + ", " + kSwap);
+      return RectangleStep(grid, r, cleared,
+                           Intro(r, 4) + ": in " + UnitName(kUnits[unit]) + ", " + TheDigits(DigitBit(kept)) +
+                               " can only go in " + CellListWithin(kUnits[unit], roof) + ", so neither can be " +
+                               std::to_string(other) + ", " + kSwap);
     }
   }
   return std::nullopt;
@@ -98,11 +116,18 @@ std::optional<EliminationStep> TypeThreeIn(const CandidateGrid& grid, const Rect
       }
     }
     if (cleared.empty()) continue;
-    return RectangleStep(r, cleared, Intro(r, 3) + ": " + CellList(roof) + " must hold " + DigitList(extra, "or") +
-                                         ", " + kSwap + "; with " + CellList(chosen) + " that makes " +
-                                         DigitList(digits, "and") + " keep to those cells within " +
-                                         UnitName(kUnits[unit]) + ", so " + CellList(LosingCells(cleared)) +
-                                         " cannot be " + DigitList(digits, "or"));
+    EliminationStep step = RectangleStep(
+        grid, r, cleared,
+        Intro(r, 3) + ": with " + CellList(chosen) + ", its extra digits make a naked subset of " +
+            DigitList(digits, "and") + " in " + UnitName(kUnits[unit]) + ", so " + CellList(LosingCells(cleared)) +
+            " cannot be " + DigitList(digits, "or"),
+        extra, chosen);
+    step.details.push_back(Capitalized(CellName(roof[0])) + " and " + CellName(roof[1]) + " must hold " +
+                           DigitList(extra, "or") + " between them, " + kSwap + ".");
+    step.details.push_back("So they act as one cell holding " + DigitList(extra, "or") + ": with " +
+                           CellList(chosen) + ", " + std::to_string(std::popcount(digits)) + " digits keep to " +
+                           std::to_string(std::popcount(digits)) + " places in " + UnitName(kUnits[unit]) + ".");
+    return step;
   }
   return std::nullopt;
 }

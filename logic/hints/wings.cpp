@@ -6,6 +6,7 @@
 
 #include "hints/wings.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "hints/hint_wording.h"
@@ -20,13 +21,35 @@ std::string CellWithDigits(const CandidateGrid& grid, int cell) {
   return CellName(cell) + " (" + DigitList(grid.candidates[cell], "or") + ")";
 }
 
-std::string WingReason(const CandidateGrid& grid, Technique technique, int pivot, int first, int second,
-                       int digit, const std::vector<Elimination>& cleared) {
-  const std::string d = std::to_string(digit);
-  return TechniqueName(technique) + ": " + CellWithDigits(grid, pivot) + " sees " + CellWithDigits(grid, first) +
-         " and " + CellWithDigits(grid, second) + "; whichever the first is, one of the other two is " + d +
-         ", so " + CellList(LosingCells(cleared)) + ", seeing " +
-         (technique == Technique::XYZWing ? "all three" : "both") + ", cannot be " + d;
+// The pivot's digit the pincer shares, besides z.
+int SharedDigit(const CandidateGrid& grid, int pivot, int pincer, int z) {
+  return OnlyDigit(grid.candidates[pivot] & grid.candidates[pincer] & ~DigitBit(z));
+}
+
+// "XY-Wing with pivot row 8, column 3 (7 or 8): if it is 7, row 8, column 4
+// is 9; if 8, row 9, column 1 is 9; so ... cannot be 9".
+std::string WingReason(const CandidateGrid& grid, Technique technique, int pivot, int first, int second, int z,
+                       const std::vector<Elimination>& cleared) {
+  const std::string d = std::to_string(z);
+  const bool xyz = technique == Technique::XYZWing;
+  return TechniqueName(technique) + " with pivot " + CellWithDigits(grid, pivot) + ": if it is " +
+         std::to_string(SharedDigit(grid, pivot, first, z)) + ", " + CellName(first) + " is " + d + "; if " +
+         std::to_string(SharedDigit(grid, pivot, second, z)) + ", " + CellName(second) + " is " + d + "; " +
+         (xyz ? "else it is " + d + " itself; " : "") + "so " + CellList(LosingCells(cleared)) + ", seeing " +
+         (xyz ? "all three" : "both") + ", cannot be " + d;
+}
+
+// The wing read as a chain: z in the first pincer, its other digit, the
+// pivot, and on to z in the second; the XYZ-Wing's pivot links each pincer
+// by the digit they share.
+std::vector<ChainLink> WingLinks(const CandidateGrid& grid, int pivot, int first, int second, int z) {
+  const int x = SharedDigit(grid, pivot, first, z);
+  const int y = SharedDigit(grid, pivot, second, z);
+  std::vector<ChainLink> links{{first, z, first, x, true}, {first, x, pivot, x, false}};
+  if (std::popcount(grid.candidates[pivot]) == 2) links.push_back({pivot, x, pivot, y, true});
+  links.push_back({pivot, y, second, y, false});
+  links.push_back({second, y, second, z, true});
+  return links;
 }
 
 // pivot holds xy (XY-Wing, two digits) or xyz (XYZ-Wing, three); the
@@ -45,8 +68,11 @@ std::optional<EliminationStep> WingAt(const CandidateGrid& grid, int pivot, int 
   if (xyz) wing.set(pivot);
   const std::vector<Elimination> cleared = ClearDigit(grid, SeenByAll(wing), OnlyDigit(z));
   if (cleared.empty()) return std::nullopt;
-  return EliminationStep{technique, {}, {}, z, {first, pivot, second}, cleared,
-                         WingReason(grid, technique, pivot, first, second, OnlyDigit(z), cleared)};
+  const std::vector<int> pattern{first, pivot, second};
+  return EliminationStep{technique, {}, {}, z, pattern, cleared,
+                         WingReason(grid, technique, pivot, first, second, OnlyDigit(z), cleared),
+                         CandidatesAmong(grid, pattern, kAllDigits),
+                         WingLinks(grid, pivot, first, second, OnlyDigit(z))};
 }
 
 std::optional<EliminationStep> FindPivotWing(const CandidateGrid& grid, int pivotSize, Technique technique) {
@@ -66,14 +92,25 @@ std::optional<EliminationStep> FindPivotWing(const CandidateGrid& grid, int pivo
   return std::nullopt;
 }
 
+// "W-Wing: row 2, column 7 and row 3, column 3 can only be 1 or 6; the 1 of
+// row 1 (column 3 or 7) sees one of them, which is then 6, so ...".
 std::string WWingReason(int first, int second, int linkA, int linkB, int unit, int a, int b,
                         const std::vector<Elimination>& cleared) {
   const std::string da = std::to_string(a);
   const std::string db = std::to_string(b);
-  return "W-Wing: " + CellName(first) + " and " + CellName(second) + " can only be " + da + " or " + db +
-         ", and " + da + " goes in " + CellName(linkA) + " or " + CellName(linkB) + " within " +
-         UnitName(kUnits[unit]) + ", which they see; so one of the two cells is " + db + ", and " +
-         CellList(LosingCells(cleared)) + ", seeing both, cannot be " + db;
+  const int low = std::min(linkA, linkB);
+  const int high = std::max(linkA, linkB);
+  const UnitKind kind = kUnits[unit].kind;
+  const auto either = [](const char* noun, int a, int b) {
+    return std::string(noun) + " " + std::to_string(a + 1) + " or " + std::to_string(b + 1);
+  };
+  const std::string where = kind == UnitKind::Row      ? either("column", ColumnOf(low), ColumnOf(high))
+                            : kind == UnitKind::Column ? either("row", RowOf(low), RowOf(high))
+                                                       : CellName(low) + " or " + CellName(high);
+  return "W-Wing: " + CellName(first) + " and " + CellName(second) + " can only be " +
+         DigitList(DigitBit(a) | DigitBit(b), "or") + "; the " + da + " of " + UnitName(kUnits[unit]) + " (" + where +
+         ") sees one of them, which is then " + db + ", so " + CellList(LosingCells(cleared)) +
+         ", seeing both, cannot be " + db;
 }
 
 // first and second hold the same two digits; a strong link on one of them,
@@ -92,10 +129,16 @@ std::optional<EliminationStep> WWingAt(const CandidateGrid& grid, const std::arr
       const std::vector<int> ends = CellsIn(inUnit);
       if (ends.size() != 2 || UnitSet(unit)[first] || UnitSet(unit)[second]) continue;
       for (const auto& [x, y] : {std::pair{ends[0], ends[1]}, std::pair{ends[1], ends[0]}}) {
-        if (PeerSet(first)[x] && PeerSet(second)[y]) {
-          return EliminationStep{Technique::WWing, {}, {}, DigitBit(b), {first, x, y, second}, cleared,
-                                 WWingReason(first, second, x, y, unit, a, b, cleared)};
-        }
+        if (!PeerSet(first)[x] || !PeerSet(second)[y]) continue;
+        std::vector<MarkedCandidate> candidates = CandidatesAmong(grid, {first}, pair);
+        candidates.push_back({x, a, CandidateRole::Pattern});
+        candidates.push_back({y, a, CandidateRole::Pattern});
+        for (const MarkedCandidate& own : CandidatesAmong(grid, {second}, pair)) candidates.push_back(own);
+        return EliminationStep{
+            Technique::WWing, {}, {}, DigitBit(b), {first, x, y, second}, cleared,
+            WWingReason(first, second, x, y, unit, a, b, cleared), std::move(candidates),
+            {{first, b, first, a, true}, {first, a, x, a, false}, {x, a, y, a, true}, {y, a, second, a, false},
+             {second, a, second, b, true}}};
       }
     }
   }

@@ -8,17 +8,14 @@
 #include "grid/numeric_reading.h"
 
 namespace quilvane {
-namespace {
 
-void WriteMarks(Grid& grid, int index, DigitMask marks) {
+void SetMarks(Grid& grid, int index, DigitMask marks) {
   Cell& cell = grid.Edit(index);
   cell.text = MarksText(marks);
   // An empty cell takes the full-size look back, so that a number typed into
   // it on the classic board counts.
   SetSmall(cell, marks != 0);
 }
-
-}  // namespace
 
 int EntryDigit(const Cell& cell) {
   if (!HoldsEntry(cell)) return 0;
@@ -53,7 +50,7 @@ std::optional<DigitMask> MarksOf(const Cell& cell) {
 bool ToggleMark(Grid& grid, int index, int digit) {
   const std::optional<DigitMask> marks = MarksOf(grid[index]);
   if (!grid[index].enabled || !marks) return false;
-  WriteMarks(grid, index, *marks ^ DigitBit(digit));
+  SetMarks(grid, index, *marks ^ DigitBit(digit));
   return true;
 }
 
@@ -61,19 +58,23 @@ void RemoveMarkFromPeers(Grid& grid, int index, int digit) {
   for (const int peer : PeersOf(index)) {
     const std::optional<DigitMask> marks = MarksOf(grid[peer]);
     if (grid[peer].enabled && marks && (*marks & DigitBit(digit))) {
-      WriteMarks(grid, peer, *marks & ~DigitBit(digit));
+      SetMarks(grid, peer, *marks & ~DigitBit(digit));
     }
   }
+}
+
+DigitMask AllowedDigits(const Grid& grid, int index) {
+  DigitMask marks = kAllDigits;
+  for (const int peer : PeersOf(index)) {
+    if (const int digit = EntryDigit(grid[peer])) marks &= ~DigitBit(digit);
+  }
+  return marks;
 }
 
 void FillInAllMarks(Grid& grid) {
   for (int index = 0; index < kCellCount; ++index) {
     if (!grid[index].enabled || HoldsEntry(grid[index])) continue;
-    DigitMask marks = kAllDigits;
-    for (const int peer : PeersOf(index)) {
-      if (const int digit = EntryDigit(grid[peer])) marks &= ~DigitBit(digit);
-    }
-    WriteMarks(grid, index, marks);
+    SetMarks(grid, index, AllowedDigits(grid, index));
   }
 }
 

@@ -36,11 +36,18 @@ int EntryDigit(const Cell& cell);
 // cell is locked, holds an entry, or holds small text that is not marks.
 bool ToggleMark(Grid& grid, int index, int digit);
 
+// Writes the cell's marks as its small text, whatever it held; no marks
+// leave it empty at full size.
+void SetMarks(Grid& grid, int index, DigitMask marks);
+
 // Takes digit (1..9) out of the marks of the cell's row, column and box.
 void RemoveMarkFromPeers(Grid& grid, int index, int digit);
 
-// Every free cell without an entry gets as marks the digits that no entry
-// among its peers reads (givens and the player's numbers alike).
+// The digits that no entry among the cell's peers reads (givens and the
+// player's numbers alike): its marks once all are filled in.
+DigitMask AllowedDigits(const Grid& grid, int index);
+
+// Every free cell without an entry gets its AllowedDigits as marks.
 void FillInAllMarks(Grid& grid);
 
 }  // namespace quilvane

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/player_editing.h"
 #include "commands/validation.h"
 #include "digit_grid_text.h"
 #include "grid_exchange.h"
 #include "grid_setup.h"
+#include "hints/hint.h"
+#include "marks/marks.h"
 #include "puzzles.h"
 #include "puzzle_text/puzzle_reading.h"
 #include "puzzle_text/saved_game.h"
@@ -132,6 +135,137 @@ TEST(GridExchange, AHintSeesGivensAndEntriesButNoTemporaryNumber) {
   EXPECT_EQ(hint.values[5], 0);   // temporary
   EXPECT_FALSE(hint.given[5]);
   EXPECT_EQ(hint.given.count(), 30u);
+}
+
+TEST(GridExchange, AHintReadsTemporaryNumbersThatAreMarksAsMarks) {
+  const HintGrid hint = HintGridOf(GameUnderWay());
+  EXPECT_TRUE(hint.hasMarks);
+  EXPECT_EQ(hint.marks[5], DigitBit(8));
+  EXPECT_EQ(hint.marks[75], 0);  // "1 2 3" is not marks
+  EXPECT_EQ(hint.marks[2], 0);   // an entry
+  EXPECT_EQ(hint.marks[0], 0);   // a given
+  EXPECT_FALSE(HintGridOf(GridFromPuzzle(PuzzleNamed("wikipedia_example").givens)).hasMarks);
+}
+
+// A puzzle validated, as VALIDATE THE GRID leaves it.
+Grid Validated(const std::string& puzzle) {
+  Grid grid = GridFromPuzzle(puzzle);
+  RecordingWindow window;
+  RunValidateCommand(grid, window);
+  return grid;
+}
+
+Grid Marked(const std::string& puzzle) {
+  Grid grid = Validated(puzzle);
+  FillInAllMarks(grid);
+  return grid;
+}
+
+// Hints and their application, worked out by hand on the candidates: the
+// wikipedia example's row 5 is 4 25 2569 8 . 3 579 259 1 around row 5,
+// column 5, whose one candidate is 5; row 1, column 3 has 1, 2 and 4, and
+// the solution's 4.
+constexpr int Cell(int row, int column) { return IndexOf(row - 1, column - 1); }
+std::string Wikipedia() { return PuzzleNamed("wikipedia_example").givens; }
+// In box 3, 2 lies only in row 1, whose columns 1 (1, 2) and 2 (1, 2, 4,
+// 6, 9) lose it: a pointing pair, and no single before it.
+constexpr const char* kPointing =
+    "..87...3.7.....6.45....217.3.6......9.7..1...4........8....73416...38927.73.4.8..";
+
+TEST(ApplyHint, PlacesTheDigitAndTakesItFromThePeersMarks) {
+  Grid grid = Marked(Wikipedia());
+  const Hint hint = FindHint(HintGridOf(grid));
+  ASSERT_EQ(hint.placement, (Placement{Cell(5, 5), 5}));
+  ASSERT_TRUE(ApplyHint(grid, hint));
+  EXPECT_EQ(grid[Cell(5, 5)].text, "5");
+  EXPECT_TRUE(HoldsEntry(grid[Cell(5, 5)]));
+  EXPECT_TRUE(grid[Cell(5, 5)].enabled);
+  EXPECT_EQ(grid[Cell(5, 2)].text, "2");    // row 5
+  EXPECT_EQ(grid[Cell(5, 3)].text, "269");
+  EXPECT_EQ(grid[Cell(5, 8)].text, "29");
+  EXPECT_EQ(grid[Cell(7, 5)].text, "3");    // column 5
+  EXPECT_EQ(grid[Cell(6, 4)].text, "9");    // box 5
+  EXPECT_EQ(grid[Cell(4, 6)].text, "147");  // no 5 to lose
+  EXPECT_EQ(grid[Cell(4, 2)].text, "125");  // no peer
+}
+
+TEST(ApplyHint, TakesWhatItRulesOutFromTheMarks) {
+  Grid grid = Marked(kPointing);
+  const Hint hint = FindHint(HintGridOf(grid));
+  ASSERT_EQ(hint.eliminations, (std::vector<Elimination>{{Cell(1, 1), 2}, {Cell(1, 2), 2}}));
+  ASSERT_TRUE(ApplyHint(grid, hint));
+  EXPECT_EQ(grid[Cell(1, 1)].text, "1");
+  EXPECT_EQ(grid[Cell(1, 2)].text, "1469");
+  EXPECT_EQ(grid[Cell(1, 7)].text, "25");  // the pattern keeps its 2
+  // The step is not given again: the next hint is the single it left.
+  EXPECT_EQ(FindHint(HintGridOf(grid)).text, "Row 1, column 1 can only be 1: it has no other mark (naked single)");
+}
+
+// A cell without marks counts as holding what its peers allow: losing a
+// candidate, it gets the others as marks, so the step is not given again.
+TEST(ApplyHint, GivesAnUnmarkedCellTheOtherCandidates) {
+  Grid grid = Marked(kPointing);
+  SetMarks(grid, Cell(1, 2), 0);
+  const Hint hint = FindHint(HintGridOf(grid));
+  ASSERT_EQ(hint.eliminations, (std::vector<Elimination>{{Cell(1, 1), 2}, {Cell(1, 2), 2}}));
+  ASSERT_TRUE(ApplyHint(grid, hint));
+  EXPECT_EQ(grid[Cell(1, 2)].text, "1469");
+  EXPECT_FALSE(HoldsEntry(grid[Cell(1, 2)]));
+}
+
+TEST(ApplyHint, AddsTheMissingMark) {
+  Grid grid = Marked(Wikipedia());
+  SetMarks(grid, Cell(1, 3), DigitBit(1) | DigitBit(2));
+  const Hint hint = FindHint(HintGridOf(grid));
+  ASSERT_EQ(hint.missingMark, (Placement{Cell(1, 3), 4}));
+  ASSERT_TRUE(ApplyHint(grid, hint));
+  EXPECT_EQ(grid[Cell(1, 3)].text, "124");
+}
+
+TEST(ApplyHint, FillsInTheMarksItAsksFor) {
+  Grid grid = Validated(kPointing);
+  const Hint hint = FindHint(HintGridOf(grid));
+  ASSERT_TRUE(hint.offersMarks);
+  ASSERT_TRUE(ApplyHint(grid, hint));
+  EXPECT_EQ(Texts(grid), Texts(Marked(kPointing)));
+  EXPECT_EQ(FindHint(HintGridOf(grid)).eliminations, (std::vector<Elimination>{{Cell(1, 1), 2}, {Cell(1, 2), 2}}));
+}
+
+TEST(ApplyHint, PutsTheRightDigitForAWrongEntry) {
+  Grid grid = Marked(Wikipedia());
+  Type(grid, Cell(1, 3), "9");
+  const Hint hint = FindHint(HintGridOf(grid));
+  ASSERT_EQ(hint.placement, (Placement{Cell(1, 3), 4}));
+  ASSERT_TRUE(ApplyHint(grid, hint));
+  EXPECT_EQ(grid[Cell(1, 3)].text, "4");
+  EXPECT_EQ(grid[Cell(2, 2)].text, "27");  // 2, 4 and 7 before
+}
+
+// A digit put in without taking it from the peers' marks: the next hint
+// takes them away.
+TEST(ApplyHint, ClearsMarksAnEntryRulesOut) {
+  Grid grid = Marked(Wikipedia());
+  PlaceDigit(grid, Cell(5, 5), 5, false);
+  const Hint hint = FindHint(HintGridOf(grid));
+  EXPECT_EQ(hint.text, "Row 5, column 5 holds 5, so row 4, column 4; row 5, columns 2, 3, 7 and 8; row 6, column 4; "
+                       "row 7, column 5, which see it, cannot be 5");
+  ASSERT_TRUE(ApplyHint(grid, hint));
+  EXPECT_EQ(grid[Cell(5, 3)].text, "269");
+  EXPECT_EQ(grid[Cell(7, 5)].text, "3");
+}
+
+TEST(ApplyHint, ChangesNothingWhenTheHintAsksForNothing) {
+  const std::string solution = PuzzleNamed("wikipedia_example").result;
+  Grid complete = Validated(Wikipedia());
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    if (complete[cell].enabled) Type(complete, cell, std::string(1, solution[cell]));
+  }
+  Grid empty;
+  for (Grid* grid : {&complete, &empty}) {
+    const std::string before = Texts(*grid);
+    EXPECT_FALSE(ApplyHint(*grid, FindHint(HintGridOf(*grid))));
+    EXPECT_EQ(Texts(*grid), before);
+  }
 }
 
 // The wikipedia example validated, then every free cell typed from its

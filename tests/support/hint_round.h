@@ -7,13 +7,16 @@
 // shared by the hint fuzzer (bytes from libFuzzer) and a fixed-seed test
 // (bytes from a generator). The bytes choose a solution from the list, a
 // relabelling and a shuffle that keep it valid, the cells to blank, which
-// filled cells are entries rather than givens, and a wrong entry. FindHint
-// judges the grid, the technique finder walks it to its end filling in what
-// it places, FindHint judges the result, and then the result with one wrong
-// entry, which it must report.
+// filled cells are entries rather than givens, the player's marks (sound,
+// with random extras, now and then one lacking the solution's digit), and a
+// wrong entry. FindHint judges the grid; then hint after hint is applied to
+// the marks as Apply Hint does until the grid is solved, each checked
+// against the solution and the marks the player sees; FindHint judges the
+// result, and then the result with one wrong entry, which it must report.
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
@@ -22,11 +25,16 @@
 
 #include "cells/candidates.h"
 #include "cells/digit_grid.h"
+#include "grid/grid_model.h"
+#include "grid_exchange.h"
 #include "hints/eliminations.h"
 #include "hints/hint.h"
+#include "hints/mark_checks.h"
 #include "hints/singles.h"
 #include "hints/technique_hint.h"
 #include "hints/technique_list.h"
+#include "marks/marks.h"
+#include "shown_steps.h"
 #include "solving/solution_count.h"
 
 namespace quilvane::testing_grids {
@@ -129,8 +137,10 @@ inline std::string ClaimError(const Hint& hint, const std::array<int, kCellCount
 // How often each check had something to check, so a test can tell a round
 // that checked claims from one that found nothing to check.
 struct RoundCounts {
-  int techniqueHints = 0;    // the finder said something
-  int eliminationHints = 0;  // ... with eliminations
+  int markHints = 0;         // hints on sound, clean marks
+  int markEliminations = 0;  // ... that took candidates away
+  int missingMarks = 0;      // a mark lacking the solution's digit, named
+  int leftoverHints = 0;     // marks an entry rules out, taken away
   std::array<int, kTechniqueCount> steps{};  // elimination steps found, by Technique
   int uniquePuzzles = 0;     // FindHint judged a uniquely solvable puzzle
   int wrongEntries = 0;      // ... and had a wrong entry to report
@@ -217,49 +227,121 @@ inline std::string StepError(const EliminationStep& step, const DigitGrid& solut
   return "";
 }
 
-// Every elimination the basic four find, chosen for a hint or not: hints
-// rarely get as far as a hidden pair, so this is where a wrong one would
-// show. Where they find nothing, the first step of every technique past
-// them is checked too (unique rectangles only when the grid has one
-// solution). With followHint, the first step is then applied, as a hint
-// does, and the checks go on until a single appears: slower, but it reaches
-// the positions inside a hint where the later techniques do their work.
-inline std::string StepsError(const std::array<int, kCellCount>& values, const DigitGrid& solution,
-                              const TechniqueContext& context, bool followHint, RoundCounts& counts) {
-  std::optional<CandidateGrid> grid = CandidatesOf(values);
-  if (!grid) return "a grid cut from a solution refused";
-  while (!FindSingle(*grid) || !followHint) {
-    std::vector<EliminationStep> steps = FindEliminations(*grid);
-    if (steps.empty() && !FindSingle(*grid)) steps = FindStepOfEachTechnique(*grid, context);
-    for (const EliminationStep& step : steps) {
-      if (std::string error = StepError(step, solution, counts); !error.empty()) return error;
-    }
-    if (steps.empty() || !followHint) return "";
-    ApplyElimination(*grid, steps.front());
+// Every elimination the basic four find on the candidates, chosen for a
+// hint or not: hints rarely get as far as a hidden pair, so this is where a
+// wrong one would show. Where they and the singles find nothing, the first
+// step of every technique past them is checked too (unique rectangles only
+// when the grid has one solution).
+inline std::string StepsError(const CandidateGrid& grid, const DigitGrid& solution, const TechniqueContext& context,
+                              RoundCounts& counts) {
+  std::vector<EliminationStep> steps = FindEliminations(grid);
+  if (steps.empty() && !FindSingle(grid)) steps = FindStepOfEachTechnique(grid, context);
+  for (const EliminationStep& step : steps) {
+    if (std::string error = StepError(step, solution, counts); !error.empty()) return error;
   }
   return "";
 }
 
-// The technique finder stepping through the grid as a player would: each
-// hint's placement is filled in as an entry, until the finder has nothing
-// left to say (the grid full, or the techniques stuck). Unique rectangles
-// come in only when the grid has one solution.
-inline std::string TechniqueWalkError(HintGrid& grid, const DigitGrid& solution, bool followHints,
-                                      RoundCounts& counts, int maxHints = kCellCount) {
-  const TechniqueContext context{.unique = CountSolutions(PuzzleOf(grid)) == SolutionCount::One};
-  for (int hints = 0; hints < maxHints; ++hints) {
-    if (std::string error = StepsError(grid.values, solution, context, followHints, counts); !error.empty()) {
-      return error;
-    }
-    const std::optional<Hint> hint = FindTechniqueHint(grid.values, context);
-    if (!hint) return "";
-    ++counts.techniqueHints;
-    counts.eliminationHints += !hint->eliminations.empty();
-    if (std::string error = ClaimError(*hint, grid.values, solution); !error.empty()) return error;
-    if (!hint->placement) return "a technique hint without a placement: " + hint->text;
-    grid.values[hint->placement->cell] = hint->placement->digit;
+// The player's grid: the givens locked, the other filled cells entries, and
+// in each empty cell, as a byte of its own chooses, the digits its peers'
+// entries allow but now and then one other than the solution's (marks the
+// player has taken away), or one they rule out as well (a mark left over
+// from an entry); in a round the bytes pick, a few cells with no marks.
+inline Grid MarkedGrid(const HintGrid& cells, const DigitGrid& solution, ByteSource& bytes) {
+  Grid grid;
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    if (cells.values[cell] == 0) continue;
+    Cell& entry = grid.Edit(cell);
+    entry.text = std::to_string(cells.values[cell]);
+    entry.enabled = !cells.given[cell];
   }
-  return "";
+  const int dropShare = bytes.Below(12);  // sixteenths of the cells that lose a mark
+  const bool someUnmarked = bytes.Below(3) == 0;
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    if (cells.values[cell] != 0) continue;
+    const DigitMask allowed = AllowedDigits(grid, cell);
+    const int draw = bytes.Next();
+    const int share = draw >> 4;
+    const DigitMask picked = DigitBit(draw % 9 + 1);
+    DigitMask marks = allowed;
+    if (share < dropShare) marks &= ~picked;
+    if (share == 15) marks |= picked;
+    marks |= DigitBit(solution[cell]);
+    SetMarks(grid, cell, someUnmarked && share == 14 ? 0 : marks);
+  }
+  return grid;
+}
+
+// In one round of four, the first marked cell with another mark loses the
+// solution's digit: the first hint must name it. Its cell, or -1.
+inline int DropOneSolutionMark(Grid& grid, const DigitGrid& solution, ByteSource& bytes) {
+  if (bytes.Below(4) != 0) return -1;
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    const DigitMask marks = MarksOf(grid[cell]).value_or(0);
+    if (std::popcount(marks) < 2) continue;
+    SetMarks(grid, cell, marks & ~DigitBit(solution[cell]));
+    return cell;
+  }
+  return -1;
+}
+
+inline std::string MissingMarkText(int cell, int digit) {
+  return "Row " + std::to_string(RowOf(cell) + 1) + ", column " + std::to_string(ColumnOf(cell) + 1) +
+         " has no mark " + std::to_string(digit) + ", but the solution has " + std::to_string(digit) + " there";
+}
+
+// What the hint shows lies on the candidates the player sees.
+inline std::string ShownError(const Hint& hint, const HintGrid& grid) {
+  return UnshownSteps(hint, grid) == 0 ? "" : "relies on what it does not show: " + hint.text;
+}
+
+// Every marked empty cell still has the solution's digit.
+inline bool MarksSound(const Grid& grid, const DigitGrid& solution) {
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    const DigitMask marks = MarksOf(grid[cell]).value_or(0);
+    if (marks != 0 && !(marks & DigitBit(solution[cell]))) return false;
+  }
+  return true;
+}
+
+// On a grid whose entries agree with the solution: every claim of the hint,
+// and, once the marks are sound and clean, every step of every technique.
+inline std::string MarkedHintError(const Hint& hint, const HintGrid& seen, const DigitGrid& solution,
+                                   RoundCounts& counts) {
+  if (std::string error = ClaimError(hint, seen.values, solution); !error.empty()) return error;
+  if (hint.missingMark) return "";
+  if (std::string error = ShownError(hint, seen); !error.empty()) return error;
+  if (LeftoverMarkHint(seen)) return "";
+  ++counts.markHints;
+  counts.markEliminations += !hint.eliminations.empty();
+  return StepsError(MarkedCandidates(seen), solution, {.unique = true}, counts);
+}
+
+// Hint after hint on the player's grid, each applied as Apply Hint does,
+// until the grid is solved or maxPlacements digits are in. dropped: a cell
+// whose marks lack the solution's digit, which the first hint must name.
+inline std::string MarksWalkError(Grid& grid, const DigitGrid& solution, int dropped, RoundCounts& counts,
+                                  int maxPlacements = kCellCount) {
+  int placements = 0;
+  for (int hints = 0; hints < 10 * kCellCount && placements < maxPlacements; ++hints) {
+    const HintGrid seen = HintGridOf(grid);
+    const Hint hint = FindHint(seen);
+    if (IsSolvedGrid(grid)) return hint.text == "The grid is complete: every number is right" ? "" : hint.text;
+    if (dropped >= 0) {
+      if (hint.text != MissingMarkText(dropped, solution[dropped]) ||
+          hint.missingMark != Placement{dropped, solution[dropped]}) {
+        return "missing mark at " + std::to_string(dropped) + " not named: " + hint.text;
+      }
+      ++counts.missingMarks;
+      dropped = -1;
+    }
+    if (std::string error = MarkedHintError(hint, seen, solution, counts); !error.empty()) return error;
+    counts.leftoverHints += hint.eliminations.size() > 0 && hint.steps.empty();
+    if (!ApplyHint(grid, hint)) return "a hint that changes nothing: " + hint.text;
+    if (!MarksSound(grid, solution)) return "applying it lost a solution mark: " + hint.text;
+    placements += hint.placement.has_value();
+  }
+  return placements < maxPlacements ? "the hints never end" : "";
 }
 
 // The whole round; "" when every hint agreed with the solution.
@@ -269,10 +351,15 @@ inline std::string HintRoundError(const std::vector<DigitGrid>& solutions, ByteS
   const DigitGrid solution = Transformed(solutions[bytes.Below(static_cast<int>(solutions.size()))], bytes);
   HintGrid grid = BlankedGrid(solution, bytes);
   if (std::string error = JudgementError(grid, solution, counts); !error.empty()) return "judgement: " + error;
-  if (std::string error = TechniqueWalkError(grid, solution, false, counts); !error.empty()) {
-    return "technique: " + error;
+  if (CountSolutions(PuzzleOf(grid)) == SolutionCount::One && grid.given.any()) {
+    Grid marked = MarkedGrid(grid, solution, bytes);
+    const int dropped = DropOneSolutionMark(marked, solution, bytes);
+    if (std::string error = MarksWalkError(marked, solution, dropped, counts); !error.empty()) {
+      return "marks: " + error;
+    }
+    grid = HintGridOf(marked);
   }
-  // Walked to the end: complete, or stuck and falling back on the solution.
+  // Walked to the end: complete.
   if (std::string error = JudgementError(grid, solution, counts); !error.empty()) return "judgement after: " + error;
   return WrongEntryError(grid, solution, bytes, counts);
 }
@@ -285,11 +372,11 @@ struct HardPuzzle {
 
 // A hard puzzle, shuffled, with a share of its open cells (up to a fifth,
 // as the bytes choose) filled from the solution as entries, so rounds start
-// all along a solving path; then walked like the rounds above, where the
-// techniques past the hidden pair do most of the work. maxHints: where the
-// walk stops, for a fuzzer that wants many short rounds.
+// all along a solving path, and marks as above; then walked, where the
+// techniques past the hidden pair do most of the work. maxPlacements: where
+// the walk stops, for a fuzzer that wants many short rounds.
 inline std::string HardRoundError(const std::vector<HardPuzzle>& puzzles, ByteSource& bytes, RoundCounts& counts,
-                                  int maxHints = kCellCount) {
+                                  int maxPlacements = kCellCount) {
   if (puzzles.empty()) return "no hard puzzles to start from";
   const HardPuzzle& picked = puzzles[bytes.Below(static_cast<int>(puzzles.size()))];
   const GridShuffle shuffle = ShuffleOf(bytes);
@@ -304,10 +391,12 @@ inline std::string HardRoundError(const std::vector<HardPuzzle>& puzzles, ByteSo
     const bool fill = givens[cell] == 0 && ((bits >> (4 * (cell % 2))) & 15) < fillShare;
     grid.values[cell] = givens[cell] != 0 || fill ? solution[cell] : 0;
   }
-  if (std::string error = TechniqueWalkError(grid, solution, true, counts, maxHints); !error.empty()) {
+  Grid marked = MarkedGrid(grid, solution, bytes);
+  const int dropped = DropOneSolutionMark(marked, solution, bytes);
+  if (std::string error = MarksWalkError(marked, solution, dropped, counts, maxPlacements); !error.empty()) {
     return "hard: " + error;
   }
-  return JudgementError(grid, solution, counts);
+  return JudgementError(HintGridOf(marked), solution, counts);
 }
 
 }  // namespace quilvane::testing_grids

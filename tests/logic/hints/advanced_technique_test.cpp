@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -99,23 +100,45 @@ TEST_P(AdvancedTechnique, EveryEliminationHoldsInTheSolution) {
 // Positions that need nothing but their values.
 class HintFromValues : public testing::TestWithParam<AdvancedCase> {};
 
-// From the values alone the hint names the same step first, rings its
-// pattern and the cells that lose a candidate, and goes on to a single.
-TEST_P(HintFromValues, NamesTheStepFirst) {
+// From the values alone (every candidate they allow, as Fill In All Marks
+// writes them) the hint is that one step and nothing more: no placement,
+// its eliminations, its pattern and the cells that lose a candidate.
+TEST_P(HintFromValues, IsTheStepAlone) {
   const AdvancedCase& c = GetParam();
   const DigitGrid digits = GridFromText(c.grid);
   std::array<int, kCellCount> values{};
   for (int cell = 0; cell < kCellCount; ++cell) values[cell] = digits[cell];
   const std::optional<Hint> hint = FindTechniqueHint(values, {.unique = true});
   ASSERT_TRUE(hint.has_value());
-  EXPECT_EQ(hint->text.substr(0, std::string(c.text).size()), c.text);
+  EXPECT_EQ(hint->text, c.text);
+  EXPECT_FALSE(hint->placement.has_value());
   EXPECT_EQ(hint->eliminations, c.eliminations);
   EXPECT_EQ(hint->pattern, c.pattern);
   EXPECT_EQ(hint->losing, LosingCells(c.eliminations));
-  ASSERT_FALSE(hint->steps.empty());
-  EXPECT_EQ(hint->steps.front(), c.technique);
-  ASSERT_TRUE(hint->placement.has_value());
-  EXPECT_EQ(CountSolutions(With(digits, hint->placement->cell, hint->placement->digit)), SolutionCount::One);
+  EXPECT_EQ(hint->steps, std::vector{c.technique});
+}
+
+// Every step shows its pattern on candidates the grid has, each pattern
+// cell among them (but for a forcing chain's end, which loses one), and
+// links only between candidates the grid has.
+TEST_P(AdvancedTechnique, MarksItsPatternOnTheCandidates) {
+  const AdvancedCase& c = GetParam();
+  const CandidateGrid grid = CandidatesOfCase(c);
+  const std::optional<EliminationStep> step = FindAdvancedStep(grid, {.unique = true});
+  ASSERT_TRUE(step.has_value());
+  const auto isCandidate = [&](int cell, int digit) { return (grid.candidates[cell] & DigitBit(digit)) != 0; };
+  ASSERT_FALSE(step->candidates.empty());
+  for (const MarkedCandidate& mark : step->candidates) EXPECT_TRUE(isCandidate(mark.cell, mark.digit)) << mark.cell;
+  const std::vector<int> losing = LosingCells(step->cleared);
+  for (const int cell : step->pattern) {
+    const bool marked =
+        std::ranges::any_of(step->candidates, [&](const MarkedCandidate& mark) { return mark.cell == cell; });
+    EXPECT_TRUE(marked || std::ranges::binary_search(losing, cell)) << cell;
+  }
+  for (const ChainLink& link : step->links) {
+    EXPECT_TRUE(isCandidate(link.fromCell, link.fromDigit) && isCandidate(link.toCell, link.toDigit))
+        << link.fromCell << " to " << link.toCell;
+  }
 }
 
 // Positions met walking top95, top1465 and the 17-clue sample with the hints
@@ -127,210 +150,222 @@ const std::vector<AdvancedCase>& Positions() {
     AdvancedCase{"NakedTriple", Technique::NakedTriple,
                  "....6.3.4.46.379..1.348.5677....68.5...8.....6.83...9...2.9....4....32.9..97..1..",
                  {},
-                 "In box 8, row 7, column 4, and row 8, columns 4 and 5 can only be 1, 5 or 6, so row 7, column "
-                 "6, and row 9, columns 5 and 6 cannot be 1, 5 or 6 (naked triple)",
+                 "In box 8, the cells row 7, column 4; row 8, columns 4 and 5 can only be 1, 5 or 6, so row 7, "
+                 "column 6; row 9, columns 5 and 6 cannot be 1, 5 or 6 (naked triple)",
                  {{Cell(7, 6), 1}, {Cell(7, 6), 5}, {Cell(9, 5), 5}, {Cell(9, 6), 5}},
                  {Cell(7, 4), Cell(8, 4), Cell(8, 5)}},
     AdvancedCase{"HiddenTriple", Technique::HiddenTriple,
                  ".4.7...6...39............57.......3.2...8.....19...57.6...4...5.5.1......2...6.84",
                  {},
-                 "In box 5, 1, 7 and 9 can only go in row 4, columns 5 and 6, and row 5, column 6, so those cells "
-                 "cannot be 2, 3, 4, 5 or 6 (hidden triple)",
+                 "In box 5, the digits 1, 7 and 9 can only go in row 4, columns 5 and 6; row 5, column 6, so those "
+                 "cells cannot be 2, 3, 4, 5 or 6 (hidden triple)",
                  {{Cell(4, 5), 2}, {Cell(4, 5), 5}, {Cell(4, 5), 6}, {Cell(4, 6), 2}, {Cell(4, 6), 4}, {Cell(4, 6), 5}, {Cell(5, 6), 3}, {Cell(5, 6), 4}, {Cell(5, 6), 5}},
                  {Cell(4, 5), Cell(4, 6), Cell(5, 6)}},
     AdvancedCase{"NakedQuad", Technique::NakedQuad,
                  "14.5.....8..49..3..76.21....146..3..6....9..7.....36....1..4.5..6......3..71..2..",
                  {{Cell(1, 3), 2}, {Cell(1, 5), 6}, {Cell(1, 7), 7}, {Cell(2, 7), 5}, {Cell(2, 9), 2}, {Cell(2, 9), 5}, {Cell(3, 1), 5}, {Cell(4, 1), 5}, {Cell(4, 9), 5}, {Cell(5, 5), 5}, {Cell(5, 5), 8}, {Cell(5, 7), 1}, {Cell(5, 7), 8}, {Cell(6, 5), 5}, {Cell(6, 5), 7}, {Cell(6, 5), 8}, {Cell(6, 8), 4}, {Cell(6, 9), 2}, {Cell(6, 9), 8}, {Cell(6, 9), 9}, {Cell(8, 6), 7}, {Cell(8, 8), 4}, {Cell(8, 8), 8}, {Cell(8, 8), 9}, {Cell(9, 6), 6}},
-                 "In box 3, row 1, column 7, and row 3, columns 7, 8 and 9 can only be 4, 5, 8 or 9, so row 1, "
-                 "columns 8 and 9 cannot be 4, 5, 8 or 9 (naked quad)",
+                 "In box 3, the cells row 1, column 7; row 3, columns 7, 8 and 9 can only be 4, 5, 8 or 9, so row "
+                 "1, columns 8 and 9 cannot be 4, 5, 8 or 9 (naked quad)",
                  {{Cell(1, 8), 8}, {Cell(1, 8), 9}, {Cell(1, 9), 8}, {Cell(1, 9), 9}},
                  {Cell(1, 7), Cell(3, 7), Cell(3, 8), Cell(3, 9)}},
     AdvancedCase{"HiddenQuad", Technique::HiddenQuad,
                  "..6......35..1..6..17..3.5..6...9.4..2.356..8...2..6.........9.672.....3.8....7.6",
                  {{Cell(1, 7), 9}, {Cell(6, 1), 4}, {Cell(6, 2), 4}, {Cell(6, 3), 4}, {Cell(9, 4), 9}, {Cell(9, 5), 9}, {Cell(9, 6), 2}},
-                 "In box 8, 2, 3, 6 and 7 can only go in row 7, columns 4, 5 and 6, and row 9, column 5, so those "
-                 "cells cannot be 1, 4, 5 or 8 (hidden quad)",
+                 "In box 8, the digits 2, 3, 6 and 7 can only go in row 7, columns 4, 5 and 6; row 9, column 5, so "
+                 "those cells cannot be 1, 4, 5 or 8 (hidden quad)",
                  {{Cell(7, 4), 1}, {Cell(7, 4), 4}, {Cell(7, 4), 5}, {Cell(7, 4), 8}, {Cell(7, 5), 4}, {Cell(7, 5), 8}, {Cell(7, 6), 1}, {Cell(7, 6), 4}, {Cell(7, 6), 5}, {Cell(7, 6), 8}, {Cell(9, 5), 4}},
                  {Cell(7, 4), Cell(7, 5), Cell(7, 6), Cell(9, 5)}},
     AdvancedCase{"XWingInRows", Technique::XWing,
                  "51.4..8.9....9..1...2..16456..3..4...5..741.6..4.....832.6.87.4.6.....8...8..2.61",
                  {},
-                 "X-Wing on 1 in rows 4 and 7, columns 3 and 5: 1 can go nowhere else in those rows, so columns 3 "
-                 "and 5 lose it elsewhere: row 6, column 5, and row 8, columns 3 and 5 cannot be 1",
+                 "X-Wing: in rows 4 and 7, the digit 1 can only go in columns 3 and 5, so row 6, column 5; row 8, "
+                 "columns 3 and 5 cannot be 1",
                  {{Cell(6, 5), 1}, {Cell(8, 3), 1}, {Cell(8, 5), 1}},
                  {Cell(4, 3), Cell(4, 5), Cell(7, 3), Cell(7, 5)}},
     AdvancedCase{"XWingInColumns", Technique::XWing,
                  "5..4..8.9....9..1...2..16456..3..4...5..741.6..4.....832.6.87.4.6.....8...8..2.61",
                  {},
-                 "X-Wing on 1 in columns 1 and 4, rows 6 and 8: 1 can go nowhere else in those columns, so rows 6 "
-                 "and 8 lose it elsewhere: row 6, columns 2 and 5, and row 8, columns 3 and 5 cannot be 1",
+                 "X-Wing: in columns 1 and 4, the digit 1 can only go in rows 6 and 8, so row 6, columns 2 and 5; "
+                 "row 8, columns 3 and 5 cannot be 1",
                  {{Cell(6, 2), 1}, {Cell(6, 5), 1}, {Cell(8, 3), 1}, {Cell(8, 5), 1}},
                  {Cell(6, 1), Cell(6, 4), Cell(8, 1), Cell(8, 4)}},
     AdvancedCase{"SwordfishInRows", Technique::Swordfish,
                  "...3..5...5..1..3...7..4..12.....4...6..9......1..6..28..7..2..79..8..5...5..9..7",
                  {},
-                 "Swordfish on 2 in rows 2, 5 and 8, columns 3, 4 and 6: 2 can go nowhere else in those rows, so "
-                 "columns 3, 4 and 6 lose it elsewhere: row 1, columns 3 and 6, row 3, column 4, and row 9, "
-                 "column 4 cannot be 2",
+                 "Swordfish: in rows 2, 5 and 8, the digit 2 can only go in columns 3, 4 and 6, so row 1, columns 3 "
+                 "and 6; row 3, column 4; row 9, column 4 cannot be 2",
                  {{Cell(1, 3), 2}, {Cell(1, 6), 2}, {Cell(3, 4), 2}, {Cell(9, 4), 2}},
                  {Cell(2, 3), Cell(2, 4), Cell(2, 6), Cell(5, 4), Cell(5, 6), Cell(8, 3), Cell(8, 4), Cell(8, 6)}},
     AdvancedCase{"SwordfishInColumns", Technique::Swordfish,
                  ".4.3..9..9736.5.2.8..4..73.6.97.4352..5.36.9..34...6..4..9.3.683...42.79.9.16..43",
                  {{Cell(1, 3), 1}, {Cell(1, 5), 1}, {Cell(1, 5), 8}, {Cell(1, 9), 1}, {Cell(2, 7), 1}, {Cell(3, 5), 1}, {Cell(3, 9), 1}, {Cell(5, 7), 1}, {Cell(6, 5), 1}, {Cell(6, 5), 2}, {Cell(6, 5), 8}, {Cell(8, 2), 1}, {Cell(8, 2), 8}, {Cell(9, 1), 7}, {Cell(9, 3), 2}},
-                 "Swordfish on 8 in columns 2, 5 and 7, rows 2, 4 and 5: 8 can go nowhere else in those columns, "
-                 "so rows 2, 4 and 5 lose it elsewhere: row 5, column 4 cannot be 8",
+                 "Swordfish: in columns 2, 5 and 7, the digit 8 can only go in rows 2, 4 and 5, so row 5, column 4 "
+                 "cannot be 8",
                  {{Cell(5, 4), 8}},
                  {Cell(2, 5), Cell(2, 7), Cell(4, 2), Cell(4, 5), Cell(5, 2), Cell(5, 7)}},
     AdvancedCase{"JellyfishInRows", Technique::Jellyfish,
                  ".....3...83.2..67..6......351...2.46......35.47.5....87..4..83.342815.6.6..3.74.5",
                  {{Cell(1, 3), 1}, {Cell(1, 3), 5}, {Cell(1, 3), 9}, {Cell(1, 7), 9}, {Cell(1, 8), 1}, {Cell(1, 8), 2}, {Cell(1, 9), 9}, {Cell(2, 3), 1}, {Cell(2, 3), 4}, {Cell(2, 5), 4}, {Cell(2, 6), 9}, {Cell(2, 9), 9}, {Cell(3, 3), 1}, {Cell(3, 3), 5}, {Cell(3, 3), 9}, {Cell(3, 6), 9}, {Cell(3, 7), 9}, {Cell(3, 8), 1}, {Cell(3, 8), 2}, {Cell(4, 3), 9}, {Cell(4, 5), 7}, {Cell(4, 5), 9}, {Cell(5, 6), 6}, {Cell(5, 6), 9}, {Cell(5, 9), 1}, {Cell(5, 9), 2}, {Cell(6, 6), 1}, {Cell(6, 7), 9}, {Cell(6, 8), 9}, {Cell(7, 5), 9}, {Cell(7, 9), 9}, {Cell(9, 8), 9}},
-                 "Jellyfish on 9 in rows 2, 6, 7 and 9, columns 2, 3, 5 and 6: 9 can go nowhere else in those "
-                 "rows, so columns 2, 3, 5 and 6 lose it elsewhere: row 1, columns 2 and 5, row 3, column 5, and "
-                 "row 5, columns 2, 3 and 5 cannot be 9",
+                 "Jellyfish: in rows 2, 6, 7 and 9, the digit 9 can only go in columns 2, 3, 5 and 6, so row 1, "
+                 "columns 2 and 5; row 3, column 5; row 5, columns 2, 3 and 5 cannot be 9",
                  {{Cell(1, 2), 9}, {Cell(1, 5), 9}, {Cell(3, 5), 9}, {Cell(5, 2), 9}, {Cell(5, 3), 9}, {Cell(5, 5), 9}},
                  {Cell(2, 3), Cell(2, 5), Cell(6, 3), Cell(6, 5), Cell(6, 6), Cell(7, 2), Cell(7, 3), Cell(7, 6), Cell(9, 2), Cell(9, 3), Cell(9, 5)}},
     AdvancedCase{"XYWing", Technique::XYWing,
                  "..14735.6763259841.548163.753.64.9181493856726....14533251647894...3..65..65...34",
                  {},
-                 "XY-Wing: row 8, column 3 (7 or 8) sees row 8, column 4 (7 or 9) and row 9, column 1 (8 or 9); "
-                 "whichever the first is, one of the other two is 9, so row 8, column 2, and row 9, column 5, "
-                 "seeing both, cannot be 9",
+                 "XY-Wing with pivot row 8, column 3 (7 or 8): if it is 7, row 8, column 4 is 9; if 8, row 9, "
+                 "column 1 is 9; so row 8, column 2; row 9, column 5, seeing both, cannot be 9",
                  {{Cell(8, 2), 9}, {Cell(9, 5), 9}},
                  {Cell(8, 4), Cell(8, 3), Cell(9, 1)}},
     AdvancedCase{"XYZWing", Technique::XYZWing,
                  "864.21.7.917.842.62537691847386954125214.8.6.49621.8..1859.264.37214659864985..21",
                  {},
-                 "XYZ-Wing: row 6, column 9 (3, 5 or 7) sees row 6, column 8 (3 or 5) and row 7, column 9 (3 or "
-                 "7); whichever the first is, one of the other two is 3, so row 5, column 9, seeing all three, "
-                 "cannot be 3",
+                 "XYZ-Wing with pivot row 6, column 9 (3, 5 or 7): if it is 5, row 6, column 8 is 3; if 7, row 7, "
+                 "column 9 is 3; else it is 3 itself; so row 5, column 9, seeing all three, cannot be 3",
                  {{Cell(5, 9), 3}},
                  {Cell(6, 8), Cell(6, 9), Cell(7, 9)}},
     AdvancedCase{"WWing", Technique::WWing,
                  "47.52...3895..3.2432....7.5517....4.289645371634.1..587.2..1...1.8....32943286517",
                  {},
-                 "W-Wing: row 2, column 7 and row 3, column 3 can only be 1 or 6, and 1 goes in row 1, column 7 "
-                 "or row 1, column 3 within row 1, which they see; so one of the two cells is 6, and row 3, "
-                 "column 8, seeing both, cannot be 6",
+                 "W-Wing: row 2, column 7 and row 3, column 3 can only be 1 or 6; the 1 of row 1 (column 3 or 7) "
+                 "sees one of them, which is then 6, so row 3, column 8, seeing both, cannot be 6",
                  {{Cell(3, 8), 6}},
                  {Cell(2, 7), Cell(1, 7), Cell(1, 3), Cell(3, 3)}},
     AdvancedCase{"ColourWrap", Technique::SimpleColouring,
                  "...52...3.9...3.24.2....7.5.1.....4.2896453716.4.1..587.2......1.8....3294..8.517",
                  {},
-                 "Simple colouring on 3: row 6, columns 2 and 4, row 7, column 2, and row 9, columns 3 and 4 are "
-                 "joined by units where 3 has only two places, so they hold 3 by turns, one colour of them or the "
-                 "other; two cells of one colour see each other, so that colour cannot hold it: column 2, row 7, "
-                 "and column 4, rows 6 and 9 cannot be 3",
+                 "Simple colouring on 3: two cells of colour B, row 6, column 4 and row 9, column 4, see each "
+                 "other, so no cell of colour B can be 3",
                  {{Cell(6, 4), 3}, {Cell(7, 2), 3}, {Cell(9, 4), 3}},
                  {Cell(6, 2), Cell(6, 4), Cell(7, 2), Cell(9, 3), Cell(9, 4)}},
     AdvancedCase{"ColourTrap", Technique::SimpleColouring,
                  "345671298..725.....2..8.57....7.5....7.81..2....4.2....36.2..1.....4.9.......7.82",
                  {},
-                 "Simple colouring on 6: row 5, column 6, row 8, column 6, and row 9, columns 5 and 7 are joined "
-                 "by units where 6 has only two places, so they hold 6 by turns, one colour of them or the other; "
-                 "row 5, column 7 sees both colours, so cannot be 6",
+                 "Simple colouring on 6: row 5, column 7 sees row 5, column 6 (colour A) and row 9, column 7 "
+                 "(colour B), and one colour holds 6, so it cannot be 6",
                  {{Cell(5, 7), 6}},
                  {Cell(5, 6), Cell(8, 6), Cell(9, 5), Cell(9, 7)}},
     AdvancedCase{"RectangleTypeOne", Technique::UniqueRectangle, kRectangleTypeOne,
                  {},
-                 "Unique rectangle (type 1) on 2 and 7 in row 1, columns 5 and 7, and row 3, columns 5 and 7: row "
-                 "1, column 7 cannot be 2 or 7, or the four cells could swap them and the puzzle would have a "
-                 "second solution",
+                 "Unique rectangle (type 1) on the digits 2 and 7 in rows 1 and 3, columns 5 and 7: row 1, column "
+                 "7 cannot be 2 or 7, else the four cells could swap them",
                  {{Cell(1, 7), 2}, {Cell(1, 7), 7}},
                  {Cell(1, 5), Cell(1, 7), Cell(3, 5), Cell(3, 7)}},
     AdvancedCase{"RectangleTypeTwo", Technique::UniqueRectangle,
                  ".6.394.2..7.58269..92176...281.65.39.36.2981595.81326..2.948176619257....4.631952",
                  {},
-                 "Unique rectangle (type 2) on 4 and 8 in row 3, columns 8 and 9, and row 8, columns 8 and 9: "
-                 "column 9, rows 3 and 8 must hold 3 between them, or the four cells could swap them and the "
-                 "puzzle would have a second solution; so row 2, column 9, seeing both, cannot be 3",
+                 "Unique rectangle (type 2) on the digits 4 and 8 in rows 3 and 8, columns 8 and 9: row 3, column "
+                 "9 or row 8, column 9 must be 3, so row 2, column 9, seeing both, cannot be 3",
                  {{Cell(2, 9), 3}},
                  {Cell(3, 8), Cell(3, 9), Cell(8, 8), Cell(8, 9)}},
     AdvancedCase{"RectangleTypeThree", Technique::UniqueRectangle,
                  "861.2.5.95471..6.2239..54.17.58.6324682...7.54.35728.6954238167178...2.3326...9.8",
                  {},
-                 "Unique rectangle (type 3) on 4 and 5 in row 8, columns 5 and 8, and row 9, columns 5 and 8: "
-                 "column 5, rows 8 and 9 must hold 1, 6 or 9, or the four cells could swap them and the puzzle "
-                 "would have a second solution; with column 5, rows 2, 3 and 4 that makes 1, 6, 8 and 9 keep to "
-                 "those cells within column 5, so row 5, column 5 cannot be 1, 6, 8 or 9",
+                 "Unique rectangle (type 3) on the digits 4 and 5 in rows 8 and 9, columns 5 and 8: with column 5, "
+                 "rows 2, 3 and 4, its extra digits make a naked subset of 1, 6, 8 and 9 in column 5, so row 5, "
+                 "column 5 cannot be 1, 6, 8 or 9",
                  {{Cell(5, 5), 1}, {Cell(5, 5), 9}},
                  {Cell(8, 5), Cell(8, 8), Cell(9, 5), Cell(9, 8)}},
     AdvancedCase{"RectangleTypeFour", Technique::UniqueRectangle,
                  ".3276158.17..35.625.62.4731.2.6791.33614582977..1238.6.13..76252573.6.1.6..51237.",
                  {},
-                 "Unique rectangle (type 4) on 4 and 5 in row 4, columns 3 and 8, and row 6, columns 3 and 8: in "
-                 "column 3, 5 can only go in rows 4 and 6, so neither can be 4, or the four cells could swap them "
-                 "and the puzzle would have a second solution",
+                 "Unique rectangle (type 4) on the digits 4 and 5 in rows 4 and 6, columns 3 and 8: in column 3, "
+                 "the digit 5 can only go in rows 4 and 6, so neither can be 4, else the four cells could swap "
+                 "them",
                  {{Cell(4, 3), 4}, {Cell(6, 3), 4}},
                  {Cell(4, 3), Cell(4, 8), Cell(6, 3), Cell(6, 8)}},
     AdvancedCase{"XChain", Technique::XChain,
                  "......87..7..9.31...3..7..51..6......5..2..4...8..9..74.....2...6..1..5......6..3",
                  {},
-                 "X-chain on 1: if row 3, column 2 is not 1, then row 3, column 4 is 1, so row 1, column 6 is not "
-                 "1, so row 5, column 6 is 1, so row 5, column 9 is not 1, so row 7, column 9 is 1; so either row "
-                 "3, column 2 is 1 or row 7, column 9 is 1, and row 7, column 2 cannot be 1",
+                 "X-chain on 1: either row 3, column 2 is 1 or row 7, column 9 is 1 (a chain of 5 links joins "
+                 "them), so row 7, column 2 cannot be 1",
                  {{Cell(7, 2), 1}},
                  {Cell(3, 2), Cell(3, 4), Cell(1, 6), Cell(5, 6), Cell(5, 9), Cell(7, 9)}},
     AdvancedCase{"XYChain", Technique::XYChain,
                  "...72....12.635.84...48.....94563...31587249676.91453....348169681297345...156827",
                  {},
-                 "XY-chain: if row 3, column 1 is not 5, then row 3, column 1 is 9, so row 2, column 3 is not 9, "
-                 "so row 2, column 3 is 7, so row 7, column 3 is not 7, so row 7, column 3 is 2, so row 7, column "
-                 "1 is not 2, so row 7, column 1 is 5; so either row 3, column 1 is 5 or row 7, column 1 is 5, "
-                 "and row 1, column 1 cannot be 5",
+                 "XY-chain: either row 3, column 1 is 5 or row 7, column 1 is 5 (a chain of 7 links joins them), "
+                 "so row 1, column 1 cannot be 5",
                  {{Cell(1, 1), 5}},
                  {Cell(3, 1), Cell(2, 3), Cell(7, 3), Cell(7, 1)}},
     AdvancedCase{"Aic", Technique::Aic,
                  "47.52...3895..3.2432....7.5517....4.289645371634.1..587.2......1.8....32943286517",
                  {},
-                 "Alternating inference chain: if row 7, column 4 is not 3, then row 4, column 4 is 3, so row 4, "
-                 "column 5 is not 3, so row 4, column 5 is 9, so row 4, column 9 is not 9, so row 7, column 9 is "
-                 "9; so either row 7, column 4 is 3 or row 7, column 9 is 9, and row 7, column 4 cannot be 9",
+                 "Alternating inference chain: either row 7, column 4 is 3 or row 7, column 9 is 9 (a chain of 5 "
+                 "links joins them), so row 7, column 4 cannot be 9",
                  {{Cell(7, 4), 9}},
                  {Cell(7, 4), Cell(4, 4), Cell(4, 5), Cell(4, 9), Cell(7, 9)}},
     AdvancedCase{"AlsXz", Technique::AlsXz,
                  "9..7..3...5..2..17..7.....93..6..7...6..57.3.572..8..61..4..6..74..6..8...6..3..4",
                  {},
-                 "ALS-XZ: row 9, columns 1 and 2 (2, 8 or 9) and column 4, rows 8 and 9, and column 6, rows 7 and "
-                 "8 (1, 2, 5, 8 or 9) each hold one digit more than they have cells; their 8s see each other, so "
-                 "at most one holds 8 and the other is left exactly its other digits, so one of them holds 9: row "
-                 "9, column 5, seeing every 9 in them, cannot be 9",
+                 "ALS-XZ: set A (row 9, columns 1 and 2) and set B (column 4, rows 8 and 9; column 6, rows 7 and "
+                 "8) cannot both hold 8, so one of them holds 9: row 9, column 5, seeing every 9 in them, cannot be "
+                 "9",
                  {{Cell(9, 5), 9}},
                  {Cell(9, 1), Cell(9, 2), Cell(7, 6), Cell(8, 4), Cell(8, 6), Cell(9, 4)}},
-    AdvancedCase{"ForcingContradictionInPair", Technique::ForcingChain,
+    // r6c5 = 4: box 5 keeps 3 to r6c4, column 5 to r3c5, box 1 to r2c3;
+    // row 6 keeps 1 to r6c7, box 9 to r8c9; row 8's 3s are gone.
+    AdvancedCase{"ForcingNoPlaceInARow", Technique::ForcingChain,
                  "9..7..3...5..2..17..7.....93..6..7...6..57.3..72..8..61..4..6..74..6..8...6..3..4",
                  {},
-                 "Forcing chain: if row 6, column 1 were 4, the singles that follow would leave no place for 5 in "
-                 "column 4, so row 6, column 1 cannot be 4",
-                 {{Cell(6, 1), 4}},
-                 {Cell(6, 1)}},
-    AdvancedCase{"ForcingContradiction", Technique::ForcingChain,
+                 "Forcing chain: if row 6, column 5 were 4, the singles that follow (5 steps) would leave no place "
+                 "for 3 in row 8, so row 6, column 5 cannot be 4",
+                 {{Cell(6, 5), 4}},
+                 {Cell(6, 5)}},
+    // r8c5 = 4: 4 in box 5 at r4c4, 3 in box 8 at r8c6, 1 in column 5 at
+    // r1c5 and in box 8 at r9c6, 8 in row 4 at r4c2; column 2's 1s are gone.
+    AdvancedCase{"ForcingNoPlaceInAColumn", Technique::ForcingChain,
                  ".......4...2..4..1.7..5..9...3..7....4..6....69.1..8..32....1..85.9...6.....8...3",
                  {},
-                 "Forcing chain: if row 1, column 3 were 9, the singles that follow would leave row 4, column 2 "
-                 "with no candidate, so row 1, column 3 cannot be 9",
-                 {{Cell(1, 3), 9}},
-                 {Cell(1, 3)}},
-    AdvancedCase{"ForcingCellPlaces", Technique::ForcingChain,
-                 "6..3.25...5.....12.2.5.....7426.5...1.8....543.5....2728.15........4.2........7..",
-                 {{Cell(1, 2), 9}, {Cell(1, 5), 1}, {Cell(1, 8), 8}, {Cell(2, 7), 6}, {Cell(3, 3), 1}, {Cell(3, 5), 6}, {Cell(3, 6), 6}, {Cell(3, 6), 7}, {Cell(3, 7), 6}, {Cell(3, 8), 8}, {Cell(4, 5), 9}, {Cell(4, 8), 8}, {Cell(4, 9), 1}, {Cell(5, 7), 9}, {Cell(6, 7), 9}, {Cell(7, 3), 3}, {Cell(7, 3), 4}, {Cell(7, 7), 6}, {Cell(8, 2), 6}, {Cell(8, 2), 9}, {Cell(8, 3), 3}, {Cell(8, 9), 3}, {Cell(8, 9), 6}, {Cell(8, 9), 8}, {Cell(8, 9), 9}, {Cell(9, 2), 6}, {Cell(9, 2), 9}, {Cell(9, 3), 3}, {Cell(9, 8), 4}, {Cell(9, 9), 3}, {Cell(9, 9), 6}, {Cell(9, 9), 8}, {Cell(9, 9), 9}},
-                 "Forcing chain from row 1, column 2 (1 or 7): whichever it holds, the singles that follow put 6 "
-                 "in row 3, column 9, so that cell cannot be 3, 8 or 9",
-                 {{Cell(3, 9), 3}, {Cell(3, 9), 8}, {Cell(3, 9), 9}},
-                 {Cell(1, 2), Cell(3, 9)}},
+                 "Forcing chain: if row 8, column 5 were 4, the singles that follow (5 steps) would leave no place "
+                 "for 1 in column 2, so row 8, column 5 cannot be 4",
+                 {{Cell(8, 5), 4}},
+                 {Cell(8, 5)}},
+    // r4c5 = 6: r3c5 is 8, column 4 keeps 6 to r1c4, column 5 keeps 9 to
+    // r2c5, and r1c6 (6, 8 or 9) has nothing left.
+    AdvancedCase{"ForcingNoCandidate", Technique::ForcingChain,
+                 ".47.2....8....1.7..3....9.2.....5...6..81..5.....4.....7.1..3.4...9.4.1.4..27.8..",
+                 {{Cell(1, 1), 1}, {Cell(1, 6), 3}, {Cell(1, 9), 5}, {Cell(2, 4), 6}, {Cell(2, 5), 5}, {Cell(3, 4), 6}, {Cell(3, 5), 5}, {Cell(3, 6), 6}, {Cell(4, 1), 9}, {Cell(4, 7), 7}, {Cell(4, 9), 7}, {Cell(5, 6), 7}, {Cell(6, 7), 7}, {Cell(6, 9), 7}},
+                 "Forcing chain: if row 4, column 5 were 6, the singles that follow (3 steps) would leave row 1, "
+                 "column 6 with no candidate, so row 4, column 5 cannot be 6",
+                 {{Cell(4, 5), 6}},
+                 {Cell(4, 5)}},
+    // r4c5 = 9 sees r4c3; r4c5 = 3 keeps 3 to r2c9 in row 2 and r5c3 in
+    // row 5, and 4 to r4c3 in box 4.
+    AdvancedCase{"ForcingCellRemoves", Technique::ForcingChain,
+                 ".47.2....8....1.7..3...79.2.....5...6..81..5.....4.....7.1..3.4...9.4.1.4..27.8..",
+                 {{Cell(1, 1), 1}, {Cell(1, 4), 5}, {Cell(1, 6), 3}, {Cell(1, 9), 5}, {Cell(2, 4), 3}, {Cell(2, 4), 6}, {Cell(2, 5), 5}, {Cell(3, 4), 6}, {Cell(3, 5), 5}, {Cell(4, 1), 9}, {Cell(4, 5), 6}, {Cell(4, 7), 7}, {Cell(4, 9), 7}, {Cell(6, 1), 9}, {Cell(6, 6), 3}, {Cell(6, 7), 7}, {Cell(6, 9), 7}},
+                 "Forcing chain from row 4, column 5 (3 or 9): whichever it holds, the singles that follow (3 and 0 "
+                 "steps) take 9 from row 4, column 3",
+                 {{Cell(4, 3), 9}},
+                 {Cell(4, 5), Cell(4, 3)}},
+    // 1 in r4c5 leaves box 5 one place for 4; 1 in r5c5 sends 1 to r1c7,
+    // r9c2 and r3c1, then 4 to r3c5 and to r4c6 too.
     AdvancedCase{"ForcingUnitPlaces", Technique::ForcingChain,
-                 "6.2.5.........3.42.....2...43..28....1....2........7..5..27...........81...68..27",
-                 {{Cell(1, 2), 7}, {Cell(1, 6), 1}, {Cell(1, 8), 3}, {Cell(1, 9), 8}, {Cell(2, 7), 5}, {Cell(3, 2), 5}, {Cell(3, 3), 5}, {Cell(3, 3), 7}, {Cell(3, 7), 3}, {Cell(3, 7), 5}, {Cell(3, 8), 3}, {Cell(3, 9), 3}, {Cell(3, 9), 8}, {Cell(4, 7), 5}, {Cell(5, 5), 6}, {Cell(5, 9), 3}, {Cell(5, 9), 5}, {Cell(5, 9), 6}, {Cell(5, 9), 9}, {Cell(6, 5), 6}, {Cell(6, 6), 1}, {Cell(6, 9), 3}, {Cell(6, 9), 5}, {Cell(6, 9), 6}, {Cell(6, 9), 9}, {Cell(7, 8), 3}, {Cell(7, 9), 4}, {Cell(8, 1), 3}, {Cell(8, 3), 3}, {Cell(8, 7), 3}},
-                 "Forcing chain from the places of 7 in column 2 (rows 2, 3 and 8): wherever 7 goes, the singles "
-                 "that follow put 3 in row 1, column 7, so that cell cannot be 1, 8 or 9",
-                 {{Cell(1, 7), 1}, {Cell(1, 7), 8}, {Cell(1, 7), 9}},
-                 {Cell(2, 2), Cell(3, 2), Cell(8, 2), Cell(1, 7)}},
+                 "..925...4..5..1..3.6.8..52.79.5.......39.....58..3.94...41.....65....8....8..54..",
+                 {{Cell(3, 6), 4}, {Cell(3, 6), 9}, {Cell(4, 7), 1}, {Cell(4, 8), 8}, {Cell(5, 5), 4}, {Cell(5, 6), 4}, {Cell(5, 8), 8}, {Cell(7, 5), 9}, {Cell(7, 6), 3}, {Cell(8, 5), 9}, {Cell(8, 6), 3}, {Cell(9, 5), 9}, {Cell(9, 9), 1}},
+                 "Forcing chain from the places of 1 in column 5 (rows 4 and 5): wherever 1 goes, the singles that "
+                 "follow (1 and 5 steps) put 4 in row 4, column 6, so that cell cannot be 2, 6 or 8",
+                 {{Cell(4, 6), 2}, {Cell(4, 6), 6}, {Cell(4, 6), 8}},
+                 {Cell(4, 5), Cell(5, 5), Cell(4, 6)}},
+    // 5 in r2c5 makes r4c5 9 and sends 9 to r2c1; 5 in r2c8 or r2c9 sends
+    // 8 to the other and 7 to r2c7.
     AdvancedCase{"ForcingUnitRemoves", Technique::ForcingChain,
                  "7.8...3.....2.1...5.........4.....263...8.......1...93.9.6....4....7.5...........",
                  {{Cell(1, 9), 9}, {Cell(2, 1), 6}, {Cell(2, 5), 9}, {Cell(2, 7), 8}, {Cell(2, 8), 6}, {Cell(2, 9), 9}, {Cell(3, 4), 3}, {Cell(3, 4), 4}, {Cell(3, 4), 9}, {Cell(3, 5), 9}, {Cell(3, 6), 3}, {Cell(3, 6), 4}, {Cell(3, 6), 6}, {Cell(3, 6), 9}, {Cell(3, 7), 1}, {Cell(3, 7), 7}, {Cell(3, 7), 8}, {Cell(3, 8), 7}, {Cell(3, 8), 8}, {Cell(3, 9), 7}, {Cell(3, 9), 8}, {Cell(4, 5), 3}, {Cell(5, 2), 5}, {Cell(5, 3), 5}, {Cell(5, 3), 7}, {Cell(5, 4), 5}, {Cell(5, 6), 5}, {Cell(5, 6), 7}, {Cell(6, 2), 2}, {Cell(6, 2), 6}, {Cell(6, 6), 5}, {Cell(7, 3), 2}, {Cell(7, 5), 3}, {Cell(7, 7), 8}, {Cell(9, 2), 1}, {Cell(9, 2), 2}, {Cell(9, 2), 6}, {Cell(9, 5), 3}, {Cell(9, 5), 5}, {Cell(9, 7), 8}},
                  "Forcing chain from the places of 5 in row 2 (columns 5, 8 and 9): wherever 5 goes, the singles "
-                 "that follow take 9 from row 2, column 7, so that cell cannot be 9",
+                 "that follow (2, 2 and 2 steps) take 9 from row 2, column 7",
                  {{Cell(2, 7), 9}},
-                 {Cell(2, 5), Cell(2, 8), Cell(2, 9), Cell(2, 7)}}
+                 {Cell(2, 5), Cell(2, 8), Cell(2, 9), Cell(2, 7)}},
+    // 1 in r8c7 sees r5c7 at once; 1 in r8c8 sends 7 to r1c8, 2 to r1c9,
+    // 6 to r2c9 and 1 to r6c9, in box 6 with r5c7.
+    AdvancedCase{"ForcingUnitRemovesAtOnce", Technique::ForcingChain,
+                 ".4.5.....8...9..3..76.2.....146..3..6....9..7.....36....1..4.5..6......3..71..2..",
+                 {{Cell(1, 1), 2}, {Cell(1, 3), 2}, {Cell(1, 5), 1}, {Cell(1, 5), 6}, {Cell(1, 7), 1}, {Cell(2, 7), 5}, {Cell(2, 9), 2}, {Cell(2, 9), 4}, {Cell(2, 9), 5}, {Cell(3, 1), 5}, {Cell(3, 9), 1}, {Cell(4, 1), 5}, {Cell(4, 9), 5}, {Cell(5, 4), 4}, {Cell(5, 5), 5}, {Cell(5, 5), 8}, {Cell(5, 7), 8}, {Cell(6, 4), 4}, {Cell(6, 5), 5}, {Cell(6, 5), 7}, {Cell(6, 5), 8}, {Cell(6, 9), 2}, {Cell(6, 9), 8}, {Cell(6, 9), 9}, {Cell(7, 5), 8}, {Cell(8, 6), 7}, {Cell(8, 8), 9}, {Cell(9, 6), 6}},
+                 "Forcing chain from the places of 1 in row 8 (columns 7 and 8): wherever 1 goes, the singles that "
+                 "follow (0 and 4 steps) take 1 from row 5, column 7",
+                 {{Cell(5, 7), 1}},
+                 {Cell(8, 7), Cell(8, 8), Cell(5, 7)}}
 };
   return positions;
 }
@@ -347,6 +382,130 @@ INSTANTIATE_TEST_SUITE_P(Positions, AdvancedTechnique, testing::ValuesIn(Positio
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Positions, HintFromValues, testing::ValuesIn(ValuesOnlyPositions()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+const AdvancedCase& PositionNamed(const std::string& name) {
+  return *std::ranges::find_if(Positions(), [&](const AdvancedCase& c) { return c.name == name; });
+}
+
+constexpr CandidateRole kA = CandidateRole::ColourA;
+constexpr CandidateRole kB = CandidateRole::ColourB;
+
+// What a board draws, worked out from the positions above: colouring's two
+// colours and the links that join them, with the clash in the details; an
+// ALS step's two sets; a wing and a chain as links in reading order, strong
+// (the only two places of a digit in a unit, or a cell's only two
+// candidates) and weak.
+struct DrawnCase {
+  const char* position;
+  std::vector<MarkedCandidate> candidates;  // empty: not checked here
+  std::vector<ChainLink> links;
+  std::vector<std::string> details;         // empty: not checked here
+};
+
+void PrintTo(const DrawnCase& c, std::ostream* out) { *out << c.position; }
+
+class Drawn : public testing::TestWithParam<DrawnCase> {};
+
+TEST_P(Drawn, AsWorkedOutFromThePosition) {
+  const DrawnCase& c = GetParam();
+  const std::optional<EliminationStep> step =
+      FindAdvancedStep(CandidatesOfCase(PositionNamed(c.position)), {.unique = true});
+  ASSERT_TRUE(step.has_value());
+  if (!c.candidates.empty()) EXPECT_EQ(step->candidates, c.candidates);
+  EXPECT_EQ(step->links, c.links);
+  if (!c.details.empty()) EXPECT_EQ(step->details, c.details);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, Drawn,
+    testing::Values(
+        // The 3s joined by rows 6 and 9, column 2 and box 7, from row 6,
+        // column 2; colour B meets itself in column 4.
+        DrawnCase{"ColourWrap",
+                  {{Cell(6, 2), 3, kA}, {Cell(6, 4), 3, kB}, {Cell(7, 2), 3, kB}, {Cell(9, 3), 3, kA},
+                   {Cell(9, 4), 3, kB}},
+                  {{Cell(6, 2), 3, Cell(6, 4), 3, true}, {Cell(6, 2), 3, Cell(7, 2), 3, true},
+                   {Cell(7, 2), 3, Cell(9, 3), 3, true}, {Cell(9, 3), 3, Cell(9, 4), 3, true}},
+                  {"The cells are joined by units where 3 has only two places, so they hold 3 by turns: every "
+                   "cell of colour A holds it, or every cell of colour B.",
+                   "Colour A: row 6, column 2; row 9, column 3.", "Colour B: column 2, row 7; column 4, rows 6 and 9.",
+                   "Row 6, column 4 and row 9, column 4 share column 4, so colour B cannot hold 3, and colour A "
+                   "holds it."}},
+        // The 6s of column 6, box 8 and row 9; row 5, column 7 sees one
+        // cell of each colour.
+        DrawnCase{"ColourTrap",
+                  {{Cell(5, 6), 6, kA}, {Cell(8, 6), 6, kB}, {Cell(9, 5), 6, kA}, {Cell(9, 7), 6, kB}},
+                  {{Cell(5, 6), 6, Cell(8, 6), 6, true}, {Cell(8, 6), 6, Cell(9, 5), 6, true},
+                   {Cell(9, 5), 6, Cell(9, 7), 6, true}},
+                  {}},
+        // Set A: row 9, columns 1 (2, 8) and 2 (2, 8, 9); set B: row 7,
+        // column 6 (2, 5, 9), row 8, columns 4 and 6 (1, 2, 5, 9), row 9,
+        // column 4 (1, 2, 5, 8, 9); their 8s meet in row 9.
+        DrawnCase{"AlsXz",
+                  {{Cell(9, 1), 2, kA}, {Cell(9, 1), 8, kA}, {Cell(9, 2), 2, kA}, {Cell(9, 2), 8, kA},
+                   {Cell(9, 2), 9, kA}, {Cell(7, 6), 2, kB}, {Cell(7, 6), 5, kB}, {Cell(7, 6), 9, kB},
+                   {Cell(8, 4), 1, kB}, {Cell(8, 4), 2, kB}, {Cell(8, 4), 5, kB}, {Cell(8, 4), 9, kB},
+                   {Cell(8, 6), 1, kB}, {Cell(8, 6), 2, kB}, {Cell(8, 6), 5, kB}, {Cell(8, 6), 9, kB},
+                   {Cell(9, 4), 1, kB}, {Cell(9, 4), 2, kB}, {Cell(9, 4), 5, kB}, {Cell(9, 4), 8, kB},
+                   {Cell(9, 4), 9, kB}},
+                  {{Cell(9, 1), 8, Cell(9, 4), 8, false}},
+                  {"Set A: row 9, columns 1 and 2 hold only 2, 8 or 9, 3 digits in 2 cells: without one of them, "
+                   "the others are all placed there.",
+                   "Set B: column 4, rows 8 and 9; column 6, rows 7 and 8 hold only 1, 2, 5, 8 or 9, 5 digits in 4 "
+                   "cells: without one of them, the others are all placed there.",
+                   "Every 8 of set A sees every 8 of set B, so at most one set holds 8; the other holds all its other "
+                   "digits, 9 among them.",
+                   "So set A or set B holds 9, and a cell seeing every 9 of both cannot be 9."}},
+        // 9 in row 8, column 4, its 7, the pivot's 7 and 8, row 9, column
+        // 1's 8 and its 9.
+        DrawnCase{"XYWing",
+                  {},
+                  {{Cell(8, 4), 9, Cell(8, 4), 7, true}, {Cell(8, 4), 7, Cell(8, 3), 7, false},
+                   {Cell(8, 3), 7, Cell(8, 3), 8, true}, {Cell(8, 3), 8, Cell(9, 1), 8, false},
+                   {Cell(9, 1), 8, Cell(9, 1), 9, true}},
+                  {}},
+        // 6 and 1 in row 2, column 7; the 1s of row 1; 1 and 6 in row 3,
+        // column 3.
+        DrawnCase{"WWing",
+                  {{Cell(2, 7), 1, CandidateRole::Pattern}, {Cell(2, 7), 6, CandidateRole::Pattern},
+                   {Cell(1, 7), 1, CandidateRole::Pattern}, {Cell(1, 3), 1, CandidateRole::Pattern},
+                   {Cell(3, 3), 1, CandidateRole::Pattern}, {Cell(3, 3), 6, CandidateRole::Pattern}},
+                  {{Cell(2, 7), 6, Cell(2, 7), 1, true}, {Cell(2, 7), 1, Cell(1, 7), 1, false},
+                   {Cell(1, 7), 1, Cell(1, 3), 1, true}, {Cell(1, 3), 1, Cell(3, 3), 1, false},
+                   {Cell(3, 3), 1, Cell(3, 3), 6, true}},
+                  {}},
+        // The 1s: row 3's two, box 2, column 6's two, row 5, column 9's two.
+        DrawnCase{"XChain",
+                  {},
+                  {{Cell(3, 2), 1, Cell(3, 4), 1, true}, {Cell(3, 4), 1, Cell(1, 6), 1, false},
+                   {Cell(1, 6), 1, Cell(5, 6), 1, true}, {Cell(5, 6), 1, Cell(5, 9), 1, false},
+                   {Cell(5, 9), 1, Cell(7, 9), 1, true}},
+                  {"Row 3, column 2 is not 1, so row 3, column 4 is 1 (the only places of 1 in row 3).",
+                   "Row 3, column 4 is 1, so row 1, column 6 is not 1 (both in box 2).",
+                   "Row 1, column 6 is not 1, so row 5, column 6 is 1 (the only places of 1 in column 6).",
+                   "Row 5, column 6 is 1, so row 5, column 9 is not 1 (both in row 5).",
+                   "Row 5, column 9 is not 1, so row 7, column 9 is 1 (the only places of 1 in column 9).",
+                   "So either row 3, column 2 is 1 or row 7, column 9 is 1, and row 7, column 2 cannot be 1."}},
+        // Each forced step from the placement it rests on, here the
+        // assumption each time.
+        DrawnCase{"ForcingNoCandidate",
+                  {{Cell(4, 5), 6, CandidateRole::Pattern}, {Cell(3, 5), 8, CandidateRole::Pattern},
+                   {Cell(1, 4), 6, CandidateRole::Pattern}, {Cell(2, 5), 9, CandidateRole::Pattern}},
+                  {{Cell(4, 5), 6, Cell(3, 5), 8, false}, {Cell(4, 5), 6, Cell(1, 4), 6, false},
+                   {Cell(4, 5), 6, Cell(2, 5), 9, false}},
+                  {"Suppose row 4, column 5 is 6:", "1. Row 3, column 5 can only be 8 (naked single).",
+                   "2. In column 4, the digit 6 can only go in row 1 (hidden single).",
+                   "3. In column 5, the digit 9 can only go in row 2 (hidden single).",
+                   "That leaves row 1, column 6 with no candidate: so row 4, column 5 cannot be 6."}},
+        DrawnCase{"ForcingCellRemoves",
+                  {},
+                  {{Cell(4, 5), 3, Cell(2, 9), 3, false}, {Cell(2, 9), 3, Cell(5, 3), 3, false},
+                   {Cell(5, 3), 3, Cell(4, 3), 4, false}},
+                  {"If row 4, column 5 is 3:", "1. In row 2, the digit 3 can only go in column 9 (hidden single).",
+                   "2. In row 5, the digit 3 can only go in column 3 (hidden single).",
+                   "3. In box 4, the digit 4 can only go in row 4, column 3 (hidden single).",
+                   "If row 4, column 5 is 9: at once.", "Either way row 4, column 3 cannot be 9."}}),
+    [](const auto& info) { return std::string(info.param.position); });
 
 // Unique rectangles rest on the grid having one solution: without that word
 // from the caller the type 1 grid above gets something else, or nothing.

@@ -113,6 +113,106 @@ std::vector<JudgementCase> JudgementCases() {
 INSTANTIATE_TEST_SUITE_P(Cases, Judgement, testing::ValuesIn(JudgementCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Every candidate the values allow, worked out apart from the hints
+// (technique_check.h), as Fill In All Marks writes them.
+HintGrid Marked(HintGrid grid) {
+  DigitGrid digits{};
+  for (int cell = 0; cell < kCellCount; ++cell) digits[cell] = static_cast<std::uint8_t>(grid.values[cell]);
+  const auto options = testing_grids::OptionsOf(digits);
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    for (int digit = 1; digit <= 9; ++digit) {
+      if (grid.values[cell] == 0 && options[cell][digit]) grid.marks[cell] |= DigitBit(digit);
+    }
+  }
+  grid.hasMarks = true;
+  return grid;
+}
+
+HintGrid WithMarks(HintGrid grid, int cell, std::initializer_list<int> digits) {
+  grid.marks[cell] = 0;
+  for (const int digit : digits) grid.marks[cell] |= DigitBit(digit);
+  return grid;
+}
+
+struct MarksCase {
+  const char* name;
+  HintGrid grid;
+  std::string text;
+  std::vector<int> highlight;
+  std::optional<Placement> placement;
+  std::vector<Elimination> eliminations;
+  std::optional<Placement> missingMark;
+  bool reveals = false;
+};
+
+void PrintTo(const MarksCase& c, std::ostream* out) { *out << c.name; }
+
+class MarksJudgement : public testing::TestWithParam<MarksCase> {};
+
+TEST_P(MarksJudgement, SaysWhatComesFirst) {
+  const MarksCase& c = GetParam();
+  const Hint hint = FindHint(c.grid);
+  EXPECT_EQ(hint.text, c.text);
+  EXPECT_EQ(hint.highlight, c.highlight);
+  EXPECT_EQ(hint.placement, c.placement);
+  EXPECT_EQ(hint.eliminations, c.eliminations);
+  EXPECT_EQ(hint.missingMark, c.missingMark);
+  EXPECT_EQ(hint.reveals, c.reveals);
+  EXPECT_FALSE(hint.offersMarks);
+}
+
+// wikipedia_example: row 5, column 5 sees every digit but 5, its first
+// naked single; the solution's row 1 is 534678912, so row 1, column 3 (the
+// candidates 1, 2 and 4) is 4, and the given 5 of row 1, column 1 sees it.
+std::vector<MarksCase> MarksCases() {
+  const HintGrid puzzle = Givens(PuzzleNamed("wikipedia_example").givens);
+  const HintGrid marked = Marked(puzzle);
+  const HintGrid missing = WithMarks(marked, Cell(1, 3), {1, 2});
+  const char* const kFromPeers =
+      "Row 5, column 5 can only be 5: every other number is in its row, column or box (naked single)";
+  return {
+      {"NoMarksAtAll", puzzle, kFromPeers, {Cell(5, 5)}, Placement{Cell(5, 5), 5}, {}, {}},
+      {"FilledInMarks", marked, "Row 5, column 5 can only be 5: it has no other mark (naked single)", {Cell(5, 5)},
+       Placement{Cell(5, 5), 5}, {}, {}},
+      // A cell without marks among marked ones holds what its peers allow.
+      {"UnmarkedCellAmongMarks", WithMarks(marked, Cell(5, 5), {}), kFromPeers, {Cell(5, 5)},
+       Placement{Cell(5, 5), 5}, {}, {}},
+      {"MissingMark", missing, "Row 1, column 3 has no mark 4, but the solution has 4 there", {Cell(1, 3)}, {}, {},
+       Placement{Cell(1, 3), 4}, true},
+      {"WrongEntryBeforeAMissingMark", With(missing, Cell(9, 1), 12),
+       "Row 9, column 1 holds 12, but the solution has 3 there", {Cell(9, 1)}, Placement{Cell(9, 1), 3}, {}, {},
+       true},
+      {"MissingMarkBeforeALeftover", WithMarks(marked, Cell(1, 3), {1, 2, 5}),
+       "Row 1, column 3 has no mark 4, but the solution has 4 there", {Cell(1, 3)}, {}, {},
+       Placement{Cell(1, 3), 4}, true},
+      {"LeftoverMark", WithMarks(marked, Cell(1, 3), {1, 2, 4, 5}),
+       "Row 1, column 1 holds 5, so row 1, column 3, which sees it, cannot be 5", {Cell(1, 1), Cell(1, 3)}, {},
+       {{Cell(1, 3), 5}}, {}},
+      {"LeftoversInTwoCells", WithMarks(WithMarks(marked, Cell(1, 3), {1, 2, 4, 5}), Cell(2, 2), {2, 4, 5, 7}),
+       "Row 1, column 1 holds 5, so row 1, column 3; row 2, column 2, which see it, cannot be 5",
+       {Cell(1, 1), Cell(1, 3), Cell(2, 2)}, {}, {{Cell(1, 3), 5}, {Cell(2, 2), 5}}, {}},
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MarksJudgement, testing::ValuesIn(MarksCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// With no marks and no single, the hint names the technique that comes
+// next and offers the marks: a pointing pair in box 3 (technique_hint_test).
+TEST(FindHint, WithoutMarksOrASingleOffersTheMarks) {
+  const Hint hint = FindHint(
+      Givens("..87...3.7.....6.45....217.3.6......9.7..1...4........8....73416...38927.73.4.8.."));
+  EXPECT_EQ(hint.text,
+            "No single is left: the next step needs a pointing pair; fill in the marks (Edit > Fill In All Marks) to "
+            "see it");
+  EXPECT_TRUE(hint.offersMarks);
+  EXPECT_EQ(hint.steps, std::vector{Technique::Pointing});
+  EXPECT_FALSE(hint.placement.has_value());
+  EXPECT_TRUE(hint.eliminations.empty());
+  EXPECT_TRUE(hint.highlight.empty());
+  EXPECT_FALSE(hint.reveals);
+}
+
 // With a sound grid FindHint says what the technique finder says, whether
 // the puzzle is locked or only typed in.
 TEST(FindHint, SoundGridGetsTheTechniqueHint) {

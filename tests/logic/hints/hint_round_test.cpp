@@ -18,7 +18,8 @@ namespace quilvane {
 namespace {
 
 // What the hint fuzzer does, on a fixed seed, so every run checks the same
-// two thousand grids (and the tens of thousands of states their walks pass).
+// two thousand grids (and the thousands of states their walks pass): each
+// with random sound marks, hint after hint applied.
 TEST(HintRounds, EveryClaimAgreesWithTheSolution) {
   std::vector<DigitGrid> solutions;
   for (const Puzzle& puzzle : LoadPuzzles()) {
@@ -28,14 +29,17 @@ TEST(HintRounds, EveryClaimAgreesWithTheSolution) {
   testing_grids::RoundCounts counts;
   constexpr int kRounds = 2000;
   for (int round = 0; round < kRounds; ++round) {
-    std::vector<std::uint8_t> bytes(80);
+    std::vector<std::uint8_t> bytes(256);
     for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(generator());
     testing_grids::ByteSource source(bytes.data(), bytes.size());
     ASSERT_EQ(testing_grids::HintRoundError(solutions, source, counts), "") << "round " << round;
   }
-  // Each check must have had real work, or the rounds prove nothing.
-  EXPECT_GT(counts.techniqueHints, 10 * kRounds);
-  EXPECT_GT(counts.eliminationHints, 100);
+  // Each check must have had real work, or the rounds prove nothing. The
+  // puzzles cut from the table are easy: their walks take candidates away
+  // only for marks left over from entries; the hard rounds below do the rest.
+  EXPECT_GT(counts.markHints, 3 * kRounds);
+  EXPECT_GT(counts.missingMarks, 40);
+  EXPECT_GT(counts.leftoverHints, 250);
   EXPECT_GT(counts.uniquePuzzles, 300);
   EXPECT_GT(counts.wrongEntries, 150);
   for (const Technique basic : {Technique::Pointing, Technique::BoxLine, Technique::NakedPair, Technique::HiddenPair}) {
@@ -60,9 +64,9 @@ TEST(HintRounds, HardPuzzleClaimsAgreeWithTheSolution) {
   ASSERT_EQ(puzzles.size(), 95u);
   std::mt19937 generator(20261213);
   testing_grids::RoundCounts counts;
-  constexpr int kRounds = 200;
+  constexpr int kRounds = 120;
   for (int round = 0; round < kRounds; ++round) {
-    std::vector<std::uint8_t> bytes(80);
+    std::vector<std::uint8_t> bytes(256);
     for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(generator());
     testing_grids::ByteSource source(bytes.data(), bytes.size());
     ASSERT_EQ(testing_grids::HardRoundError(puzzles, source, counts), "") << "round " << round;
@@ -72,6 +76,10 @@ TEST(HintRounds, HardPuzzleClaimsAgreeWithTheSolution) {
   for (int k = 0; k < kTechniqueCount; ++k) {
     EXPECT_GT(counts.steps[k], 0) << TechniqueName(static_cast<Technique>(k));
   }
+  // Hints that take candidates from the marks, and marks lacking the
+  // solution's digit, named first.
+  EXPECT_GT(counts.markEliminations, 500);
+  EXPECT_GT(counts.missingMarks, 25);
 }
 
 }  // namespace

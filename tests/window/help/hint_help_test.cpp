@@ -98,16 +98,19 @@ void HintHelpTest::hintPointsOutAWrongEntry() {
   QVERIFY(ringed(2));
 }
 
-// The four corners of the X-Wing in one colour, the cells that lose 1 in
-// another, and the cell the hint leads to among the first.
+// Without marks the hint names the X-Wing and asks for them; with every
+// mark filled in it is the X-Wing: the four corners in one colour, the
+// cells that lose 1 in another.
 void HintHelpTest::xWingRingsItsPatternApartFromTheLosingCells() {
   typeAndValidate(kXWing);
   QTRY_VERIFY(ui->statusText->text().endsWith("Expert: needs an alternating inference chain"));
   askForAHint(ui->V[2]);
-  const QString text = ui->statusText->text();
-  QVERIFY2(text.startsWith("X-Wing on 1 in rows 4 and 7, columns 3 and 5: 1 can go nowhere else in those rows, so "
-                           "columns 3 and 5 lose it elsewhere: row 6, column 5, and row 8, columns 3 and 5 cannot be 1"),
-           qPrintable(text));
+  QCOMPARE(ui->statusText->text(), QString("No single is left: the next step needs an X-Wing; fill in the marks "
+                                           "(Edit > Fill In All Marks) to see it"));
+  QVERIFY(ClickMenus(*window, {"Edit", "Fill In All Marks"}));
+  askForAHint(ui->V[2]);
+  QCOMPARE(ui->statusText->text(), QString("X-Wing: in rows 4 and 7, the digit 1 can only go in columns 3 and 5, so "
+                                           "row 6, column 5; row 8, columns 3 and 5 cannot be 1"));
   for (const int corner : {29, 31, 56, 58}) QVERIFY2(ringed(corner), qPrintable(QString::number(corner)));
   for (const int losing : {49, 65, 67}) {
     QVERIFY2(ringed(losing, kLosing) && !ringed(losing), qPrintable(QString::number(losing)));
