@@ -5,6 +5,7 @@
 
 #include "menus/edit_menu.h"
 
+#include "printing/grid_picture.h"
 #include "toolkit/qt_text.h"
 
 namespace quilvane {
@@ -13,6 +14,8 @@ EditMenu::EditMenu(Game& game, QWidget* parent) : QMenu("&Edit", parent), game_(
   undo_ = addAction("&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), this, [this] { game_.Undo(); });
   redo_ = addAction("&Redo", this, [this] { game_.Redo(); });
   redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  addSeparator();
+  addAction("Copy as &Picture", this, [this] { CopyGridPicture(game_.Cells()); });
   addSeparator();
   addAction("&Fill In All Marks", this, [this] { game_.FillInAllMarks(); });
   addSeparator();

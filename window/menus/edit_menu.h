@@ -3,7 +3,7 @@
 
 #pragma once
 
-// The Edit menu: undo and redo by name, marks for every cell, and pause.
+// The Edit menu: undo and redo by name, marks for every cell, the grid as a picture, and pause.
 
 #include <QMenu>
 
