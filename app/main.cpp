@@ -6,10 +6,14 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <variant>
 
 #include "fm_sudoku.h"
+#include "printing/print_command.h"
+#include "printing/print_request.h"
 #include "puzzles/puzzle_io.h"
 
 namespace {
@@ -27,6 +31,7 @@ void DescribeCommandLine(QCommandLineParser& parser) {
   parser.addPositionalArgument("FILE | PUZZLE",
                                "A puzzle file to open, or a puzzle of 81 cells ('.' or 0 for an empty cell).",
                                "[FILE | PUZZLE]");
+  quilvane::DescribePrintOptions(parser);
 }
 
 // Whether Qt will find somewhere to show the window: a platform named, or
@@ -53,25 +58,62 @@ int ExitWithoutDisplay(const QStringList& positional) {
   return 1;
 }
 
-// --help and --version need no display; what follows does. Parsed with a
-// core application, which opens no connection to a display.
-std::optional<int> AnswerWithoutWindow(int argc, char* argv[]) {
+// What the command line asks before any window: an answer with its exit
+// status, or a booklet to print; neither when the window is wanted.
+struct EarlyAnswer {
+  std::optional<int> exitCode;
+  std::optional<quilvane::PrintRequest> print;
+};
+
+// Also when its value is missing, which leaves the option unset.
+bool AsksToPrint(const QStringList& arguments) {
+  return std::any_of(arguments.begin(), arguments.end(),
+                     [](const QString& argument) { return argument.startsWith("--print-pdf"); });
+}
+
+int Refuse(const QString& problem) {
+  std::fprintf(stderr, "quilvane: %s\n", qPrintable(problem));
+  return 1;
+}
+
+// --help, --version and --print-pdf need no display; what follows does.
+// Parsed with a core application, which opens no connection to a display.
+EarlyAnswer AnswerWithoutWindow(int argc, char* argv[]) {
   int coreArgc = argc;
   QCoreApplication core(coreArgc, argv);
   SetNames();
   QCommandLineParser parser;
   DescribeCommandLine(parser);
-  parser.parse(QCoreApplication::arguments());  // errors are reported once the window's own parse runs
+  const bool parsed = parser.parse(QCoreApplication::arguments());
   if (parser.isSet("help")) parser.showHelp(0);
   if (parser.isSet("version")) parser.showVersion();
-  if (!HasDisplay(QCoreApplication::arguments())) return ExitWithoutDisplay(parser.positionalArguments());
-  return std::nullopt;
+  const auto print = quilvane::ReadPrintRequest(parser);
+  // Printing reports its own errors: the window's parse will not run.
+  if (!parsed && (print || AsksToPrint(QCoreApplication::arguments()))) return {Refuse(parser.errorText()), std::nullopt};
+  if (print) {
+    if (const QString* problem = std::get_if<QString>(&*print)) return {Refuse(*problem), std::nullopt};
+    return {std::nullopt, std::get<quilvane::PrintRequest>(*print)};
+  }
+  // Other errors are reported once the window's own parse runs.
+  if (!HasDisplay(QCoreApplication::arguments())) return {ExitWithoutDisplay(parser.positionalArguments()), std::nullopt};
+  return {};
+}
+
+// A booklet from the terminal: Qt's offscreen platform gives the fonts and
+// the PDF writer with no display at all.
+int PrintWithoutWindow(int argc, char* argv[], const quilvane::PrintRequest& request) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  SetNames();
+  return quilvane::RunPrintRequest(request);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (const std::optional<int> code = AnswerWithoutWindow(argc, argv)) return *code;
+  const EarlyAnswer early = AnswerWithoutWindow(argc, argv);
+  if (early.exitCode) return *early.exitCode;
+  if (early.print) return PrintWithoutWindow(argc, argv, *early.print);
   QApplication app(argc, argv);
   SetNames();
   QCommandLineParser parser;

@@ -19,4 +19,10 @@ std::string PuzzleVerdict(const std::optional<DigitGrid>& givens) {
   return sentence;
 }
 
+std::optional<DigitGrid> OnlySolution(const DigitGrid& givens) {
+  DigitGrid solution{};
+  if (CountSolutions(givens, &solution) != SolutionCount::One) return std::nullopt;
+  return solution;
+}
+
 }  // namespace quilvane

@@ -3,7 +3,7 @@
 
 #pragma once
 
-// What the program says of a new puzzle: how many solutions it has, and with one, how hard it is.
+// What the program says of a puzzle: how many solutions it has, and with one, which and how hard it is.
 
 #include <optional>
 #include <string>
@@ -17,5 +17,8 @@ namespace quilvane {
 // that can be in no solution) has no solution. Safe on any thread; a hard
 // case may take a while, so a window asks it off its own thread.
 std::string PuzzleVerdict(const std::optional<DigitGrid>& givens);
+
+// The puzzle's solution, when it has exactly one; safe on any thread.
+std::optional<DigitGrid> OnlySolution(const DigitGrid& givens);
 
 }  // namespace quilvane

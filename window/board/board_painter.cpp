@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
-// Painting of the player's board from the grid model and the desktop palette.
+// Painting of the player's board from the grid model and the desktop palette, and of
+// the same grid on paper, with one drawing of lines, numbers and marks.
 
 #include "board/board_painter.h"
 
@@ -33,57 +34,20 @@ QColor BackgroundOf(const BoardScene& scene, const Reading& reading, const Board
   return colours.base;
 }
 
-QFont FontOfSize(qreal pixels, QFont::Weight weight) {
-  QFont font;
+QFont SizedFont(const QFont& typeface, qreal pixels, QFont::Weight weight) {
+  QFont font = typeface;
   font.setPixelSize(std::max(1, qRound(pixels)));
   font.setWeight(weight);
   return font;
 }
 
-void PaintNumber(QPainter& painter, const QRectF& cell, const Cell& content, QColor ink, const QColor& background) {
-  const bool given = !content.enabled;
-  painter.setFont(FontOfSize(cell.height() * 0.6, given ? QFont::Bold : QFont::Normal));
-  painter.setPen(ReadableOn(ink, background));
-  painter.drawText(cell, Qt::AlignCenter, QString::fromStdString(content.text));
-}
-
 // A number that differs from the solution: in the repeats' red, struck through.
-void PaintMistake(QPainter& painter, const QRectF& cell, const Cell& content, const BoardColours& colours,
-                  const QColor& background) {
-  const QColor ink = ReadableOn(colours.repeat, background);
-  PaintNumber(painter, cell, content, ink, background);
+void PaintMistake(QPainter& painter, const QRectF& cell, const CellFace& face, const QColor& ink) {
+  PaintNumber(painter, cell, face, ink, GridType{QFont()});
   painter.setPen(QPen(ink, std::max<qreal>(1.5, cell.width() / 24)));
-  const QRectF inner = cell.adjusted(cell.width() * 0.2, cell.height() * 0.2, -cell.width() * 0.2, -cell.height() * 0.2);
+  const qreal inset = cell.width() * 0.2;
+  const QRectF inner = cell.adjusted(inset, inset, -inset, -inset);
   painter.drawLine(inner.bottomLeft(), inner.topRight());
-}
-
-void PaintMarks(QPainter& painter, const QRectF& cell, DigitMask marks, const BoardScene& scene, const Reading& reading,
-                const BoardColours& colours, const QColor& background) {
-  // A touch heavier than regular, so that strokes this small keep a solid core.
-  painter.setFont(FontOfSize(cell.height() * 0.3, QFont::Medium));
-  const qreal third = cell.width() / 3;
-  for (int digit = 1; digit <= 9; ++digit) {
-    if (!(marks & DigitBit(digit))) continue;
-    const QRectF place(cell.left() + (digit - 1) % 3 * third, cell.top() + (digit - 1) / 3 * third, third, third);
-    QColor under = background;
-    if (scene.highlights.digit && digit == reading.selectedDigit) {
-      under = colours.sameDigit;
-      painter.fillRect(place.adjusted(1, 1, -1, -1), under);
-    }
-    painter.setPen(ReadableOn(colours.given, under));
-    painter.drawText(place, Qt::AlignCenter, QString::number(digit));
-  }
-}
-
-// Small text that is not marks is shown as it is, as the classic board would.
-void PaintOtherSmallText(QPainter& painter, const QRectF& cell, const Cell& content, const BoardColours& colours,
-                         const QColor& background) {
-  painter.setFont(FontOfSize(cell.height() * 0.27, QFont::Normal));
-  painter.setPen(ReadableOn(colours.given, background));
-  const QRectF inside = cell.adjusted(3, 0, -3, 0);
-  const QString text = painter.fontMetrics().elidedText(QString::fromStdString(content.text), Qt::ElideRight,
-                                                         qRound(inside.width()));
-  painter.drawText(inside, Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
 void PaintCell(QPainter& painter, const BoardScene& scene, const Reading& reading, const BoardColours& colours,
@@ -91,36 +55,25 @@ void PaintCell(QPainter& painter, const BoardScene& scene, const Reading& readin
   const QRectF cell = CellSquare(scene.square, index);
   const QColor background = BackgroundOf(scene, reading, colours, index);
   painter.fillRect(cell, background);
-  const Cell& content = scene.grid[index];
-  if (content.text.empty()) return;
-  if (HoldsEntry(content)) {
-    QColor ink = content.enabled ? colours.entry : colours.given;
-    if (scene.highlights.repeats && reading.repeated.test(index)) ink = colours.repeat;
-    if (scene.mistakes.test(index)) return PaintMistake(painter, cell, content, colours, background);
-    return PaintNumber(painter, cell, content, ink, background);
-  }
-  if (const std::optional<DigitMask> marks = MarksOf(content)) {
-    return PaintMarks(painter, cell, *marks, scene, reading, colours, background);
-  }
-  PaintOtherSmallText(painter, cell, content, colours, background);
-}
-
-void PaintLines(QPainter& painter, const QRectF& square, const BoardColours& colours) {
-  const qreal pitch = square.width() / 9;
-  for (int line = 1; line < 9; ++line) {
-    if (line % 3 == 0) continue;
-    painter.setPen(QPen(colours.thinLine, 1));
-    painter.drawLine(QPointF(square.left() + line * pitch, square.top()),
-                     QPointF(square.left() + line * pitch, square.bottom()));
-    painter.drawLine(QPointF(square.left(), square.top() + line * pitch),
-                     QPointF(square.right(), square.top() + line * pitch));
-  }
-  painter.setPen(QPen(colours.thickLine, 2.5));
-  for (int line = 0; line <= 9; line += 3) {
-    painter.drawLine(QPointF(square.left() + line * pitch, square.top()),
-                     QPointF(square.left() + line * pitch, square.bottom()));
-    painter.drawLine(QPointF(square.left(), square.top() + line * pitch),
-                     QPointF(square.right(), square.top() + line * pitch));
+  const CellFace face = FaceOf(scene.grid[index]);
+  const GridType type{QFont()};
+  switch (face.kind) {
+    case CellFace::Kind::Empty: return;
+    case CellFace::Kind::Given:
+    case CellFace::Kind::Entry: {
+      QColor ink = face.kind == CellFace::Kind::Entry ? colours.entry : colours.given;
+      if (scene.highlights.repeats && reading.repeated.test(index)) ink = colours.repeat;
+      if (scene.mistakes.test(index)) return PaintMistake(painter, cell, face, ReadableOn(colours.repeat, background));
+      return PaintNumber(painter, cell, face, ReadableOn(ink, background), type);
+    }
+    case CellFace::Kind::Marks:
+      return PaintMarks(painter, cell, face.marks, type, [&](int digit, const QRectF& place) {
+        if (!scene.highlights.digit || digit != reading.selectedDigit) return ReadableOn(colours.given, background);
+        painter.fillRect(place.adjusted(1, 1, -1, -1), colours.sameDigit);
+        return ReadableOn(colours.given, colours.sameDigit);
+      });
+    case CellFace::Kind::SmallText:
+      return PaintSmallText(painter, cell, face.text, ReadableOn(colours.given, background), type);
   }
 }
 
@@ -156,9 +109,119 @@ void PaintBoard(QPainter& painter, const BoardScene& scene, const QPalette& pale
   painter.setRenderHint(QPainter::Antialiasing, false);
   for (int index = 0; index < kCellCount; ++index) PaintCell(painter, scene, reading, colours, index);
   painter.setRenderHint(QPainter::Antialiasing, true);
-  PaintLines(painter, scene.square, colours);
+  PaintGridLines(painter, scene.square, GridLines{colours.thinLine, colours.thickLine, 1, 2.5});
   PaintSelection(painter, scene, colours);
   PaintHint(painter, scene, colours);
+}
+
+CellFace FaceOf(const Cell& cell) {
+  if (cell.text.empty()) return {};
+  const QString text = QString::fromStdString(cell.text);
+  if (HoldsEntry(cell)) return {cell.enabled ? CellFace::Kind::Entry : CellFace::Kind::Given, text};
+  if (const std::optional<DigitMask> marks = MarksOf(cell)) return {CellFace::Kind::Marks, {}, *marks};
+  return {CellFace::Kind::SmallText, text};
+}
+
+// Temporary text is read as the board reads a small cell's text.
+CellFace FaceOf(const CellContent& cell) {
+  if (cell.text.empty()) return {};
+  const QString text = QString::fromStdString(cell.text);
+  switch (cell.kind) {
+    case CellKind::Empty: return {};
+    case CellKind::Given: return {CellFace::Kind::Given, text};
+    case CellKind::Entry: return {CellFace::Kind::Entry, text};
+    case CellKind::Temporary: break;
+  }
+  if (const std::optional<DigitMask> marks = ReadMarks(cell.text)) return {CellFace::Kind::Marks, {}, *marks};
+  return {CellFace::Kind::SmallText, text};
+}
+
+void PaintNumber(QPainter& painter, const QRectF& cell, const CellFace& face, const QColor& ink, const GridType& type) {
+  const bool given = face.kind == CellFace::Kind::Given;
+  painter.setFont(SizedFont(type.typeface, cell.height() * type.numberHeight, given ? QFont::Bold : QFont::Normal));
+  painter.setPen(ink);
+  painter.drawText(cell, Qt::AlignCenter, face.text);
+}
+
+QRectF MarkPlace(const QRectF& cell, int digit) {
+  const qreal third = cell.width() / 3;
+  return QRectF(cell.left() + (digit - 1) % 3 * third, cell.top() + (digit - 1) / 3 * third, third, third);
+}
+
+void PaintMarks(QPainter& painter, const QRectF& cell, DigitMask marks, const GridType& type,
+                const std::function<QColor(int digit, const QRectF& place)>& inkFor) {
+  // A touch heavier than regular, so that strokes this small keep a solid core.
+  painter.setFont(SizedFont(type.typeface, cell.height() * type.markHeight, QFont::Medium));
+  for (int digit = 1; digit <= 9; ++digit) {
+    if (!(marks & DigitBit(digit))) continue;
+    const QRectF place = MarkPlace(cell, digit);
+    painter.setPen(inkFor(digit, place));
+    painter.drawText(place, Qt::AlignCenter, QString::number(digit));
+  }
+}
+
+// As the classic board shows it: small, at the left, cut short with an ellipsis.
+void PaintSmallText(QPainter& painter, const QRectF& cell, const QString& text, const QColor& ink,
+                    const GridType& type) {
+  painter.setFont(SizedFont(type.typeface, cell.height() * type.markHeight * 0.9, QFont::Normal));
+  painter.setPen(ink);
+  const qreal inset = cell.width() * 0.06;
+  const QRectF inside = cell.adjusted(inset, 0, -inset, 0);
+  painter.drawText(inside, Qt::AlignLeft | Qt::AlignVCenter,
+                   painter.fontMetrics().elidedText(text, Qt::ElideRight, qRound(inside.width())));
+}
+
+// Thin lines first, so the thick ones lie whole over their ends.
+void PaintGridLines(QPainter& painter, const QRectF& square, const GridLines& lines) {
+  const qreal pitch = square.width() / 9;
+  auto drawLine = [&](int line) {
+    painter.drawLine(QPointF(square.left() + line * pitch, square.top()),
+                     QPointF(square.left() + line * pitch, square.bottom()));
+    painter.drawLine(QPointF(square.left(), square.top() + line * pitch),
+                     QPointF(square.right(), square.top() + line * pitch));
+  };
+  painter.setPen(QPen(lines.thin, lines.thinWidth, Qt::SolidLine, Qt::FlatCap));
+  for (int line = 1; line < 9; ++line) {
+    if (line % 3 != 0) drawLine(line);
+  }
+  painter.setPen(QPen(lines.thick, lines.thickWidth, Qt::SolidLine, Qt::SquareCap));
+  for (int line = 0; line <= 9; line += 3) drawLine(line);
+}
+
+QFont PaperTypeface() {
+  QFont typeface("DejaVu Sans");
+  typeface.setStyleHint(QFont::SansSerif);
+  return typeface;
+}
+
+// Widths follow the cell, with a floor a cheap printer still draws whole:
+// a quarter of a millimetre thin, seven tenths thick.
+void PaintPaperGrid(QPainter& painter, const QRectF& square, const PuzzleCells& cells) {
+  const qreal pitch = square.width() / 9;
+  const qreal dotsPerMm = painter.device()->logicalDpiX() / 25.4;
+  const QColor black(Qt::black), grey(0x40, 0x40, 0x40);
+  const GridType type{PaperTypeface(), 0.58, 0.27};
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  painter.fillRect(square, Qt::white);
+  for (int index = 0; index < kCellCount; ++index) {
+    const QRectF cell = CellSquare(square, index);
+    const CellFace face = FaceOf(cells[index]);
+    switch (face.kind) {
+      case CellFace::Kind::Empty: break;
+      case CellFace::Kind::Given: PaintNumber(painter, cell, face, black, type); break;
+      case CellFace::Kind::Entry: PaintNumber(painter, cell, face, grey, type); break;
+      case CellFace::Kind::Marks:
+        PaintMarks(painter, cell, face.marks, type, [&grey](int, const QRectF&) { return grey; });
+        break;
+      case CellFace::Kind::SmallText: PaintSmallText(painter, cell, face.text, grey, type); break;
+    }
+  }
+  PaintGridLines(painter, square,
+                 GridLines{black, black, std::max(pitch * 0.022, 0.25 * dotsPerMm),
+                           std::max(pitch * 0.075, 0.7 * dotsPerMm)});
+  painter.restore();
 }
 
 }  // namespace quilvane

@@ -5,6 +5,7 @@
 
 #include "menus/edit_menu.h"
 
+#include "printing/grid_picture.h"
 #include "toolkit/qt_text.h"
 
 namespace quilvane {
@@ -14,6 +15,8 @@ EditMenu::EditMenu(Game& game, std::function<void(std::optional<int>)> checked, 
   undo_ = addAction("&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), this, [this] { game_.Undo(); });
   redo_ = addAction("&Redo", this, [this] { game_.Redo(); });
   redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  addSeparator();
+  addAction("Copy as &Picture", this, [this] { CopyGridPicture(game_.Cells()); });
   addSeparator();
   fillMarks_ = addAction("&Fill In All Marks", this, [this] { game_.FillInAllMarks(); });
   check_ = addAction("&Check", QKeySequence(Qt::CTRL | Qt::Key_K), this,

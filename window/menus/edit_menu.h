@@ -3,7 +3,8 @@
 
 #pragma once
 
-// The Edit menu: undo and redo by name, marks for every cell, a check for mistakes, and pause.
+// The Edit menu: undo and redo by name, the grid as a picture, marks for every cell, a check for
+// mistakes, and pause.
 
 #include <QMenu>
 #include <functional>

@@ -22,6 +22,7 @@
 #include "board/boards.h"
 #include "pictures/picture_check_dialog.h"
 #include "pictures/picture_input.h"
+#include "printing/puzzle_printing.h"
 #include "puzzles/new_puzzle_maker.h"
 #include "puzzles/puzzle_io.h"
 #include "puzzles/puzzle_picker.h"
@@ -103,6 +104,8 @@ QMenu* PuzzleExchange::CreatePuzzleMenu() {
   menu->addAction("Open P&icture\u2026", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), this,
                   &PuzzleExchange::OpenPicture);
   menu->addAction("&Save Puzzle As\u2026", QKeySequence(Qt::CTRL | Qt::Key_S), this, &PuzzleExchange::SavePuzzle);
+  menu->addSeparator();
+  (new PuzzlePrinting(game_, status_, window_))->AddMenuItems(menu);
   menu->addSeparator();
   menu->addAction("&Copy Puzzle", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this, &PuzzleExchange::CopyPuzzle);
   menu->addAction("&Paste Puzzle", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this,
