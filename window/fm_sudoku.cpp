@@ -28,6 +28,7 @@
 #include "qt_game_window.h"
 #include "search/search_runner.h"
 #include "search/speed_menu.h"
+#include "status/hint_actions.h"
 #include "status/status_line.h"
 #include "toolkit/qt_text.h"
 
@@ -42,6 +43,7 @@ FmSudoku::FmSudoku(QWidget* parent)
   setCentralWidget(boards_);
   status_ = new StatusLine(statusBar(), this);
   counter_ = new SolutionCounter(*status_, this);
+  hintActions_ = new HintActions(*game_, statusBar(), this);
   search_ = std::make_unique<SearchRunner>(*game_, *status_, this);
   gameWindow_->Attach(boards_->classic()->cdReset, [this] { search_->Step(); });
   exchange_ = new PuzzleExchange(*game_, *boards_, *status_, *counter_, this);
@@ -61,6 +63,7 @@ FmSudoku::FmSudoku(QWidget* parent)
 FmSudoku::~FmSudoku() {
   game_->RemoveObserver(this);
   delete exchange_;
+  delete hintActions_;
   delete takeCentralWidget();
   delete menuBar();
 }
@@ -71,7 +74,7 @@ void FmSudoku::OpenArgument(const QString& argument) { exchange_->OpenArgument(a
 
 void FmSudoku::CreateMenus() {
   menuBar()->addMenu(exchange_->CreatePuzzleMenu());
-  menuBar()->addMenu(new EditMenu(*game_, [this](std::optional<int> wrong) { ShowChecked(wrong); }, menuBar()));
+  menuBar()->addMenu(new EditMenu(*game_, *status_, menuBar()));
   QMenu* view = CreateViewMenu(*boards_, *game_, [this](Board board) { ShowBoard(board); }, menuBar());
   AddShowMistakes(view);
   menuBar()->addMenu(view);
@@ -163,16 +166,6 @@ void FmSudoku::ResetClicked() {
 
 // Judges the grid as shown, also during a search, and changes nothing.
 void FmSudoku::ShowHint() { status_->Say(ToQString(game_->ShowHint().text), StatusLine::Kind::Held); }
-
-// How many numbers are wrong, never which: the check is help, and says so.
-void FmSudoku::ShowChecked(std::optional<int> wrong) {
-  if (!wrong) return status_->Say("This puzzle has no one solution to check the numbers against.");
-  QString text = *wrong == 0   ? QStringLiteral("None of your numbers is wrong.")
-                 : *wrong == 1 ? QStringLiteral("1 of your numbers is wrong.")
-                               : QStringLiteral("%1 of your numbers are wrong.").arg(*wrong);
-  if (!game_->Finished()) text += " Checking counts as help: no best time for this game.";
-  status_->Say(text, StatusLine::Kind::AboutGrid);
-}
 
 void FmSudoku::ShowHelp(const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, this);
@@ -302,7 +295,8 @@ void FmSudoku::dropEvent(QDropEvent* event) {
 // dropped on them; every other event goes on its way.
 bool FmSudoku::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress) game_->PutAwayHint();
+  const bool press = type == QEvent::KeyPress || type == QEvent::MouseButtonPress;
+  if (press && !hintActions_->Owns(watched)) game_->PutAwayHint();
   const bool drag = type == QEvent::DragEnter || type == QEvent::DragMove;
   if ((!drag && type != QEvent::Drop) || !qobject_cast<CellBox*>(watched) ||
       !static_cast<QDropEvent*>(event)->mimeData()->hasUrls()) {

@@ -14,6 +14,7 @@
 namespace quilvane {
 
 class Autosave;
+class HintActions;
 class PuzzleExchange;
 class QtGameWindow;
 class SearchRunner;
@@ -60,7 +61,6 @@ class FmSudoku : public QMainWindow, private GameObserver {
   void TestClicked();
   void ResetClicked();
   void ShowHint();
-  void ShowChecked(std::optional<int> wrong);
   void AddShowMistakes(QMenu* view);
   void ShowHelp(const QString& title, const QString& text);
   void ShowStatisticsDialog();
@@ -87,6 +87,7 @@ class FmSudoku : public QMainWindow, private GameObserver {
   Autosave* autosave_ = nullptr;
   QAction* showMistakes_ = nullptr;
   QAction* hintItem_ = nullptr;
+  HintActions* hintActions_ = nullptr;
 };
 
 }  // namespace quilvane

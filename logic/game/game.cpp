@@ -74,6 +74,7 @@ bool Game::ChangeGrid(std::string_view step, const std::function<void()>& change
   bool stopped = false;
   if (kind == ChangeKind::Command) {
     stopped = StopSearchAndTakeBackTries();
+    PutAwayHint();  // it was about the grid as it stood
     for (GameObserver* observer : observers_) observer->CommandStarting();
   }
   const GridState before = StateOf(grid_, solveAllowed_, Mark());
@@ -291,6 +292,16 @@ const Hint& Game::ShowHint() {
   if (hint_->reveals) TakeHelp();
   Notify(GameChange::Hint);
   return *hint_;
+}
+
+std::optional<Hint> Game::ApplyHint() {
+  if (Paused()) return std::nullopt;
+  const Hint hint = ShowHint();
+  PutAwayHint();
+  bool applied = false;
+  ChangeGrid("Apply Hint", [&] { applied = quilvane::ApplyHint(grid_, hint); });
+  if (!applied) return std::nullopt;
+  return hint;
 }
 
 void Game::PutAwayHint() {

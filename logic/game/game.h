@@ -112,6 +112,11 @@ class Game {
   const Hint& ShowHint();
   const std::optional<Hint>& shownHint() const { return hint_; }
   void PutAwayHint();
+  // Finds the hint for the grid as it stands and does what it says, as one
+  // step: places its digit, takes its candidates out of the marks, mends a
+  // mark, or fills in the marks it asks for. Nothing when paused or when the
+  // hint asks for nothing (a puzzle without one solution, a complete grid).
+  std::optional<Hint> ApplyHint();
 
   // Mistakes on request, each help for the game under way: the numbers of
   // the player's that differ from the solution, marked while shown, or only

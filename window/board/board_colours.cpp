@@ -50,6 +50,9 @@ BoardColours::BoardColours(const QPalette& palette)
       thinLine(Mix(base, given, 0.35)),
       thickLine(Mix(base, given, 0.85)),
       hintRing(Luminance(base) > 0.18 ? QColor(0xd0, 0x40, 0x00) : QColor(0xff, 0x90, 0x30)),
-      hintLosing(Luminance(base) > 0.18 ? QColor(0x10, 0x50, 0xc0) : QColor(0x70, 0xb0, 0xff)) {}
+      hintLosing(Luminance(base) > 0.18 ? QColor(0x10, 0x50, 0xc0) : QColor(0x70, 0xb0, 0xff)),
+      colourA(Luminance(base) > 0.18 ? QColor(0x00, 0x80, 0x60) : QColor(0x40, 0xd0, 0xa0)),
+      colourB(Luminance(base) > 0.18 ? QColor(0xa0, 0x20, 0x90) : QColor(0xf0, 0x80, 0xe0)),
+      fin(Luminance(base) > 0.18 ? QColor(0x90, 0x60, 0x00) : QColor(0xe0, 0xb0, 0x40)) {}
 
 }  // namespace quilvane

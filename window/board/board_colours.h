@@ -33,6 +33,9 @@ struct BoardColours {
   QColor thickLine;
   QColor hintRing;    // a hint's pattern
   QColor hintLosing;  // the cells and candidates a hint takes something from
+  QColor colourA;     // colouring's two colours (and an ALS step's sets), told apart from the rest
+  QColor colourB;
+  QColor fin;         // a finned fish's fins
 };
 
 }  // namespace quilvane

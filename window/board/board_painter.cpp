@@ -89,7 +89,7 @@ void PaintSelection(QPainter& painter, const BoardScene& scene, const BoardColou
 // with the candidates that go struck out where their marks sit.
 void PaintHint(QPainter& painter, const BoardScene& scene, const BoardColours& colours) {
   if (!scene.hint) return;
-  const HintLook look{colours.hintRing, colours.hintLosing, 3, true};
+  const HintLook look{colours.hintRing, colours.hintLosing, 3, true, colours.colourA, colours.colourB, colours.fin};
   PaintHintFigure(painter, FigureOf(*scene.hint), [&scene](int index) { return CellSquare(scene.square, index); },
                   look);
 }

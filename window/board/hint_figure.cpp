@@ -37,17 +37,52 @@ void PaintChain(QPainter& painter, const std::vector<int>& chain, const std::fun
   }
 }
 
-// A stroke across the place the candidate's mark has in its cell's 3 x 3 layout.
+// Where a candidate's mark sits in its cell's 3 x 3 layout.
+QRectF PlaceOf(const std::function<QRectF(int)>& cellRect, int cell, int digit) {
+  const QRectF square = cellRect(cell);
+  const qreal third = square.width() / 3;
+  return QRectF(square.left() + (digit - 1) % 3 * third, square.top() + (digit - 1) / 3 * third, third, third);
+}
+
+QRectF Inside(const QRectF& place, qreal share) {
+  const qreal inset = place.width() * share;
+  return place.adjusted(inset, inset, -inset, -inset);
+}
+
+// A stroke across each candidate that goes.
 void PaintStruck(QPainter& painter, const std::vector<Elimination>& struck,
                  const std::function<QRectF(int)>& cellRect, const HintLook& look) {
   painter.setPen(QPen(look.losing, std::max<qreal>(1.5, look.ringWidth * 0.6)));
   for (const Elimination& candidate : struck) {
-    const QRectF cell = cellRect(candidate.cell);
-    const qreal third = cell.width() / 3;
-    const QRectF place(cell.left() + (candidate.digit - 1) % 3 * third,
-                       cell.top() + (candidate.digit - 1) / 3 * third, third, third);
-    const QRectF inner = place.adjusted(third * 0.2, third * 0.2, -third * 0.2, -third * 0.2);
+    const QRectF inner = Inside(PlaceOf(cellRect, candidate.cell, candidate.digit), 0.2);
     painter.drawLine(inner.bottomLeft(), inner.topRight());
+  }
+}
+
+// A ring round each of the pattern's candidates; colour B dashed, so the two
+// colours differ in grey too.
+void PaintCandidates(QPainter& painter, const std::vector<MarkedCandidate>& candidates,
+                     const std::function<QRectF(int)>& cellRect, const HintLook& look) {
+  for (const MarkedCandidate& candidate : candidates) {
+    const QColor colour = candidate.role == CandidateRole::ColourA   ? look.colourA
+                          : candidate.role == CandidateRole::ColourB ? look.colourB
+                          : candidate.role == CandidateRole::Fin     ? look.fin
+                                                                     : look.ring;
+    QPen pen(colour, std::max<qreal>(1.5, look.ringWidth * 0.6));
+    if (candidate.role == CandidateRole::ColourB) pen.setStyle(Qt::DashLine);
+    painter.setPen(pen);
+    painter.drawEllipse(Inside(PlaceOf(cellRect, candidate.cell, candidate.digit), 0.08));
+  }
+}
+
+// A chain's links from candidate to candidate: strong ones solid, weak ones dashed.
+void PaintLinks(QPainter& painter, const std::vector<ChainLink>& links, const std::function<QRectF(int)>& cellRect,
+                const HintLook& look) {
+  for (const ChainLink& link : links) {
+    QPen pen(look.ring, std::max<qreal>(1.2, look.ringWidth * 0.45), link.strong ? Qt::SolidLine : Qt::DashLine);
+    painter.setPen(pen);
+    painter.drawLine(PlaceOf(cellRect, link.fromCell, link.fromDigit).center(),
+                     PlaceOf(cellRect, link.toCell, link.toDigit).center());
   }
 }
 
@@ -61,6 +96,8 @@ HintFigure FigureOf(const Hint& hint) {
   }
   if (hint.ordered) figure.chain = hint.pattern;
   figure.struck = hint.eliminations;
+  figure.candidates = hint.candidates;
+  figure.links = hint.links;
   return figure;
 }
 
@@ -74,8 +111,12 @@ void PaintHintFigure(QPainter& painter, const HintFigure& figure, const std::fun
   painter.setPen(QPen(look.losing, look.ringWidth));
   for (const int index : figure.losing) painter.drawRect(RingRect(cellRect(index), look.ringWidth));
   painter.setRenderHint(QPainter::Antialiasing, true);
-  PaintChain(painter, figure.chain, cellRect, look);
-  if (look.strikeCandidates) PaintStruck(painter, figure.struck, cellRect, look);
+  if (!look.onCandidates || figure.links.empty()) PaintChain(painter, figure.chain, cellRect, look);
+  if (look.onCandidates) {
+    PaintCandidates(painter, figure.candidates, cellRect, look);
+    PaintLinks(painter, figure.links, cellRect, look);
+    PaintStruck(painter, figure.struck, cellRect, look);
+  }
   painter.restore();
 }
 

@@ -18,13 +18,17 @@ namespace quilvane {
 
 // The hint as a board shows it: rings round the pattern (and the cell the
 // hint fills), rings of another colour round the cells that lose a
-// candidate, a chain's cells joined and numbered in the order it is read,
-// and the candidates that go.
+// candidate, a chain's cells joined and numbered in the order it is read;
+// and on the candidates, the pattern's own (colouring's two colours and a
+// fish's fins told apart), the links of a chain, strong and weak, and the
+// candidates that go.
 struct HintFigure {
   std::vector<int> rings;
   std::vector<int> losing;
   std::vector<int> chain;  // empty unless the pattern is read in order
   std::vector<Elimination> struck;
+  std::vector<MarkedCandidate> candidates;
+  std::vector<ChainLink> links;
 };
 
 HintFigure FigureOf(const Hint& hint);
@@ -33,9 +37,12 @@ struct HintLook {
   QColor ring;
   QColor losing;
   qreal ringWidth = 3;
-  // The struck candidates are drawn where a mark of their digit sits, on
-  // boards that show marks in place.
-  bool strikeCandidates = false;
+  // The candidates are drawn where a mark of their digit sits, on boards
+  // that show marks in place; the classic board shows the cells alone.
+  bool onCandidates = false;
+  QColor colourA;  // colouring's first colour, an ALS step's set A
+  QColor colourB;
+  QColor fin;
 };
 
 // Draws the figure over the cells, each where cellRect says.

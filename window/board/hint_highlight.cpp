@@ -17,6 +17,9 @@ const HintLook kLook{
     QColor(0x10, 0x50, 0xC0),  // a strong blue, told apart from the orange by colour-blind eyes too
     3,
     false,  // the classic cells show no marks in place
+    {},
+    {},
+    {},
 };
 
 }  // namespace

@@ -6,12 +6,13 @@
 #include "menus/edit_menu.h"
 
 #include "printing/grid_picture.h"
+#include "status/status_line.h"
 #include "toolkit/qt_text.h"
 
 namespace quilvane {
 
-EditMenu::EditMenu(Game& game, std::function<void(std::optional<int>)> checked, QWidget* parent)
-    : QMenu("&Edit", parent), game_(game) {
+EditMenu::EditMenu(Game& game, StatusLine& status, QWidget* parent)
+    : QMenu("&Edit", parent), game_(game), status_(status) {
   undo_ = addAction("&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), this, [this] { game_.Undo(); });
   redo_ = addAction("&Redo", this, [this] { game_.Redo(); });
   redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
@@ -19,8 +20,8 @@ EditMenu::EditMenu(Game& game, std::function<void(std::optional<int>)> checked, 
   addAction("Copy as &Picture", this, [this] { CopyGridPicture(game_.Cells()); });
   addSeparator();
   fillMarks_ = addAction("&Fill In All Marks", this, [this] { game_.FillInAllMarks(); });
-  check_ = addAction("&Check", QKeySequence(Qt::CTRL | Qt::Key_K), this,
-                     [this, checked] { checked(game_.CheckMistakes()); });
+  applyHint_ = addAction("&Apply Hint", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H), this, &EditMenu::ApplyHint);
+  check_ = addAction("&Check", QKeySequence(Qt::CTRL | Qt::Key_K), this, &EditMenu::Check);
   addSeparator();
   // P pauses on the player's board only; the classic cells take every key.
   pause_ = addAction("&Pause (P)");
@@ -51,8 +52,27 @@ void EditMenu::FollowPause() {
   pause_->setChecked(game_.Paused());
   pause_->setEnabled(game_.TodaysPlay());
   fillMarks_->setEnabled(!game_.Paused());
+  applyHint_->setEnabled(!game_.Paused());
   check_->setEnabled(!game_.Paused());
   ShowUndoNames();
+}
+
+// How many numbers are wrong, never which: the check is help, and says so.
+void EditMenu::Check() {
+  const std::optional<int> wrong = game_.CheckMistakes();
+  if (!wrong) return status_.Say("This puzzle has no one solution to check the numbers against.");
+  QString text = *wrong == 0   ? QStringLiteral("None of your numbers is wrong.")
+                 : *wrong == 1 ? QStringLiteral("1 of your numbers is wrong.")
+                               : QStringLiteral("%1 of your numbers are wrong.").arg(*wrong);
+  if (!game_.Finished()) text += " Checking counts as help: no best time for this game.";
+  status_.Say(text, StatusLine::Kind::AboutGrid);
+}
+
+// What was done is said as the hint said it.
+void EditMenu::ApplyHint() {
+  const std::optional<Hint> applied = game_.ApplyHint();
+  if (!applied) return status_.Say(ToQString(game_.ShowHint().text), StatusLine::Kind::Held);
+  status_.Say("Applied: " + ToQString(applied->text), StatusLine::Kind::Held);
 }
 
 }  // namespace quilvane

@@ -4,21 +4,21 @@
 #pragma once
 
 // The Edit menu: undo and redo by name, the grid as a picture, marks for every cell, a check for
-// mistakes, and pause.
+// mistakes, the hint applied, and pause.
 
 #include <QMenu>
-#include <functional>
 
 #include "game/game.h"
 
 namespace quilvane {
 
+class StatusLine;
+
 // Each item asks the game; the items' names and states follow it.
 class EditMenu : public QMenu, public GameObserver {
  public:
-  // checked: told how many numbers a check found wrong (nothing when the
-  // puzzle has no one solution to judge by).
-  EditMenu(Game& game, std::function<void(std::optional<int>)> checked, QWidget* parent);
+  // What a check found and what a hint applied did are said in the status line.
+  EditMenu(Game& game, StatusLine& status, QWidget* parent);
   ~EditMenu() override;
 
   void GameChanged(GameChanges changes) override;
@@ -26,12 +26,16 @@ class EditMenu : public QMenu, public GameObserver {
  private:
   void ShowUndoNames();
   void FollowPause();
+  void Check();
+  void ApplyHint();
 
   Game& game_;
+  StatusLine& status_;
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;
   QAction* fillMarks_ = nullptr;
   QAction* check_ = nullptr;
+  QAction* applyHint_ = nullptr;
   QAction* pause_ = nullptr;
 };
 
