@@ -12,6 +12,7 @@
 
 #include "fm_sudoku.h"
 #include "puzzles/puzzle_io.h"
+#include "toolkit/lazy_icon_style.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ std::optional<int> AnswerWithoutWindow(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
   if (const std::optional<int> code = AnswerWithoutWindow(argc, argv)) return *code;
   QApplication app(argc, argv);
+  QApplication::setStyle(new quilvane::LazyIconStyle);  // before the menu bar is made
   SetNames();
   QCommandLineParser parser;
   DescribeCommandLine(parser);

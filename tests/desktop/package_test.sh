@@ -4,8 +4,8 @@
 # Builds the Debian package, unpacks it into a scratch root, checks the
 # desktop files it installs and that it depends on no image library of its
 # own, starts the installed program until its window shows (with nothing of
-# the picture reader loaded), and has it read a picture with the picture
-# reader it installs.
+# the picture reader, nor any image plugin, loaded), and has it read a
+# picture with the picture reader it installs.
 set -euo pipefail
 build_dir=$1
 scratch=$(mktemp -d)
@@ -51,12 +51,12 @@ start_xvfb
 "$root/usr/bin/quilvane" &
 pid=$!
 window=$(wait_for_sudoku_window)
-! grep -E 'opencv|quilvane_picture_reader' "/proc/$pid/maps" >/dev/null ||
-  { echo "the picture reader is loaded before any picture is read" >&2; exit 1; }
+! grep -E 'opencv|quilvane_picture_reader|imageformats/' "/proc/$pid/maps" >/dev/null ||
+  { echo "the picture reader or an image plugin is loaded before any picture is read" >&2; exit 1; }
 close_window "$window"
 expect_exit_within "$pid" 2
 wait "$pid"
-echo "the installed program showed its window, without the picture reader, and closed cleanly"
+echo "the installed program showed its window, with neither the picture reader nor an image plugin, and closed cleanly"
 
 # A picture on the command line: the check dialog shows what the installed
 # reader and digit network read.
