@@ -15,6 +15,7 @@
 #include "printing/print_command.h"
 #include "printing/print_request.h"
 #include "puzzles/puzzle_io.h"
+#include "toolkit/lazy_icon_style.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ int main(int argc, char* argv[]) {
   if (early.exitCode) return *early.exitCode;
   if (early.print) return PrintWithoutWindow(argc, argv, *early.print);
   QApplication app(argc, argv);
+  QApplication::setStyle(new quilvane::LazyIconStyle);  // before the menu bar is made
   SetNames();
   QCommandLineParser parser;
   DescribeCommandLine(parser);

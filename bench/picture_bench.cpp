@@ -31,8 +31,8 @@
 #include <string>
 #include <vector>
 
+#include "pictures/linked_reader.h"
 #include "pictures/photo_set.h"
-#include "pictures/picture_reading.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ Figures Measure(const std::vector<Photo>& photos, bool listMisses) {
   Figures figures;
   for (const Photo& photo : photos) {
     const auto start = std::chrono::steady_clock::now();
-    const PictureReading reading = ReadPictureFile(photo.path);
+    const PictureReading reading = ReadPictureAt(photo.path);
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     figures.milliseconds.push_back(took.count());
     if (!reading.Read() && listMisses)
@@ -131,7 +131,7 @@ void MeasureCut(const std::vector<Photo>& photos, bool listMisses) {
       const CutPlan plan{static_cast<CutSide>(side), rows[(i + side) % 4]};
       const auto cut = CutAcrossGrid(photos[i], plan);
       if (!cut) continue;
-      CountCut(*cut, photos[i], ReadPicture(cut->jpeg), f, listMisses ? PlanName(photos[i], plan) : "");
+      CountCut(*cut, photos[i], ReadPictureBytes(cut->jpeg), f, listMisses ? PlanName(photos[i], plan) : "");
     }
   PrintCut("cut", f);
 }
@@ -146,7 +146,7 @@ void MeasureHarderCut(const std::vector<Photo>& photos, bool listMisses) {
     const CutPlan plan{side, rows[(i / 4) % 4], degrees[(i / 2) % 4], side2, rows2[(i / 3) % 4]};
     const auto cut = CutAcrossGrid(photos[i], plan);
     if (!cut) continue;
-    CountCut(*cut, photos[i], ReadPicture(cut->jpeg), f, listMisses ? PlanName(photos[i], plan) : "");
+    CountCut(*cut, photos[i], ReadPictureBytes(cut->jpeg), f, listMisses ? PlanName(photos[i], plan) : "");
   }
   PrintCut("harder cut", f);
 }
@@ -162,7 +162,7 @@ void MeasureCutsAt(const std::vector<Photo>& photos, double rows, double degrees
       const auto cut = CutAcrossGrid(photo, plan);
       if (!cut) continue;
       const auto start = std::chrono::steady_clock::now();
-      const PictureReading reading = ReadPicture(cut->jpeg);
+      const PictureReading reading = ReadPictureBytes(cut->jpeg);
       const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
       times.push_back(took.count());
       CountCut(*cut, photo, reading, f, listMisses ? PlanName(photo, plan) : "");

@@ -11,8 +11,11 @@ set(CPACK_PACKAGE_DESCRIPTION
     "tested, or let the computer solve it with a visible backtracking search.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# Dependencies come from the binary's shared libraries (dpkg-shlibdeps).
+# Dependencies come from the program's and the picture module's shared
+# libraries (dpkg-shlibdeps), and Qt's image format plugins, which decode
+# WebP pictures and which no library names.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-image-formats-plugins)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 include(CPack)

@@ -1,21 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
-// ReadPicture on arbitrary bytes: it must not crash, leak or run long, and
-// must either read a grid (digits 0-9, a square straightened picture of the
-// size it says) or refuse with a message. The seeds are small PNG, JPEG,
-// WebP and BMP pictures of grids, and headers declaring huge sizes.
+// Arbitrary bytes decoded as the window decodes a picture file (with Qt),
+// then read: neither may crash, leak or run long; the decoding must give
+// grey pixels of the size it says, within the sizes accepted, or refuse;
+// the reading must either read a grid (digits 0-9, a square straightened
+// picture of the size it says) or refuse with a message. The seeds are small
+// PNG, JPEG, WebP and BMP pictures of grids, and headers declaring huge sizes.
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <span>
 
-#include "pictures/image_decoding.h"
+#include <QByteArray>
+
+#include "pictures/image_header.h"
+#include "pictures/picture_decoding.h"
 #include "pictures/picture_reading.h"
 
 namespace {
 
+using quilvane::pictures::DecodedPicture;
 using quilvane::pictures::PictureReading;
 
 void Require(bool holds, const char* what) {
@@ -36,12 +42,28 @@ void CheckReading(const PictureReading& reading) {
           "the straightened grid holds its pixels");
 }
 
+void CheckDecoded(const DecodedPicture& decoded) {
+  const auto& grey = decoded.grey;
+  if (!decoded.error.empty()) {
+    Require(grey.pixels.empty(), "a refused picture carries no pixels");
+    return;
+  }
+  Require(grey.width > 0 && grey.height > 0, "a decoded picture has a size");
+  Require(grey.pixels.size() == static_cast<std::size_t>(grey.width) * grey.height,
+          "a decoded picture holds its pixels");
+  Require(static_cast<long long>(grey.width) * grey.height <= quilvane::pictures::kMaxPicturePixels,
+          "a decoded picture is within the accepted size");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> bytes(data, size);
   const auto header = quilvane::pictures::ReadImageHeader(bytes);
   Require(header.width >= 0 && header.height >= 0, "declared sizes are not negative");
-  CheckReading(quilvane::pictures::ReadPicture(bytes));
+  const DecodedPicture decoded = quilvane::pictures::DecodePicture(
+      QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+  CheckDecoded(decoded);
+  if (decoded.error.empty()) CheckReading(quilvane::pictures::ReadPicture(decoded.grey));
   return 0;
 }

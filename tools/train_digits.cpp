@@ -25,8 +25,8 @@
 
 #include "pictures/cell_digits.h"
 #include "pictures/digit_model.h"
+#include "pictures/grey_picture.h"
 #include "pictures/grid_location.h"
-#include "pictures/image_decoding.h"
 #include "pictures/photo_set.h"
 #include "pictures/rendered_grid.h"
 
@@ -57,6 +57,15 @@ void AddWithTurned(const cv::Mat& digit, int label, Samples& samples) {
   samples.Add(turned, kTurned + 1);
 }
 
+// A training photo in grey as the shipped network was trained on it, decoded
+// by OpenCV, whose grey the program's Qt decoding matches but for a step on
+// some dozen pixels a photo: kept so that the network stays the same file.
+// The set's photos are at most 1,280 pixels a side, below the kWorkingSide
+// from which the program shrinks a picture.
+cv::Mat GreyPhoto(const std::string& path) {
+  return cv::imread(path, cv::IMREAD_GRAYSCALE | cv::IMREAD_IGNORE_ORIENTATION);
+}
+
 int Mismatches(const std::array<cv::Mat, 81>& digits, const std::array<int, 81>& truth) {
   int wrong = 0;
   for (int cell = 0; cell < 81; ++cell) wrong += digits[cell].empty() != (truth[cell] == 0);
@@ -84,9 +93,9 @@ bool AddGrid(const cv::Mat& straight, const std::array<int, 81>& truth, Samples&
 // The photo's grid, straightened as found and from corners moved a little,
 // as another photo of the same page would place them.
 void AddPhoto(const Photo& photo, std::mt19937& random, Samples& samples) {
-  const DecodedImage decoded = DecodeImage(FileBytes(photo.path));
-  if (!decoded.error.empty()) return;
-  const cv::Mat grey = DarkInkOnLight(decoded.grey);
+  const cv::Mat photoGrey = GreyPhoto(photo.path);
+  if (photoGrey.empty()) return;
+  const cv::Mat grey = DarkInkOnLight(photoGrey);
   const auto corners = FindGridCorners(grey);
   if (!corners || !AddGrid(Straighten(grey, *corners), photo.grid, samples)) {
     std::printf("  skipped %s: grid not found as it is\n", photo.path.c_str());
@@ -201,9 +210,9 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < photos.size(); ++i) {
     const bool keep = holdOut > 0 && i % holdOut == 0;
     if (keep) {
-      const DecodedImage image = DecodeImage(FileBytes(photos[i].path));
-      const auto corners = image.error.empty() ? FindGridCorners(image.grey) : std::nullopt;
-      if (corners) AddGrid(Straighten(image.grey, *corners), photos[i].grid, held);
+      const cv::Mat grey = GreyPhoto(photos[i].path);
+      const auto corners = grey.empty() ? std::nullopt : FindGridCorners(grey);
+      if (corners) AddGrid(Straighten(grey, *corners), photos[i].grid, held);
     } else {
       AddPhoto(photos[i], random, training);
     }

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
-// From bytes to a read grid: decode, find and straighten the grid, find the
+// From grey pixels to a read grid: find and straighten the grid, find the
 // digits, name them, and clear any repeat with second choices.
 
 #include "pictures/picture_reading.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -16,7 +14,7 @@
 #include "pictures/cell_digits.h"
 #include "pictures/digit_model.h"
 #include "pictures/grid_location.h"
-#include "pictures/image_decoding.h"
+#include "pictures/grey_picture.h"
 #include "pictures/repeat_repair.h"
 
 namespace quilvane::pictures {
@@ -33,14 +31,6 @@ PictureReading Refusal(std::string error) {
   PictureReading reading;
   reading.error = std::move(error);
   return reading;
-}
-
-GreyImage ToGreyImage(const cv::Mat& grey) {
-  GreyImage image{grey.cols, grey.rows, {}};
-  image.pixels.resize(static_cast<std::size_t>(grey.cols) * grey.rows);
-  for (int y = 0; y < grey.rows; ++y)
-    std::copy_n(grey.ptr<std::uint8_t>(y), grey.cols, image.pixels.data() + std::size_t(y) * grey.cols);
-  return image;
 }
 
 std::array<CellGuess, 81> Guesses(const cv::Mat& straight, const DigitModel& model) {
@@ -132,13 +122,13 @@ int DigitCount(const PictureReading& reading) {
 
 }  // namespace
 
-PictureReading ReadPicture(std::span<const std::uint8_t> bytes, const DigitModel& model) {
+PictureReading ReadPicture(const GreyImage& image, const DigitModel& model) {
   if (!model.Loaded())
     return Refusal("The digit reader is missing: " + DigitModel::ShippedPath() + " could not be loaded.");
-  if (bytes.size() > kMaxPictureFileBytes) return Refusal("The image file is too large to read (over 64 MB).");
-  const DecodedImage decoded = DecodeImage(bytes);
-  if (!decoded.error.empty()) return Refusal(decoded.error);
-  const cv::Mat grey = DarkInkOnLight(decoded.grey);
+  if (image.width <= 0 || image.height <= 0 ||
+      image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height))
+    return Refusal("The image is damaged or incomplete and could not be decoded.");
+  const cv::Mat grey = DarkInkOnLight(GreyMat(image));
   const std::optional<Corners> corners = FindGridCorners(grey);
   if (!corners) return Refusal("No Sudoku grid was found in the picture.");
   const cv::Mat seen = SeenPart(grey.size(), *corners);
@@ -153,25 +143,6 @@ PictureReading ReadPicture(std::span<const std::uint8_t> bytes, const DigitModel
   return reading;
 }
 
-bool LooksLikePicture(std::span<const std::uint8_t> start) {
-  return ReadImageHeader(start).format != ImageFormat::kUnknown;
-}
-
-PictureReading ReadPicture(std::span<const std::uint8_t> bytes) {
-  return ReadPicture(bytes, DigitModel::Shipped());
-}
-
-PictureReading ReadPictureFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return Refusal("The file " + path + " could not be opened.");
-  std::vector<std::uint8_t> bytes;
-  char chunk[65536];
-  while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
-    bytes.insert(bytes.end(), chunk, chunk + file.gcount());
-    if (bytes.size() > kMaxPictureFileBytes) return Refusal("The image file is too large to read (over 64 MB).");
-  }
-  if (file.bad()) return Refusal("The file " + path + " could not be read.");
-  return ReadPicture(bytes);
-}
+PictureReading ReadPicture(const GreyImage& image) { return ReadPicture(image, DigitModel::Shipped()); }
 
 }  // namespace quilvane::pictures

@@ -4,12 +4,12 @@
 #pragma once
 
 // Reading a Sudoku puzzle from a picture: a photo of a printed grid or a
-// screenshot of a digital one. This header is the whole outside view; it
-// names no OpenCV type, so the window can use it without OpenCV's headers.
+// screenshot of a digital one, handed over decoded to grey pixels (the
+// window decodes files with its toolkit). This header is the whole outside
+// view; it names no OpenCV type, so the window can use it without OpenCV.
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -33,20 +33,11 @@ struct PictureReading {
 
 class DigitModel;
 
-// Reads the grid from an encoded image (PNG, JPEG, WebP or BMP). Refuses,
-// with a message in `error`, anything else, an image too small or too large
-// to hold a grid, and a picture in which no grid is found.
-PictureReading ReadPicture(std::span<const std::uint8_t> bytes);
-PictureReading ReadPicture(std::span<const std::uint8_t> bytes, const DigitModel& model);
-
-// The same for a file; a file that cannot be read, or of more than
-// kMaxPictureFileBytes, is refused with a message.
-PictureReading ReadPictureFile(const std::string& path);
-
-inline constexpr std::size_t kMaxPictureFileBytes = 64u << 20;
-
-// Whether bytes start as a PNG, JPEG, WebP or BMP image does: how a picture
-// file is told from puzzle text. Sixteen bytes are enough.
-bool LooksLikePicture(std::span<const std::uint8_t> start);
+// Reads the grid from a grey picture, decoded and shrunk to at most
+// kWorkingSide pixels a side or so (see image_header.h). Refuses, with a
+// message in `error`, a picture too small to hold a grid and one in which no
+// grid is found.
+PictureReading ReadPicture(const GreyImage& image);
+PictureReading ReadPicture(const GreyImage& image, const DigitModel& model);
 
 }  // namespace quilvane::pictures

@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Quilvane developers
 # Builds the Debian package, unpacks it into a scratch root, checks the
-# desktop files it installs, and starts the installed program until its
-# window shows; the installed program prints a PDF with no display, and its
-# print preview comes from the print module installed beside it.
+# desktop files it installs and that it depends on no image library of its
+# own, starts the installed program until its window shows (with nothing of
+# the picture reader, nor any image plugin, loaded), has it read a picture
+# with the picture reader it installs, print a PDF with no display, and show
+# its print preview from the print module installed beside it.
 set -euo pipefail
 build_dir=$1
 scratch=$(mktemp -d)
@@ -15,8 +17,14 @@ package=$(ls "$scratch"/out/quilvane_*.deb)
 echo "package: $(basename "$package")"
 depends=$(dpkg-deb -f "$package" Depends)
 echo "depends: $depends"
-for library in libqt6widgets6 libqqwing2v5 libqt6printsupport6; do
+for library in libqt6widgets6 libqqwing2v5 libqt6printsupport6 libopencv-core qt6-image-formats-plugins; do
   grep -q "$library" <<<"$depends" || { echo "Depends lacks $library" >&2; exit 1; }
+done
+# Pictures are decoded by Qt: OpenCV's codecs, and the image libraries they
+# bring, have no place here.
+for library in libopencv-imgcodecs libopencv-dnn libopencv-videoio libgdal libgdcm libpoppler libopenexr \
+               libopenjp2 libheif libtiff libwebp libpng libjpeg; do
+  ! grep -q "$library" <<<"$depends" || { echo "Depends names $library" >&2; exit 1; }
 done
 
 root=$scratch/root
@@ -30,6 +38,10 @@ for file in usr/bin/quilvane \
   [ -e "$root/$file" ] || { echo "missing $file" >&2; exit 1; }
   echo "installed: /$file"
 done
+module=$(find "$root/usr/lib" -path '*/quilvane/quilvane_picture_reader.so')
+[ -n "$module" ] || { echo "missing the picture reader's module under /usr/lib" >&2; exit 1; }
+echo "installed: ${module#"$root"}"
+! ldd "$root/usr/bin/quilvane" | grep -q opencv || { echo "the program itself links OpenCV" >&2; exit 1; }
 desktop-file-validate "$root/usr/share/applications/org.quilvane.Quilvane.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.quilvane.Quilvane.metainfo.xml"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$root/usr/share/metainfo/org.quilvane.Quilvane.metainfo.xml" ||
@@ -48,6 +60,8 @@ start_xvfb
 "$root/usr/bin/quilvane" &
 pid=$!
 window=$(wait_for_sudoku_window)
+! grep -E 'opencv|quilvane_picture_reader|imageformats/' "/proc/$pid/maps" >/dev/null ||
+  { echo "the picture reader or an image plugin is loaded before any picture is read" >&2; exit 1; }
 # Ctrl+P, then Print... in the dialog: the preview.
 xdotool windowfocus --sync "$window" key ctrl+p
 for _ in $(seq 100); do
@@ -68,4 +82,19 @@ sleep 0.3
 close_window "$window"
 expect_exit_within "$pid" 2
 wait "$pid"
-echo "the installed program showed its window and closed cleanly"
+echo "the installed program showed its window, with neither the picture reader nor an image plugin, and closed cleanly"
+
+# A picture on the command line: the check dialog shows what the installed
+# reader and digit network read.
+picture=$scratch/grid.png
+draw_grid_picture "$picture" "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79"
+"$root/usr/bin/quilvane" "$picture" &
+pid=$!
+window=$(wait_for_sudoku_window)
+dialog=$(wait_for_window 'Check the Puzzle Read from the Picture')
+grep -q "$module" "/proc/$pid/maps" || { echo "the picture reader was not loaded from $module" >&2; exit 1; }
+close_window "$dialog"
+close_window "$window"
+expect_exit_within "$pid" 2
+wait "$pid"
+echo "the installed program read a picture with ${module#"$root"}"

@@ -38,12 +38,12 @@ window_geometry() {
                             /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {print x, y, w, h}'
 }
 
-# Prints the id of the window titled SUDOKU once it is mapped and painted
+# Prints the id of the window titled $1 once it is mapped and painted
 # (gives up after 20 s).
-wait_for_sudoku_window() {
+wait_for_window() {
   local id
   for _ in $(seq 200); do
-    id=$(xdotool search --onlyvisible --name '^SUDOKU$' 2>/dev/null | head -n 1)
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
     if [ -n "$id" ]; then
       sleep 0.3  # first paint
       echo "$id"
@@ -51,8 +51,27 @@ wait_for_sudoku_window() {
     fi
     sleep 0.1
   done
-  echo "no window titled SUDOKU appeared" >&2
+  echo "no window titled $1 appeared" >&2
   return 1
+}
+
+wait_for_sudoku_window() { wait_for_window SUDOKU; }
+
+# Draws a 9 x 9 grid holding an 81-character puzzle ('.' for empty) into
+# picture file $1, as a screenshot of another program would show it.
+draw_grid_picture() {
+  local file=$1 puzzle=$2 i at
+  local args=(-size 408x408 xc:white -fill none -stroke black)
+  for i in $(seq 0 9); do
+    at=$((24 + 40 * i))
+    args+=(-strokewidth $((i % 3 == 0 ? 3 : 1)) -draw "line $at,24 $at,384" -draw "line 24,$at 384,$at")
+  done
+  args+=(-stroke none -fill black -font DejaVu-Sans -pointsize 26)
+  for i in $(seq 0 80); do
+    [ "${puzzle:i:1}" = . ] && continue
+    args+=(-annotate "+$((36 + 40 * (i % 9)))+$((54 + 40 * (i / 9)))" "${puzzle:i:1}")
+  done
+  convert "${args[@]}" "$file"
 }
 
 # The first row of the window, from the top, in the client area's background

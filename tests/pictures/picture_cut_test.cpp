@@ -13,8 +13,8 @@
 #include <optional>
 #include <string>
 
+#include "pictures/linked_reader.h"
 #include "pictures/photo_set.h"
-#include "pictures/picture_reading.h"
 
 namespace quilvane::pictures {
 namespace {
@@ -36,7 +36,7 @@ TEST_P(CutPhotoTest, ReadsWhatIsInThePictureAndLeavesTheRestEmpty) {
   ASSERT_TRUE(photo) << c.file << " is not among the training photos";
   const std::optional<CutPhoto> cut = CutAcrossGrid(*photo, c.plan);
   ASSERT_TRUE(cut) << "no outline recorded for " << c.file;
-  const PictureReading reading = ReadPicture(cut->jpeg);
+  const PictureReading reading = ReadPictureBytes(cut->jpeg);
   ASSERT_TRUE(reading.Read()) << reading.error;
   int inside = 0;
   for (int cell = 0; cell < 81; ++cell) {

@@ -9,8 +9,8 @@
 
 #include <string>
 
+#include "pictures/linked_reader.h"
 #include "pictures/photo_set.h"
-#include "pictures/picture_reading.h"
 
 namespace quilvane::pictures {
 namespace {
@@ -28,7 +28,7 @@ TEST_P(PhotoTest, ReadsTheGridExactly) {
   if (PhotoSplit("v2_train.desc").empty()) GTEST_SKIP() << "no photo set in " << PhotoFolder();
   const std::optional<Photo> photo = PhotoNamed("v2_train.desc", GetParam().file);
   ASSERT_TRUE(photo) << GetParam().file << " is not among the training photos";
-  const PictureReading reading = ReadPictureFile(photo->path);
+  const PictureReading reading = ReadPictureAt(photo->path);
   ASSERT_TRUE(reading.Read()) << reading.error;
   EXPECT_EQ(reading.digits, photo->grid);
   EXPECT_EQ(reading.straightened.width * reading.straightened.height,

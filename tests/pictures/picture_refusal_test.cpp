@@ -14,8 +14,8 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include "pictures/image_decoding.h"
-#include "pictures/picture_reading.h"
+#include "pictures/image_header.h"
+#include "pictures/linked_reader.h"
 #include "pictures/rendered_grid.h"
 
 namespace quilvane::pictures {
@@ -128,7 +128,7 @@ void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 class PictureRefusalTest : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(PictureRefusalTest, RefusedWithAMessage) {
-  const PictureReading reading = ReadPicture(GetParam().bytes());
+  const PictureReading reading = ReadPictureBytes(GetParam().bytes());
   EXPECT_FALSE(reading.Read());
   EXPECT_NE(reading.error.find(GetParam().message), std::string::npos) << reading.error;
   EXPECT_EQ(reading.straightened.pixels.size(), 0u);
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"grid_without_digits", EmptyGrid, "holds too few digits"}));
 
 TEST(PictureFileTest, MissingFileIsRefusedWithItsName) {
-  const PictureReading reading = ReadPictureFile("/nonexistent/puzzle.png");
+  const PictureReading reading = ReadPictureAt("/nonexistent/puzzle.png");
   EXPECT_FALSE(reading.Read());
   EXPECT_NE(reading.error.find("/nonexistent/puzzle.png could not be opened"), std::string::npos);
 }

@@ -13,8 +13,8 @@
 
 #include <opencv2/imgcodecs.hpp>
 
+#include "pictures/linked_reader.h"
 #include "pictures/photo_set.h"
-#include "pictures/picture_reading.h"
 #include "pictures/rendered_grid.h"
 
 namespace quilvane::pictures {
@@ -59,7 +59,7 @@ TEST_P(RenderedGridTest, ReadsBackEveryCell) {
     style.shift = c.shift;
     std::vector<std::uint8_t> bytes;
     ASSERT_TRUE(cv::imencode(c.format, RenderGrid(GridFromLine(puzzle), style), bytes));
-    const PictureReading reading = ReadPicture(bytes);
+    const PictureReading reading = ReadPictureBytes(bytes);
     ASSERT_TRUE(reading.Read()) << reading.error;
     EXPECT_EQ(GridText(reading.digits), puzzle);
   }

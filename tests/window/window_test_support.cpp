@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QAction>
 #include <QCoreApplication>
+#include <QPainter>
 #include <QDir>
 #include <QPushButton>
 #include <QSettings>
@@ -216,6 +218,32 @@ QString AccessibleGrid(PlayerBoard* board) {
     shown += value.isEmpty() ? QStringLiteral(".") : value;
   }
   return shown;
+}
+
+bool Mapped(const char* name) {
+  QFile maps("/proc/self/maps");
+  if (!maps.open(QIODevice::ReadOnly)) qFatal("cannot read /proc/self/maps");
+  return maps.readAll().contains(name);
+}
+
+QImage DrawnGrid(const QString& puzzle) {
+  constexpr int kCell = 40, kMargin = 24;
+  QImage image(9 * kCell + 2 * kMargin, 9 * kCell + 2 * kMargin, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  for (int line = 0; line <= 9; ++line) {
+    painter.setPen(QPen(Qt::black, line % 3 == 0 ? 3 : 1));
+    const int at = kMargin + line * kCell;
+    painter.drawLine(at, kMargin, at, kMargin + 9 * kCell);
+    painter.drawLine(kMargin, at, kMargin + 9 * kCell, at);
+  }
+  painter.setFont(QFont("DejaVu Sans", 18));
+  for (int index = 0; index < 81; ++index) {
+    if (puzzle[index] == '.') continue;
+    const QRect cell(kMargin + index % 9 * kCell, kMargin + index / 9 * kCell, kCell, kCell);
+    painter.drawText(cell, Qt::AlignCenter, puzzle.mid(index, 1));
+  }
+  return image;
 }
 
 }  // namespace quilvane::testing

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QList>
 #include <QMessageBox>
@@ -167,5 +168,12 @@ QAccessibleInterface* AccessibleCell(PlayerBoard* board, int index);
 
 // The 81 numbers the player's board reports to screen readers, '.' for none.
 QString AccessibleGrid(PlayerBoard* board);
+
+// Whether a shared object whose path holds `name` is mapped into this process.
+bool Mapped(const char* name);
+
+// A grid holding an 81-character puzzle ('.' for empty) as a screenshot of
+// another program would show it.
+QImage DrawnGrid(const QString& puzzle);
 
 }  // namespace quilvane::testing

@@ -15,9 +15,9 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "pictures/grey_picture.h"
 #include "pictures/grid_location.h"
-#include "pictures/image_decoding.h"
-#include "pictures/picture_reading.h"
+#include "pictures/linked_reader.h"
 
 namespace quilvane::pictures {
 namespace {
@@ -97,7 +97,7 @@ std::array<bool, 81> TurnedClockwise(const std::array<bool, 81>& cells) {
 // digits read exactly, shows which way up is; it is matched against the
 // grid straightened from the recorded outline in each quarter turn.
 int QuarterTurnsToUpright(const Photo& photo, const cv::Mat& picture, const Outline& outline) {
-  const PictureReading whole = ReadPictureFile(photo.path);
+  const PictureReading whole = ReadPictureAt(photo.path);
   if (!whole.Read() || whole.digits != photo.grid) return 0;
   const cv::Mat upright(whole.straightened.height, whole.straightened.width, CV_8UC1,
                         const_cast<std::uint8_t*>(whole.straightened.pixels.data()));

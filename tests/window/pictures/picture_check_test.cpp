@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPainter>
 #include <QThread>
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -31,27 +30,6 @@ namespace {
 
 const QString kWikipedia = QString::fromStdString(PuzzleNamed("wikipedia_example").givens);
 const QString kEuler = QString::fromStdString(PuzzleNamed("euler96_grid01").givens);
-
-// A grid as a screenshot of another program would show it.
-QImage DrawnGrid(const QString& puzzle) {
-  constexpr int kCell = 40, kMargin = 24;
-  QImage image(9 * kCell + 2 * kMargin, 9 * kCell + 2 * kMargin, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  for (int line = 0; line <= 9; ++line) {
-    painter.setPen(QPen(Qt::black, line % 3 == 0 ? 3 : 1));
-    const int at = kMargin + line * kCell;
-    painter.drawLine(at, kMargin, at, kMargin + 9 * kCell);
-    painter.drawLine(kMargin, at, kMargin + 9 * kCell, at);
-  }
-  painter.setFont(QFont("DejaVu Sans", 18));
-  for (int index = 0; index < 81; ++index) {
-    if (puzzle[index] == '.') continue;
-    const QRect cell(kMargin + index % 9 * kCell, kMargin + index / 9 * kCell, kCell, kCell);
-    painter.drawText(cell, Qt::AlignCenter, puzzle.mid(index, 1));
-  }
-  return image;
-}
 
 QLineEdit* DialogCell(QDialog* dialog, int index) {
   return dialog->findChild<QLineEdit*>(QStringLiteral("P(%1)").arg(index));

@@ -31,12 +31,6 @@ namespace {
 
 const QString kPuzzle = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
 
-// The libraries the test has mapped: the print module's must wait for a print.
-bool Mapped(const char* library) {
-  QFile maps("/proc/self/maps");
-  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
-}
-
 void ClickButton(QWidget* dialog, const char* name) {
   auto* button = dialog->findChild<QPushButton*>(name);
   if (!button) qFatal("no button %s in %s", name, qPrintable(dialog->objectName()));

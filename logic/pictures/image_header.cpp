@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
-// Header sniffing for PNG, JPEG, WebP and BMP, and bounded decoding.
+// Header sniffing for PNG, JPEG, WebP and BMP, and the sizes accepted.
 
-#include "pictures/image_decoding.h"
+#include "pictures/image_header.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
-
-#include <opencv2/imgcodecs.hpp>
 
 namespace quilvane::pictures {
 namespace {
@@ -100,35 +99,6 @@ ImageHeader BmpHeader(Bytes bytes) {
   return header;
 }
 
-std::string SizeText(const ImageHeader& header) {
-  return std::to_string(header.width) + " × " + std::to_string(header.height) + " pixels";
-}
-
-// Why an image of this declared size is refused; empty when it is accepted.
-std::string SizeRefusal(const ImageHeader& header) {
-  if (header.width <= 0 || header.height <= 0)
-    return "The image is damaged: its header gives no size.";
-  if (header.width < kMinPictureSide || header.height < kMinPictureSide)
-    return "The image is too small to hold a readable puzzle (" + SizeText(header) + "; at least " +
-           std::to_string(kMinPictureSide) + " × " + std::to_string(kMinPictureSide) + " needed).";
-  if (header.width > kMaxPictureSide || header.height > kMaxPictureSide ||
-      header.width * header.height > kMaxPicturePixels)
-    return "The image is too large to read (" + SizeText(header) + "; at most " +
-           std::to_string(kMaxPicturePixels / 1000000) + " megapixels and " +
-           std::to_string(kMaxPictureSide) + " pixels a side).";
-  return {};
-}
-
-int ReducedReadFlag(const ImageHeader& header) {
-  const long long side = std::max(header.width, header.height);
-  // The recorded orientation is ignored: the reader finds the upright way itself.
-  const int flag = cv::IMREAD_IGNORE_ORIENTATION;
-  if (side > 4 * kWorkingSide) return flag | cv::IMREAD_REDUCED_GRAYSCALE_8;
-  if (side > 2 * kWorkingSide) return flag | cv::IMREAD_REDUCED_GRAYSCALE_4;
-  if (side > kWorkingSide) return flag | cv::IMREAD_REDUCED_GRAYSCALE_2;
-  return flag | cv::IMREAD_GRAYSCALE;
-}
-
 }  // namespace
 
 ImageHeader ReadImageHeader(Bytes bytes) {
@@ -140,41 +110,31 @@ ImageHeader ReadImageHeader(Bytes bytes) {
   return {};
 }
 
-DecodedImage DecodeImage(Bytes bytes) {
-  const ImageHeader header = ReadImageHeader(bytes);
-  if (header.format == ImageFormat::kUnknown)
-    return {{}, "This is not a picture Quilvane can read: PNG, JPEG, WebP and BMP images are."};
-  if (std::string refusal = SizeRefusal(header); !refusal.empty()) return {{}, refusal};
-  cv::Mat grey;
-  try {
-    const cv::Mat encoded(1, static_cast<int>(bytes.size()), CV_8UC1,
-                          const_cast<std::uint8_t*>(bytes.data()));
-    grey = cv::imdecode(encoded, ReducedReadFlag(header));
-  } catch (const cv::Exception&) {
-    grey.release();
-  }
-  if (grey.empty() || grey.type() != CV_8UC1)
-    return {{}, "The image is damaged or incomplete and could not be decoded."};
-  return {grey, {}};
+bool LooksLikePicture(Bytes start) { return ReadImageHeader(start).format != ImageFormat::kUnknown; }
+
+std::string SizeRefusal(long long width, long long height) {
+  const std::string size = std::to_string(width) + " × " + std::to_string(height) + " pixels";
+  if (width <= 0 || height <= 0) return "The image is damaged: its header gives no size.";
+  if (width < kMinPictureSide || height < kMinPictureSide)
+    return "The image is too small to hold a readable puzzle (" + size + "; at least " +
+           std::to_string(kMinPictureSide) + " × " + std::to_string(kMinPictureSide) + " needed).";
+  if (width > kMaxPictureSide || height > kMaxPictureSide || width * height > kMaxPicturePixels)
+    return "The image is too large to read (" + size + "; at most " + std::to_string(kMaxPicturePixels / 1000000) +
+           " megapixels and " + std::to_string(kMaxPictureSide) + " pixels a side).";
+  return {};
 }
 
-// Ink is the smaller part of any picture of a grid, so the ground is the
-// end of the grey range the median lies nearer to.
-cv::Mat DarkInkOnLight(const cv::Mat& grey) {
-  long long histogram[256] = {};
-  for (int y = 0; y < grey.rows; ++y) {
-    const std::uint8_t* row = grey.ptr<std::uint8_t>(y);
-    for (int x = 0; x < grey.cols; ++x) ++histogram[row[x]];
-  }
-  auto percentile = [&](double share) {
-    const auto wanted = static_cast<long long>(share * static_cast<double>(grey.total()));
-    long long seen = 0;
-    int level = 0;
-    while (level < 255 && (seen += histogram[level]) <= wanted) ++level;
-    return level;
-  };
-  const int dark = percentile(0.01), middle = percentile(0.5), light = percentile(0.99);
-  return middle - dark < light - middle ? cv::Mat(255 - grey) : grey;
+std::string HeaderRefusal(const ImageHeader& header) {
+  if (header.format == ImageFormat::kUnknown)
+    return "This is not a picture Quilvane can read: PNG, JPEG, WebP and BMP images are.";
+  return SizeRefusal(header.width, header.height);
+}
+
+int ReductionFor(long long width, long long height) {
+  const long long side = std::max(width, height);
+  int reduction = 1;
+  while (reduction < 8 && side > reduction * static_cast<long long>(kWorkingSide)) reduction *= 2;
+  return reduction;
 }
 
 }  // namespace quilvane::pictures

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+// Loading the picture reader's module once, on first use, and calling it.
+
+#include "pictures/picture_module_loader.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+
+#include "pictures/picture_module.h"
+
+namespace quilvane::pictures {
+namespace {
+
+struct LoadedModule {
+  ReadPictureFunction* read = nullptr;
+  std::string error;  // why it could not be loaded
+};
+
+// The module at one place, checked to be of this build; a null read on failure.
+// It stays loaded for the program's life (QLibrary's end does not unload it):
+// the digit network, once loaded, lives in it.
+LoadedModule LoadFrom(const QString& path) {
+  QLibrary library(path);
+  auto* version = reinterpret_cast<PictureModuleVersionFunction*>(library.resolve(kPictureModuleVersionSymbol));
+  auto* read = reinterpret_cast<ReadPictureFunction*>(library.resolve(kReadPictureSymbol));
+  if (!version || !read) return {nullptr, library.errorString().toStdString()};
+  if (version() != kPictureModuleVersion) {
+    library.unload();
+    return {nullptr, path.toStdString() + " belongs to another build of Quilvane"};
+  }
+  return {read, {}};
+}
+
+LoadedModule Load() {
+  const QStringList places = PictureModulePlaces();
+  for (const QString& place : places)
+    if (QFileInfo(place).isFile()) return LoadFrom(place);
+  return {nullptr, "it is in none of " + places.join(", ").toStdString()};
+}
+
+}  // namespace
+
+QStringList PictureModulePlaces() {
+  const QString file = QStringLiteral(QUILVANE_PICTURE_MODULE_FILE);
+  const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+  QStringList places;
+  if (!program.isEmpty())
+    places << QDir::cleanPath(QFileInfo(program).path() + "/../" + QUILVANE_PICTURE_MODULE_DIR + "/" + file);
+  places << QStringLiteral(QUILVANE_PICTURE_MODULE_BUILT) << QStringLiteral(QUILVANE_PICTURE_MODULE_INSTALLED);
+  return places;
+}
+
+PictureReading ReadWithPictureModule(const GreyImage& image) {
+  static const LoadedModule module = Load();  // once, whichever thread comes first
+  PictureReading reading;
+  if (!module.read) {
+    reading.error = "The picture reader could not be loaded: " + module.error + ".";
+    return reading;
+  }
+  module.read(image, reading);
+  return reading;
+}
+
+}  // namespace quilvane::pictures
