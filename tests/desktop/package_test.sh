@@ -38,18 +38,18 @@ for file in usr/bin/quilvane \
   [ -e "$root/$file" ] || { echo "missing $file" >&2; exit 1; }
   echo "installed: /$file"
 done
-module=$(find "$root/usr/lib" -path '*/quilvane/quilvane_picture_reader.so')
-[ -n "$module" ] || { echo "missing the picture reader's module under /usr/lib" >&2; exit 1; }
-echo "installed: ${module#"$root"}"
+reader=$(find "$root/usr/lib" -path '*/quilvane/quilvane_picture_reader.so')
+[ -n "$reader" ] || { echo "missing the picture reader's module under /usr/lib" >&2; exit 1; }
+echo "installed: ${reader#"$root"}"
 ! ldd "$root/usr/bin/quilvane" | grep -q opencv || { echo "the program itself links OpenCV" >&2; exit 1; }
 desktop-file-validate "$root/usr/share/applications/org.quilvane.Quilvane.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.quilvane.Quilvane.metainfo.xml"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$root/usr/share/metainfo/org.quilvane.Quilvane.metainfo.xml" ||
   { echo "the metainfo names no licence" >&2; exit 1; }
 
-module=$(find "$root/usr/lib" -name libquilvane_print.so)
-[ -n "$module" ] || { echo "missing the print module" >&2; exit 1; }
-echo "installed: ${module#"$root"}"
+printer=$(find "$root/usr/lib" -name libquilvane_print.so)
+[ -n "$printer" ] || { echo "missing the print module" >&2; exit 1; }
+echo "installed: ${printer#"$root"}"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/quilvane" --print-pdf "$scratch/booklet.pdf" \
   --count 2 --level easy >/dev/null
 pdfinfo "$scratch/booklet.pdf" | grep -q '^Pages: *1$' || { echo "the installed program printed no booklet" >&2; exit 1; }
@@ -75,14 +75,14 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "$preview" ] || { echo "no print preview showed" >&2; exit 1; }
-grep -q "$module" "/proc/$pid/maps" || { echo "the preview did not come from the installed module" >&2; exit 1; }
-echo "the installed program showed its print preview from ${module#"$root"}"
+grep -q "$printer" "/proc/$pid/maps" || { echo "the preview did not come from the installed module" >&2; exit 1; }
+echo "the installed program showed its print preview from ${printer#"$root"}"
 xdotool windowfocus --sync "$preview" key Escape
 sleep 0.3
 close_window "$window"
 expect_exit_within "$pid" 2
 wait "$pid"
-echo "the installed program showed its window, with neither the picture reader nor an image plugin, and closed cleanly"
+echo "the installed program showed its window, with neither the picture reader nor an image plugin at start, and closed cleanly"
 
 # A picture on the command line: the check dialog shows what the installed
 # reader and digit network read.
@@ -92,9 +92,9 @@ draw_grid_picture "$picture" "53..7....6..195....98....6.8...6...34..8.3..17...2
 pid=$!
 window=$(wait_for_sudoku_window)
 dialog=$(wait_for_window 'Check the Puzzle Read from the Picture')
-grep -q "$module" "/proc/$pid/maps" || { echo "the picture reader was not loaded from $module" >&2; exit 1; }
+grep -q "$reader" "/proc/$pid/maps" || { echo "the picture reader was not loaded from $reader" >&2; exit 1; }
 close_window "$dialog"
 close_window "$window"
 expect_exit_within "$pid" 2
 wait "$pid"
-echo "the installed program read a picture with ${module#"$root"}"
+echo "the installed program read a picture with ${reader#"$root"}"

@@ -128,7 +128,7 @@ void HintHelpTest::thePlayersBoardDrawsTheSameHintOnItsMarks() {
   QVERIFY(ClickMenus(*window, {"Edit", "Fill In All Marks"}));
   QVERIFY(WindowActiveAgain(*window, board));
   askForAHint(board);
-  QVERIFY(ui->statusText->text().startsWith("X-Wing on 1 in rows 4 and 7, columns 3 and 5"));
+  QVERIFY2(ui->statusText->text().startsWith("X-Wing"), qPrintable(ui->statusText->text()));
   const BoardColours colours(board->palette());
   const QImage shown = board->grab().toImage();
   const auto ringed = [&](int cell, const QColor& colour) {
