@@ -17,6 +17,7 @@
 #include "board/classic_board.h"
 #include "board/player_board.h"
 #include "board/clock_label.h"
+#include "board/digit_pad.h"
 #include "board/finish_card.h"
 #include "window_look.h"
 
@@ -55,7 +56,10 @@ QWidget* Boards::CreatePlayerPage(Game& game) {
   finishCard_ = new FinishCard(player_);
   clock_ = new ClockLabel(game, playerPage_);
   auto* row = new QHBoxLayout(playerPage_);
-  row->addWidget(player_, 1);
+  auto* boardAndPad = new QVBoxLayout;
+  boardAndPad->addWidget(player_, 1);
+  boardAndPad->addWidget(new DigitPad(game, player_, playerPage_));
+  row->addLayout(boardAndPad, 1);
   // The clock stays on the page; the controls below it come and go with the board.
   auto* side = new QVBoxLayout;
   side->addWidget(clock_);

@@ -5,14 +5,12 @@
 
 #include "board/player_board.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "board/digit_keys.h"
 #include "board/mark_picker.h"
-#include "board/player_board_accessible.h"
 #include "marks/marks.h"
 
 namespace quilvane {
@@ -53,17 +51,23 @@ PlayerBoard::PlayerBoard(Game& game, QWidget* parent) : QWidget(parent), game_(g
 
 PlayerBoard::~PlayerBoard() { game_.RemoveObserver(this); }
 
-void PlayerBoard::CellsChanged(const std::bitset<kCellCount>&) { update(); }
+void PlayerBoard::CellsChanged(const std::bitset<kCellCount>& cells) {
+  update();
+  announcer_.CellsChanged(cells);
+}
 
 void PlayerBoard::GameChanged(GameChanges changes) {
   if (changes.Has(GameChange::Hint) || changes.Has(GameChange::Clock)) update();
+  // Pausing hides every number, and going on shows them again.
+  if (changes.Has(GameChange::Clock)) announcer_.CellsChanged(std::bitset<kCellCount>().set());
 }
 
 void PlayerBoard::Select(int index) {
   if (index == selected_) return;
+  const int from = selected_;
   selected_ = index;
   update();
-  TellSelectionMoved();
+  announcer_.SelectionMoved(from, index);
 }
 
 void PlayerBoard::SetMarkingMode(bool on) {
@@ -136,12 +140,12 @@ void PlayerBoard::keyPressEvent(QKeyEvent* event) {
 bool PlayerBoard::TypeKey(const QKeyEvent& event) {
   const int digit = DigitOfKey(event);
   const bool shift = event.modifiers() & Qt::ShiftModifier;
-  if (digit >= 1 && (shift || markingMode_)) {
+  if (digit >= 1 && shift) {
     game_.ToggleMark(selected_, digit);
   } else if (digit >= 1) {
-    game_.PlaceDigit(selected_, digit);
+    EnterDigit(digit);
   } else if (digit == 0 || ClearsCell(event.key())) {
-    game_.ClearCell(selected_);
+    ClearSelected();
   } else if (event.key() == Qt::Key_N && !shift) {
     SetMarkingMode(!markingMode_);
   } else {
@@ -149,6 +153,13 @@ bool PlayerBoard::TypeKey(const QKeyEvent& event) {
   }
   return true;
 }
+
+void PlayerBoard::EnterDigit(int digit) {
+  if (markingMode_) return game_.ToggleMark(selected_, digit);
+  game_.PlaceDigit(selected_, digit);
+}
+
+void PlayerBoard::ClearSelected() { game_.ClearCell(selected_); }
 
 bool PlayerBoard::MoveKey(const QKeyEvent& event) {
   if (event.modifiers() & Qt::ShiftModifier) return false;
@@ -183,20 +194,12 @@ void PlayerBoard::OpenMarkPicker(const QPoint& where) {
 void PlayerBoard::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
   update();
-  TellSelectionMoved();
+  announcer_.FocusOnSelection();
 }
 
 void PlayerBoard::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
   update();
-}
-
-// Screen readers follow the selected cell as the focus.
-void PlayerBoard::TellSelectionMoved() {
-  if (!hasFocus()) return;
-  QAccessibleEvent focus(this, QAccessible::Focus);
-  focus.setChild(selected_);
-  QAccessible::updateAccessibility(&focus);
 }
 
 }  // namespace quilvane
