@@ -55,11 +55,13 @@ QWidget* Boards::CreatePlayerPage(Game& game) {
   player_ = new PlayerBoard(game, playerPage_);
   finishCard_ = new FinishCard(player_);
   clock_ = new ClockLabel(game, playerPage_);
-  auto* row = new QHBoxLayout(playerPage_);
-  auto* boardAndPad = new QVBoxLayout;
-  boardAndPad->addWidget(player_, 1);
-  boardAndPad->addWidget(new DigitPad(game, player_, playerPage_));
-  row->addLayout(boardAndPad, 1);
+  // The digit pad runs below the board and the side panel, so it is never
+  // wider than the window and costs the board little height.
+  auto* page = new QVBoxLayout(playerPage_);
+  auto* row = new QHBoxLayout;
+  page->addLayout(row, 1);
+  page->addWidget(new DigitPad(game, player_, playerPage_));
+  row->addWidget(player_, 1);
   // The clock stays on the page; the controls below it come and go with the board.
   auto* side = new QVBoxLayout;
   side->addWidget(clock_);

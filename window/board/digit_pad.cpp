@@ -6,32 +6,68 @@
 #include "board/digit_pad.h"
 
 #include <QBoxLayout>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
+#include <algorithm>
 
 #include "board/player_board.h"
 
 namespace quilvane {
+namespace {
+
+// A digit over its count, the digit large: the text "5\n3" drawn as a
+// person reads a phone Sudoku's keypad.
+class DigitButton : public QToolButton {
+ public:
+  using QToolButton::QToolButton;
+
+  QSize sizeHint() const override {
+    const QSize lines = fontMetrics().size(0, text());
+    return QSize(lines.width() * 2 + 12, lines.height() + 8);
+  }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    const QRect inside = rect().adjusted(2, 2, -2, -2);
+    const QRect digitPart(inside.left(), inside.top(), inside.width(), inside.height() * 2 / 3);
+    const QRect countPart(inside.left(), digitPart.bottom(), inside.width(), inside.height() - digitPart.height());
+    QFont big = font();
+    big.setPixelSize(std::max(8, digitPart.height() * 3 / 4));
+    big.setBold(true);
+    painter.setFont(big);
+    const QPalette::ColorRole role = QPalette::ButtonText;
+    style()->drawItemText(&painter, digitPart, Qt::AlignCenter, palette(), isEnabled(), text().section('\n', 0, 0), role);
+    painter.setFont(font());
+    style()->drawItemText(&painter, countPart, Qt::AlignCenter, palette(), isEnabled(), text().section('\n', 1), role);
+  }
+};
+
+}  // namespace
 
 DigitPad::DigitPad(Game& game, PlayerBoard* board, QWidget* parent)
     : QWidget(parent), game_(game), board_(board) {
   setObjectName("digitPad");
-  // Two rows, so the pad is never wider than the smallest board.
-  auto* rows = new QVBoxLayout(this);
-  rows->setContentsMargins(0, 0, 0, 0);
-  rows->setSpacing(4);
-  auto* digitRow = new QHBoxLayout;
-  auto* commandRow = new QHBoxLayout;
-  rows->addLayout(digitRow);
-  rows->addLayout(commandRow);
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(4);
   for (int digit = 1; digit <= 9; ++digit) {
-    QToolButton* button = AddButton(digitRow, QStringLiteral("digit%1").arg(digit), QString::number(digit));
+    QToolButton* button = AddButton(row, new DigitButton(this), QStringLiteral("digit%1").arg(digit));
     connect(button, &QToolButton::clicked, this, [this, digit] { board_->EnterDigit(digit); });
     digits_[digit - 1] = button;
   }
-  QToolButton* clear = AddButton(commandRow, "clearCell", "Clear");
+  QToolButton* clear = AddButton(row, new QToolButton(this), "clearCell");
+  clear->setText("Clear");
   clear->setToolTip("Clear the selected cell (Delete)");
   connect(clear, &QToolButton::clicked, board_, &PlayerBoard::ClearSelected);
-  marks_ = AddButton(commandRow, "marksMode", "Marks");
+  marks_ = AddButton(row, new QToolButton(this), "marksMode");
+  marks_->setText("Marks");
   marks_->setCheckable(true);
   marks_->setToolTip("Digits toggle marks (N)");
   connect(marks_, &QToolButton::toggled, board_, &PlayerBoard::SetMarkingMode);
@@ -42,13 +78,11 @@ DigitPad::DigitPad(Game& game, PlayerBoard* board, QWidget* parent)
 
 DigitPad::~DigitPad() { game_.RemoveObserver(this); }
 
-QToolButton* DigitPad::AddButton(QBoxLayout* row, const QString& name, const QString& text) {
-  auto* button = new QToolButton(this);
-  button->setText(text);
+QToolButton* DigitPad::AddButton(QBoxLayout* row, QToolButton* button, const QString& name) {
   button->setObjectName(name);
   button->setFocusPolicy(Qt::NoFocus);
   button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   row->addWidget(button);
   return button;
 }

@@ -17,11 +17,11 @@ namespace quilvane {
 
 class PlayerBoard;
 
-// Buttons below the player's board: a row of the digits 1 to 9, each with
-// how many are still to place (greyed when none is), and below them Clear
-// and Marks, the board's marking mode. A click does to the selected cell
-// what typing does; the buttons never take the focus, so the board keeps
-// it. The whole pad is greyed while the game is paused.
+// A row of buttons below the player's board: the digits 1 to 9, each with
+// how many are still to place (greyed when none is), Clear, and Marks, the
+// board's marking mode. A click does to the selected cell what typing does;
+// the buttons never take the focus, so the board keeps it. The whole pad is
+// greyed while the game is paused.
 class DigitPad : public QWidget, public GameObserver {
  public:
   DigitPad(Game& game, PlayerBoard* board, QWidget* parent);
@@ -30,7 +30,7 @@ class DigitPad : public QWidget, public GameObserver {
  private:
   void CellsChanged(const std::bitset<kCellCount>& cells) override;
   void GameChanged(GameChanges changes) override;
-  QToolButton* AddButton(QBoxLayout* row, const QString& name, const QString& text);
+  QToolButton* AddButton(QBoxLayout* row, QToolButton* button, const QString& name);
   void ShowCounts();
 
   Game& game_;
