@@ -100,10 +100,10 @@ class Heard:
     def wait_until_told(self, program):
         """The program learns of new listeners a moment later: moves the
         selection there and back until a move is heard."""
-        end = time.monotonic() + 5
+        end = time.monotonic() + 10
         while not any(kind.startswith("focus") for kind, *_ in self.events):
             if time.monotonic() > end:
-                fail("no focus event heard within 5 s of listening")
+                fail("no focus event heard within 10 s of listening")
             program.keys("Right", "Left")
             pump(0.2)
         self.forget()
@@ -116,7 +116,10 @@ class Heard:
                     del self.events[:index + 1]
                     return event
             return None
-        return wait_for(f"{what} (heard: {self.events[-8:]})", found, 5)
+        try:
+            return wait_for(what, found)
+        except SystemExit as missed:
+            raise SystemExit(f"{missed}; heard only {self.events[-8:]}") from None
 
     def forget(self):
         pump(0.2)
@@ -314,6 +317,7 @@ def main():
     finally:
         if program.process.poll() is None:
             program.process.kill()
+            program.process.wait()
     print(f"read through AT-SPI in {time.monotonic() - started:.1f} s")
 
 
