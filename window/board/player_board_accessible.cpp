@@ -30,6 +30,17 @@ QString MarksDescription(const Cell& cell) {
   return QStringLiteral("marks %1").arg(digits.join(' '));
 }
 
+// What a cell says, to the reader that asks and in the changes told. A
+// paused board hides the puzzle from every reader alike.
+QString NumberOf(const PlayerBoard& board, int index) {
+  const Cell& cell = board.grid()[index];
+  return HoldsEntry(cell) && !board.paused() ? QString::fromStdString(cell.text) : QString();
+}
+
+QString DescriptionOf(const PlayerBoard& board, int index) {
+  return board.paused() ? QStringLiteral("paused") : MarksDescription(board.grid()[index]);
+}
+
 }  // namespace
 
 void InstallPlayerBoardAccessibility() {
@@ -52,18 +63,13 @@ QString PlayerCellAccessible::text(QAccessible::Text kind) const {
     case QAccessible::Value:
       return Number();
     case QAccessible::Description:
-      return board_->paused() ? QStringLiteral("paused") : MarksDescription(board_->grid()[index_]);
+      return DescriptionOf(*board_, index_);
     default:
       return {};
   }
 }
 
-// A paused board hides the puzzle from every reader alike.
-QString PlayerCellAccessible::Number() const {
-  if (!board_ || board_->paused()) return {};
-  const Cell& cell = board_->grid()[index_];
-  return HoldsEntry(cell) ? QString::fromStdString(cell.text) : QString();
-}
+QString PlayerCellAccessible::Number() const { return board_ ? NumberOf(*board_, index_) : QString(); }
 
 void* PlayerCellAccessible::interface_cast(QAccessible::InterfaceType type) {
   return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
@@ -142,9 +148,7 @@ BoardAnnouncer::BoardAnnouncer(PlayerBoard* board) : board_(board) {
 }
 
 BoardAnnouncer::Said BoardAnnouncer::SaidBy(int index) const {
-  const Cell& cell = board_->grid()[index];
-  if (board_->paused()) return {QString(), QStringLiteral("paused"), !cell.enabled};
-  return {HoldsEntry(cell) ? QString::fromStdString(cell.text) : QString(), MarksDescription(cell), !cell.enabled};
+  return {NumberOf(*board_, index), DescriptionOf(*board_, index), !board_->grid()[index].enabled};
 }
 
 // Kept up to date always; told only to a listening reader, of a board on screen.
