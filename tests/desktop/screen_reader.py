@@ -280,15 +280,30 @@ def check_hint_and_new_puzzle(program, grid, heard):
     event = heard.expect("a hint applied to a cell", lambda kind, role, name, detail: role == "table cell" and (
         kind.startswith("object:text-changed:insert") or kind.endswith("accessible-description")))
     print("hint applied, heard:", event)
+    marked = check_boards_agree(program, grid)
+    if not marked:
+        fail("no cell of the player's board reads any marks")
     program.keys("ctrl+1")
     wait_for("a new puzzle", lambda: program.status().startswith("New Easy puzzle"))
-    classic = {node.get_name(): text_of(node) for node in program.nodes("text") if node.get_name().startswith("Row ")}
-    cells = children(grid)
-    for index, cell in enumerate(cells):
-        if text_of(cell) != classic[cell_name(index)]:
-            fail(f"{cell_name(index)} reads '{text_of(cell)}' on the player's board, '{classic[cell_name(index)]}' "
-                 "on the classic board")
+    check_boards_agree(program, grid)
     print("new puzzle: the same 81 cells read as the classic board's; status:", program.status())
+
+
+def check_boards_agree(program, grid):
+    """Each of the player's board's cells reads what the hidden classic board's
+    cell holds: its number, or its marks, which the classic board holds as a
+    small number ("marks 1 2" as "12"). Returns how many cells hold marks."""
+    classic = {node.get_name(): text_of(node) for node in program.nodes("text") if node.get_name().startswith("Row ")}
+    marked = 0
+    for index, cell in enumerate(children(grid)):
+        marks = cell.get_description()
+        if marks.startswith("marks "):
+            marked += 1
+        player = text_of(cell) or marks.removeprefix("marks ").replace(" ", "")
+        if player != classic[cell_name(index)]:
+            fail(f"{cell_name(index)} reads '{text_of(cell)}' ('{marks}') on the player's board, "
+                 f"'{classic[cell_name(index)]}' on the classic board")
+    return marked
 
 
 def main():
