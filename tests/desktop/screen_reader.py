@@ -20,7 +20,13 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+STARTED = time.monotonic()
 PUZZLE = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79"
+
+
+def say(*what):
+    """Prints a step read, with the seconds since the start."""
+    print(f"{time.monotonic() - STARTED:5.1f} s", *what, flush=True)
 
 
 def fail(message):
@@ -135,6 +141,28 @@ class Program:
             (c for c in children(self.app) if c.get_name() == "SUDOKU"), None))
         self.window_id = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^SUDOKU$"],
                                         capture_output=True, text=True, check=True).stdout.split()[0]
+        # Found once, as a reader keeps what it found: the objects must stay valid.
+        self.menu_bar = self.child_of(self.frame, "menu bar")
+        self.status_bar = self.child_of(self.frame, "status bar")
+        everything = list(descendants(self.frame))
+        self.classic = {node.get_name(): node for node in everything
+                        if node.get_role_name() == "text" and node.get_name().startswith("Row ")}
+        tables = [node for node in everything if node.get_role_name() == "table" and node.get_name() == "Sudoku grid"]
+        if len(self.classic) != 81 or len(tables) != 1:
+            fail(f"{len(self.classic)} classic cells and {len(tables)} player's boards found")
+        self.table = tables[0]
+        self.cells = children(self.table)
+
+    @staticmethod
+    def child_of(node, role):
+        found = [child for child in children(node) if child.get_role_name() == role]
+        if len(found) != 1:
+            fail(f"{len(found)} {role} in the window")
+        return found[0]
+
+    def cell(self, index):
+        """A cell of the player's board."""
+        return self.cells[index]
 
     @staticmethod
     def find_app():
@@ -163,13 +191,11 @@ class Program:
         return found[0]
 
     def status(self):
-        bar = self.one("status bar", "")
-        labels = [node.get_name() for node in children(bar) if node.get_role_name() == "label"]
+        labels = [node.get_name() for node in children(self.status_bar) if node.get_role_name() == "label"]
         return labels[0] if labels else ""
 
     def choose(self, menu, item):
-        bar = self.one("menu bar", "")
-        top = self.one("menu item", menu, bar)
+        top = self.one("menu item", menu, self.menu_bar)
         press(self.one("menu item", item, top))
 
 
@@ -184,7 +210,7 @@ def cell_name(index):
 
 
 def check_menus(program):
-    bar = program.one("menu bar", "")
+    bar = program.menu_bar
     menus = [node.get_name() for node in children(bar)]
     if menus != ["Puzzle", "Edit", "View", "Search", "Help"]:
         fail(f"the menu bar reads {menus}")
@@ -192,20 +218,22 @@ def check_menus(program):
     for item in ("Classic Board", "Player's Board", "Marking Mode (N)"):
         if item not in view:
             fail(f"View has no '{item}': {view}")
-    print("menus:", menus, "View:", view[:3])
+    say("menus:", menus, "View:", view[:3])
 
 
 def check_classic_board(program):
-    given = program.shown("text", cell_name(0))
-    empty = program.shown("text", cell_name(2))
+    given = program.shown("text", cell_name(0))  # one on screen of each name, not two
+    empty = program.classic[cell_name(2)]
+    if given != program.classic[cell_name(0)]:
+        fail("the classic cell on screen is not the one found at the start")
     if text_of(given) != "5" or has(given, Atspi.StateType.ENABLED):
         fail(f"classic row 1, column 1 reads '{text_of(given)}', a given must read 5 and be locked")
     if text_of(empty) != "" or not has(empty, Atspi.StateType.EDITABLE):
         fail(f"classic row 1, column 3 reads '{text_of(empty)}', expected an empty editable cell")
-    hidden = [node for node in program.nodes("table cell") if showing(node) or has(node, Atspi.StateType.VISIBLE)]
-    if hidden:
+    hidden = [node for node in program.cells if showing(node) or has(node, Atspi.StateType.VISIBLE)]
+    if hidden or showing(program.table):
         fail(f"{len(hidden)} cells of the hidden player's board claim to be on screen")
-    print("classic board: row 1, column 1 reads 5 (locked), the player's board hidden")
+    say("classic board: row 1, column 1 reads 5 (locked), the player's board hidden")
 
 
 def check_message_box(program):
@@ -216,31 +244,31 @@ def check_message_box(program):
              and any(label.get_name() == message for label in descendants(node, 3))), None))
         press(program.one("push button", "OK", box))
         wait_for(f"the box '{message}' to close", lambda: box not in children(program.app) or not showing(box))
-    print("message boxes read and closed: Grid not complete ! / The solution is not correct!")
+    say("message boxes read and closed: Grid not complete ! / The solution is not correct!")
 
 
 def check_player_cells(program):
-    grid = wait_for("the player's board on screen", lambda: next(
-        (node for node in program.nodes("table", "Sudoku grid") if showing(node)), None))
-    if grid.get_child_count() != 81:
-        fail(f"the player's board has {grid.get_child_count()} cells")
-    given = program.shown("table cell", cell_name(0))
-    empty = program.shown("table cell", cell_name(2))
+    wait_for("the player's board on screen", lambda: showing(program.table))
+    if program.table.get_child_count() != 81 or children(program.table) != program.cells:
+        fail("the player's board's cells are not those found at the start")
+    given = program.shown("table cell", cell_name(0))  # one on screen of each name, not two
+    empty = program.cell(2)
+    if given != program.cell(0):
+        fail("the cell on screen is not the one found at the start")
     if text_of(given) != "5" or not has(given, Atspi.StateType.READ_ONLY):
         fail(f"row 1, column 1 reads '{text_of(given)}', a given must read 5 and be read-only")
     if text_of(empty) != "" or has(empty, Atspi.StateType.READ_ONLY):
         fail(f"row 1, column 3 reads '{text_of(empty)}', expected an empty cell to fill")
-    if any(showing(node) for node in program.nodes("text") if node.get_name().startswith("Row ")):
+    if any(showing(node) for node in program.classic.values()):
         fail("the hidden classic board's cells claim to be on screen")
-    print("player's board: 81 cells, row 1, column 1 reads 5 (read-only), the classic board hidden")
-    return grid
+    say("player's board: 81 cells, row 1, column 1 reads 5 (read-only), the classic board hidden")
 
 
 def play_by_keyboard(program, heard):
     program.keys("Right", "Right")
     heard.expect("the focus on row 1, column 3", lambda kind, role, name, _: kind.startswith("focus")
                  and name == cell_name(2))
-    cell = program.shown("table cell", cell_name(2))
+    cell = program.cell(2)
     if not (has(cell, Atspi.StateType.FOCUSED) and has(cell, Atspi.StateType.SELECTED)):
         fail("row 1, column 3 is not read as focused and selected")
     program.keys("4")
@@ -249,13 +277,13 @@ def play_by_keyboard(program, heard):
     if text_of(cell) != "4":
         fail(f"row 1, column 3 reads '{text_of(cell)}' after typing 4")
     program.keys("Down", "shift+1", "shift+2")
-    marked = program.shown("table cell", cell_name(11))
+    marked = program.cell(11)
     heard.expect("marks in row 2, column 3", lambda kind, role, name, _: kind.endswith("accessible-description")
                  and name == cell_name(11))
     wait_for("the marks 1 and 2 read", lambda: marked.get_description() == "marks 1 2")
     program.keys("ctrl+z")
     wait_for("undo to take the mark 2 back", lambda: marked.get_description() == "marks 1")
-    print("keyboard: focus, a number and marks heard; undo heard")
+    say("keyboard: focus, a number and marks heard; undo heard")
 
 
 def play_by_mouse(program, heard):
@@ -271,31 +299,46 @@ def play_by_mouse(program, heard):
     heard.expect("6 written in row 1, column 4", lambda kind, role, name, detail: kind.startswith(
         "object:text-changed:insert") and name == cell_name(3) and detail == "6")
     wait_for("the button to count one 6 less", lambda: pad[0].get_name() == f"6, {left - 1} to place")
-    print(f"digit button: '6, {left} to place' pressed, 6 heard in row 1, column 4, now '6, {left - 1} to place'")
+    say(f"digit button: '6, {left} to place' pressed, 6 heard in row 1, column 4, now '6, {left - 1} to place'")
 
 
-def check_hint_and_new_puzzle(program, grid, heard):
+def check_hint_and_new_puzzle(program, heard):
     heard.forget()
     program.keys("ctrl+shift+h")
     event = heard.expect("a hint applied to a cell", lambda kind, role, name, detail: role == "table cell" and (
         kind.startswith("object:text-changed:insert") or kind.endswith("accessible-description")))
-    print("hint applied, heard:", event)
-    marked = check_boards_agree(program, grid)
+    say("hint applied, heard:", event)
+    marked = check_boards_agree(program)
     if not marked:
         fail("no cell of the player's board reads any marks")
     program.keys("ctrl+1")
     wait_for("a new puzzle", lambda: program.status().startswith("New Easy puzzle"))
-    check_boards_agree(program, grid)
-    print("new puzzle: the same 81 cells read as the classic board's; status:", program.status())
+    check_boards_agree(program)
+    say("new puzzle: the same 81 cells read as the classic board's; status:", program.status())
 
 
-def check_boards_agree(program, grid):
+def check_search_told_once(program, heard):
+    """The search's tries are not read out one by one: once it has ended,
+    each cell it filled is told its number, once."""
+    free = [cell.get_name() for cell in program.cells if text_of(cell) == ""]
+    heard.forget()
+    press(program.one("push button", "COMPUTER SOLUTION"))
+    wait_for("the search to end", lambda: program.status().startswith("Solved in"), 30)
+    pump(0.3)
+    changes = [(kind.split(":")[2], name) for kind, role, name, _ in heard.events
+               if role == "table cell" and kind.startswith("object:text-changed")]
+    if sorted(changes) != sorted(("insert", name) for name in free):
+        fail(f"the search's {len(free)} cells were told as {len(changes)} changes: {changes[:6]}")
+    say(f"search: {program.status()}; its {len(free)} cells told once each")
+
+
+def check_boards_agree(program):
     """Each of the player's board's cells reads what the hidden classic board's
     cell holds: its number, or its marks, which the classic board holds as a
     small number ("marks 1 2" as "12"). Returns how many cells hold marks."""
-    classic = {node.get_name(): text_of(node) for node in program.nodes("text") if node.get_name().startswith("Row ")}
+    classic = {name: text_of(node) for name, node in program.classic.items()}
     marked = 0
-    for index, cell in enumerate(children(grid)):
+    for index, cell in enumerate(program.cells):
         marks = cell.get_description()
         if marks.startswith("marks "):
             marked += 1
@@ -307,25 +350,25 @@ def check_boards_agree(program, grid):
 
 
 def main():
-    started = time.monotonic()
     program = Program(sys.argv[1])
     try:
         status = program.status()
         if not status.startswith("Puzzle from the command line.") or "exactly one solution" not in status:
             fail(f"the status line reads '{status}'")
-        print("status line:", status)
+        say("status line:", status)
         check_menus(program)
         check_classic_board(program)
         check_message_box(program)
         program.choose("View", "Player's Board")
-        grid = check_player_cells(program)
+        check_player_cells(program)
         heard = Heard()
         heard.wait_until_told(program)
         play_by_keyboard(program, heard)
         play_by_mouse(program, heard)
-        check_hint_and_new_puzzle(program, grid, heard)
+        check_hint_and_new_puzzle(program, heard)
+        check_search_told_once(program, heard)
         program.choose("View", "Classic Board")
-        wait_for("the player's board hidden again", lambda: not any(showing(n) for n in program.nodes("table cell")))
+        wait_for("the player's board hidden again", lambda: not any(showing(cell) for cell in program.cells))
         press(program.one("push button", "QUIT"))
         if program.process.wait(timeout=5) != 0:
             fail("the program did not end cleanly")
@@ -333,7 +376,7 @@ def main():
         if program.process.poll() is None:
             program.process.kill()
             program.process.wait()
-    print(f"read through AT-SPI in {time.monotonic() - started:.1f} s")
+    say("read through AT-SPI, and the program ended")
 
 
 if __name__ == "__main__":

@@ -53,13 +53,13 @@ PlayerBoard::~PlayerBoard() { game_.RemoveObserver(this); }
 
 void PlayerBoard::CellsChanged(const std::bitset<kCellCount>& cells) {
   update();
-  announcer_.CellsChanged(cells);
+  announcer_.CellsChanged(cells, game_.Searching());
 }
 
 void PlayerBoard::GameChanged(GameChanges changes) {
   if (changes.Has(GameChange::Hint) || changes.Has(GameChange::Clock)) update();
   // Pausing hides every number, and going on shows them again.
-  if (changes.Has(GameChange::Clock)) announcer_.CellsChanged(std::bitset<kCellCount>().set());
+  if (changes.Has(GameChange::Clock)) announcer_.CellsChanged(std::bitset<kCellCount>().set(), game_.Searching());
 }
 
 void PlayerBoard::Select(int index) {

@@ -152,14 +152,17 @@ BoardAnnouncer::Said BoardAnnouncer::SaidBy(int index) const {
 }
 
 // Kept up to date always; told only to a listening reader, of a board on screen.
-void BoardAnnouncer::CellsChanged(const std::bitset<kCellCount>& cells) {
+void BoardAnnouncer::CellsChanged(const std::bitset<kCellCount>& cells, bool searching) {
+  untold_ |= cells;
+  if (searching) return;
   const bool tell = QAccessible::isActive() && board_->isVisible();
   for (int index = 0; index < kCellCount; ++index) {
-    if (!cells.test(index)) continue;
+    if (!untold_.test(index)) continue;
     const Said now = SaidBy(index);
     if (tell) Tell(index, said_[index], now);
     said_[index] = now;
   }
+  untold_.reset();
 }
 
 void BoardAnnouncer::Tell(int index, const Said& before, const Said& now) {

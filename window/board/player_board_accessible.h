@@ -88,12 +88,14 @@ class PlayerBoardAccessible : public QAccessibleWidget {
 // Tells screen readers what changed on a shown board: a cell's number (as
 // its text), its marks (its description), whether it is a given, and where
 // the selection went. It remembers what each cell last said, so only real
-// changes are told, and keeps that up to date while no reader listens.
+// changes are told, and keeps that up to date while no reader listens. The
+// cells a search writes are told once it has ended, as they are then, not
+// try by try.
 class BoardAnnouncer {
  public:
   explicit BoardAnnouncer(PlayerBoard* board);
 
-  void CellsChanged(const std::bitset<kCellCount>& cells);
+  void CellsChanged(const std::bitset<kCellCount>& cells, bool searching);
   void SelectionMoved(int from, int to);
   void FocusOnSelection();
 
@@ -109,6 +111,7 @@ class BoardAnnouncer {
 
   PlayerBoard* board_;
   std::array<Said, kCellCount> said_;
+  std::bitset<kCellCount> untold_;  // written by the search under way
 };
 
 }  // namespace quilvane
