@@ -157,7 +157,7 @@ void FmSudoku::TestClicked() { game_->TestSolution(); }
 
 void FmSudoku::ResetClicked() {
   const bool stopped = game_->Reset();
-  boards_->classic()->lbInfo->hide();  // for the rest of the run
+  boards_->HideIntroduction();  // for the rest of the run
   // What the status line said of the grid no longer holds; that a search
   // stopped still does.
   if (!stopped) status_->Clear();
