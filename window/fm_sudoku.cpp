@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "board/cell_box.h"
 #include "board/classic_board.h"
@@ -55,7 +56,9 @@ FmSudoku::FmSudoku(QWidget* parent)
   ConnectEvents();
   Load();
   ShowBoard(Boards::Saved());
-  OfferKeptGame();
+  // Once the window shows: reading the kept game, and counting its
+  // solutions, need not hold up the start.
+  QTimer::singleShot(0, this, &FmSudoku::OfferKeptGame);
 }
 
 // Everything that follows the game goes before the game does: the boards,
