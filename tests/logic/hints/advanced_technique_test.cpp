@@ -12,20 +12,21 @@
 
 #include "cells/candidates.h"
 #include "digit_grid_text.h"
+#include "hints/forcing_chains.h"
 #include "hints/step_building.h"
 #include "hints/technique_hint.h"
 #include "hints/technique_list.h"
 #include "solving/solution_count.h"
 #include "technique_check.h"
+#include "technique_positions.h"
 
 namespace quilvane {
 namespace {
 
+using testing_grids::Cell;
 using testing_grids::GridFromText;
 using testing_grids::Level;
 using testing_grids::SimplerFindings;
-
-constexpr int Cell(int row, int column) { return IndexOf(row - 1, column - 1); }
 
 struct AdvancedCase {
   const char* name;
@@ -39,24 +40,12 @@ struct AdvancedCase {
 
 void PrintTo(const AdvancedCase& c, std::ostream* out) { *out << c.name; }
 
-CandidateGrid CandidatesOfCase(const AdvancedCase& c) {
-  const DigitGrid digits = GridFromText(c.grid);
-  std::array<int, kCellCount> values{};
-  for (int cell = 0; cell < kCellCount; ++cell) values[cell] = digits[cell];
-  CandidateGrid grid = CandidatesOf(values).value();
-  RemoveCandidates(grid, c.removed);
-  return grid;
-}
+CandidateGrid CandidatesOfCase(const AdvancedCase& c) { return testing_grids::CandidatesFromText(c.grid, c.removed); }
 
 testing_grids::Removed RemovedOf(const AdvancedCase& c) {
   testing_grids::Removed removed;
   for (const Elimination& gone : c.removed) removed.push_back({gone.cell, gone.digit});
   return removed;
-}
-
-DigitGrid With(DigitGrid grid, int cell, int digit) {
-  grid[cell] = static_cast<std::uint8_t>(digit);
-  return grid;
 }
 
 constexpr const char* kRectangleTypeOne =
@@ -92,7 +81,7 @@ TEST_P(AdvancedTechnique, EveryEliminationHoldsInTheSolution) {
   ASSERT_EQ(CountSolutions(grid), SolutionCount::One);
   ASSERT_FALSE(c.eliminations.empty());
   for (const Elimination& gone : c.eliminations) {
-    EXPECT_EQ(CountSolutions(With(grid, gone.cell, gone.digit)), SolutionCount::None) << gone.cell;
+    EXPECT_EQ(CountSolutions(testing_grids::WithDigit(grid, gone.cell, gone.digit)), SolutionCount::None) << gone.cell;
   }
 }
 
@@ -115,7 +104,7 @@ TEST_P(HintFromValues, NamesTheStepFirst) {
   ASSERT_FALSE(hint->steps.empty());
   EXPECT_EQ(hint->steps.front(), c.technique);
   ASSERT_TRUE(hint->placement.has_value());
-  EXPECT_EQ(CountSolutions(With(digits, hint->placement->cell, hint->placement->digit)), SolutionCount::One);
+  EXPECT_EQ(CountSolutions(testing_grids::WithDigit(digits, hint->placement->cell, hint->placement->digit)), SolutionCount::One);
 }
 
 // Positions met walking top95, top1465 and the 17-clue sample with the hints
@@ -181,14 +170,17 @@ const std::vector<AdvancedCase>& Positions() {
                  "so rows 2, 4 and 5 lose it elsewhere: row 5, column 4 cannot be 8",
                  {{Cell(5, 4), 8}},
                  {Cell(2, 5), Cell(2, 7), Cell(4, 2), Cell(4, 5), Cell(5, 2), Cell(5, 7)}},
+    // top1465 line 311, on the way: rows 2, 5, 8 and 9 hold 7 only in
+    // columns 1, 3, 6 and 8.
     AdvancedCase{"JellyfishInRows", Technique::Jellyfish,
-                 ".....3...83.2..67..6......351...2.46......35.47.5....87..4..83.342815.6.6..3.74.5",
-                 {{Cell(1, 3), 1}, {Cell(1, 3), 5}, {Cell(1, 3), 9}, {Cell(1, 7), 9}, {Cell(1, 8), 1}, {Cell(1, 8), 2}, {Cell(1, 9), 9}, {Cell(2, 3), 1}, {Cell(2, 3), 4}, {Cell(2, 5), 4}, {Cell(2, 6), 9}, {Cell(2, 9), 9}, {Cell(3, 3), 1}, {Cell(3, 3), 5}, {Cell(3, 3), 9}, {Cell(3, 6), 9}, {Cell(3, 7), 9}, {Cell(3, 8), 1}, {Cell(3, 8), 2}, {Cell(4, 3), 9}, {Cell(4, 5), 7}, {Cell(4, 5), 9}, {Cell(5, 6), 6}, {Cell(5, 6), 9}, {Cell(5, 9), 1}, {Cell(5, 9), 2}, {Cell(6, 6), 1}, {Cell(6, 7), 9}, {Cell(6, 8), 9}, {Cell(7, 5), 9}, {Cell(7, 9), 9}, {Cell(9, 8), 9}},
-                 "Jellyfish on 9 in rows 2, 6, 7 and 9, columns 2, 3, 5 and 6: 9 can go nowhere else in those "
-                 "rows, so columns 2, 3, 5 and 6 lose it elsewhere: row 1, columns 2 and 5, row 3, column 5, and "
-                 "row 5, columns 2, 3 and 5 cannot be 9",
-                 {{Cell(1, 2), 9}, {Cell(1, 5), 9}, {Cell(3, 5), 9}, {Cell(5, 2), 9}, {Cell(5, 3), 9}, {Cell(5, 5), 9}},
-                 {Cell(2, 3), Cell(2, 5), Cell(6, 3), Cell(6, 5), Cell(6, 6), Cell(7, 2), Cell(7, 3), Cell(7, 6), Cell(9, 2), Cell(9, 3), Cell(9, 5)}},
+                 "581.94.3..2.6.59.......3......3.241713..4.26.......5.3.......2.....3.8...6.8.93..",
+                 {{Cell(2, 5), 7}, {Cell(3, 1), 4}, {Cell(3, 1), 7}, {Cell(3, 2), 9}, {Cell(3, 3), 4}, {Cell(3, 3), 7}, {Cell(3, 5), 1}, {Cell(3, 5), 7}, {Cell(3, 7), 6}, {Cell(3, 8), 7}, {Cell(3, 8), 8}, {Cell(3, 9), 1}, {Cell(3, 9), 6}, {Cell(4, 3), 5}, {Cell(4, 5), 8}, {Cell(5, 3), 8}, {Cell(5, 3), 9}, {Cell(5, 4), 7}, {Cell(6, 1), 8}, {Cell(6, 1), 9}, {Cell(6, 2), 9}, {Cell(6, 3), 8}, {Cell(6, 3), 9}, {Cell(6, 4), 7}, {Cell(6, 5), 1}, {Cell(6, 5), 8}, {Cell(6, 6), 6}, {Cell(6, 6), 7}, {Cell(7, 1), 4}, {Cell(7, 1), 7}, {Cell(7, 1), 9}, {Cell(7, 2), 4}, {Cell(7, 2), 7}, {Cell(7, 3), 4}, {Cell(7, 3), 5}, {Cell(7, 3), 7}, {Cell(7, 3), 9}, {Cell(7, 4), 7}, {Cell(7, 5), 1}, {Cell(7, 5), 6}, {Cell(7, 9), 1}, {Cell(7, 9), 5}, {Cell(8, 2), 4}, {Cell(8, 2), 7}, {Cell(8, 2), 9}, {Cell(8, 4), 1}, {Cell(8, 4), 7}, {Cell(8, 8), 5}, {Cell(8, 9), 1}, {Cell(9, 5), 5}, {Cell(9, 5), 7}},
+                 "Jellyfish on 7 in rows 2, 5, 8 and 9, columns 1, 3, 6 and 8: 7 can go nowhere else in those "
+                 "rows, so columns 1, 3, 6 and 8 lose it elsewhere: row 6, columns 1 and 3, and row 7, column 6 "
+                 "cannot be 7",
+                 {{Cell(6, 1), 7}, {Cell(6, 3), 7}, {Cell(7, 6), 7}},
+                 {Cell(2, 1), Cell(2, 3), Cell(2, 8), Cell(5, 3), Cell(5, 6), Cell(8, 1), Cell(8, 3), Cell(8, 6),
+                  Cell(8, 8), Cell(9, 1), Cell(9, 3), Cell(9, 8)}},
     AdvancedCase{"XYWing", Technique::XYWing,
                  "..14735.6763259841.548163.753.64.9181493856726....14533251647894...3..65..65...34",
                  {},
@@ -262,31 +254,39 @@ const std::vector<AdvancedCase>& Positions() {
                  "and the puzzle would have a second solution",
                  {{Cell(4, 3), 4}, {Cell(6, 3), 4}},
                  {Cell(4, 3), Cell(4, 8), Cell(6, 3), Cell(6, 8)}},
+    // top95 line 12, on the way: row 1 holds 2 only in columns 5 and 9,
+    // column 8 only in rows 3 and 5.
     AdvancedCase{"XChain", Technique::XChain,
-                 "......87..7..9.31...3..7..51..6......5..2..4...8..9..74.....2...6..1..5......6..3",
-                 {},
-                 "X-chain on 1: if row 3, column 2 is not 1, then row 3, column 4 is 1, so row 1, column 6 is not "
-                 "1, so row 5, column 6 is 1, so row 5, column 9 is not 1, so row 7, column 9 is 1; so either row "
-                 "3, column 2 is 1 or row 7, column 9 is 1, and row 7, column 2 cannot be 1",
-                 {{Cell(7, 2), 1}},
-                 {Cell(3, 2), Cell(3, 4), Cell(1, 6), Cell(5, 6), Cell(5, 9), Cell(7, 9)}},
+                 ".6.5.1.9.12..9..539....7....4.8...7.......5.8.817.5.3.....5.2.7....7.....76..8...",
+                 {{Cell(1, 5), 4}, {Cell(2, 3), 4}, {Cell(2, 7), 4}, {Cell(2, 7), 6}, {Cell(3, 4), 4}, {Cell(3, 4), 6}, {Cell(3, 5), 4}, {Cell(3, 5), 6}, {Cell(4, 6), 6}, {Cell(4, 7), 9}, {Cell(4, 9), 9}, {Cell(5, 4), 6}, {Cell(5, 6), 6}},
+                 "X-chain on 2: if row 1, column 5 is not 2, then row 1, column 9 is 2, so row 3, column 8 is not "
+                 "2, so row 5, column 8 is 2; so either row 1, column 5 is 2 or row 5, column 8 is 2, and row 5, "
+                 "column 5 cannot be 2",
+                 {{Cell(5, 5), 2}},
+                 {Cell(1, 5), Cell(1, 9), Cell(3, 8), Cell(5, 8)}},
+    // top95 line 14, on the way: row 2, column 1 holds 2 or 9, row 4,
+    // column 1 2 or 6, row 4, column 5 3 or 6, row 7, column 5 3 or 9.
     AdvancedCase{"XYChain", Technique::XYChain,
-                 "...72....12.635.84...48.....94563...31587249676.91453....348169681297345...156827",
-                 {},
-                 "XY-chain: if row 3, column 1 is not 5, then row 3, column 1 is 9, so row 2, column 3 is not 9, "
-                 "so row 2, column 3 is 7, so row 7, column 3 is not 7, so row 7, column 3 is 2, so row 7, column "
-                 "1 is not 2, so row 7, column 1 is 5; so either row 3, column 1 is 5 or row 7, column 1 is 5, "
-                 "and row 1, column 1 cannot be 5",
-                 {{Cell(1, 1), 5}},
-                 {Cell(3, 1), Cell(2, 3), Cell(7, 3), Cell(7, 1)}},
+                 "356.7.294....4.851841952736.1.4.59..7.4.1.625...2.7413.2....54.....8.3.2...52.1..",
+                 {{Cell(4, 3), 8}, {Cell(5, 2), 8}, {Cell(7, 5), 6}, {Cell(9, 2), 9}},
+                 "XY-chain: if row 2, column 1 is not 9, then row 2, column 1 is 2, so row 4, column 1 is not 2, "
+                 "so row 4, column 1 is 6, so row 4, column 5 is not 6, so row 4, column 5 is 3, so row 7, column 5 "
+                 "is not 3, so row 7, column 5 is 9; so either row 2, column 1 is 9 or row 7, column 5 is 9, and "
+                 "row 7, column 1 cannot be 9",
+                 {{Cell(7, 1), 9}},
+                 {Cell(2, 1), Cell(4, 1), Cell(4, 5), Cell(7, 5)}},
+    // top95 line 7, on the way: row 1, column 9 holds 3 or 9; column 7
+    // holds 3 only in rows 1 and 7; row 7 holds 4 only in columns 3 and 7;
+    // row 9, column 2 holds 4 or 9.
     AdvancedCase{"Aic", Technique::Aic,
-                 "47.52...3895..3.2432....7.5517....4.289645371634.1..587.2......1.8....32943286517",
-                 {},
-                 "Alternating inference chain: if row 7, column 4 is not 3, then row 4, column 4 is 3, so row 4, "
-                 "column 5 is not 3, so row 4, column 5 is 9, so row 4, column 9 is not 9, so row 7, column 9 is "
-                 "9; so either row 7, column 4 is 3 or row 7, column 9 is 9, and row 7, column 4 cannot be 9",
-                 {{Cell(7, 4), 9}},
-                 {Cell(7, 4), Cell(4, 4), Cell(4, 5), Cell(4, 9), Cell(7, 9)}},
+                 "6.2.5.........3.42.....2...43..28....1....2........7..5..271..........81...68..27",
+                 {{Cell(1, 8), 3}, {Cell(1, 9), 8}, {Cell(2, 4), 1}, {Cell(2, 5), 1}, {Cell(2, 7), 1}, {Cell(2, 7), 5}, {Cell(3, 1), 1}, {Cell(3, 2), 5}, {Cell(3, 3), 1}, {Cell(3, 3), 5}, {Cell(3, 3), 7}, {Cell(3, 7), 3}, {Cell(3, 7), 5}, {Cell(3, 8), 3}, {Cell(3, 9), 3}, {Cell(3, 9), 8}, {Cell(4, 7), 5}, {Cell(5, 5), 6}, {Cell(5, 9), 3}, {Cell(5, 9), 5}, {Cell(5, 9), 6}, {Cell(5, 9), 9}, {Cell(6, 2), 6}, {Cell(6, 5), 6}, {Cell(6, 9), 3}, {Cell(6, 9), 5}, {Cell(6, 9), 6}, {Cell(6, 9), 9}, {Cell(7, 2), 4}, {Cell(7, 2), 9}, {Cell(7, 3), 3}, {Cell(7, 3), 6}, {Cell(7, 7), 9}, {Cell(7, 8), 3}, {Cell(7, 9), 4}, {Cell(8, 1), 3}, {Cell(8, 2), 4}, {Cell(8, 2), 9}, {Cell(8, 3), 3}, {Cell(8, 3), 6}, {Cell(8, 7), 3}, {Cell(9, 1), 9}, {Cell(9, 3), 4}, {Cell(9, 3), 9}, {Cell(9, 7), 3}},
+                 "Alternating inference chain: if row 1, column 9 is not 9, then row 1, column 9 is 3, so row 1, "
+                 "column 7 is not 3, so row 7, column 7 is 3, so row 7, column 7 is not 4, so row 7, column 3 is 4, "
+                 "so row 9, column 2 is not 4, so row 9, column 2 is 9; so either row 1, column 9 is 9 or row 9, "
+                 "column 2 is 9, and row 1, column 2 cannot be 9",
+                 {{Cell(1, 2), 9}},
+                 {Cell(1, 9), Cell(1, 7), Cell(7, 7), Cell(7, 3), Cell(9, 2)}},
     AdvancedCase{"AlsXz", Technique::AlsXz,
                  "9..7..3...5..2..17..7.....93..6..7...6..57.3.572..8..61..4..6..74..6..8...6..3..4",
                  {},
@@ -296,41 +296,23 @@ const std::vector<AdvancedCase>& Positions() {
                  "9, column 5, seeing every 9 in them, cannot be 9",
                  {{Cell(9, 5), 9}},
                  {Cell(9, 1), Cell(9, 2), Cell(7, 6), Cell(8, 4), Cell(8, 6), Cell(9, 4)}},
+    // top1465 line 89, on the way: nothing before a forcing chain finds
+    // anything. Row 2, column 7 holds 6 or 7.
     AdvancedCase{"ForcingContradictionInPair", Technique::ForcingChain,
-                 "9..7..3...5..2..17..7.....93..6..7...6..57.3..72..8..61..4..6..74..6..8...6..3..4",
-                 {},
-                 "Forcing chain: if row 6, column 1 were 4, the singles that follow would leave no place for 5 in "
-                 "column 4, so row 6, column 1 cannot be 4",
-                 {{Cell(6, 1), 4}},
-                 {Cell(6, 1)}},
+                 "...3..5...5..1..3...7..4..12.9...4...6..9......1..6..28..7..2..79..8..5...5..9..7",
+                 {{Cell(1, 3), 2}, {Cell(1, 6), 2}, {Cell(1, 8), 8}, {Cell(2, 4), 8}, {Cell(2, 7), 8}, {Cell(2, 7), 9}, {Cell(2, 9), 9}, {Cell(3, 4), 2}, {Cell(3, 7), 8}, {Cell(6, 7), 7}, {Cell(9, 4), 2}},
+                 "Forcing chain: if row 2, column 7 were 6, the singles that follow would leave row 6, column 1 "
+                 "with no candidate, so row 2, column 7 cannot be 6",
+                 {{Cell(2, 7), 6}},
+                 {Cell(2, 7)}},
+    // top1465 line 2, on the way.
     AdvancedCase{"ForcingContradiction", Technique::ForcingChain,
-                 ".......4...2..4..1.7..5..9...3..7....4..6....69.1..8..32....1..85.9...6.....8...3",
-                 {},
-                 "Forcing chain: if row 1, column 3 were 9, the singles that follow would leave row 4, column 2 "
-                 "with no candidate, so row 1, column 3 cannot be 9",
-                 {{Cell(1, 3), 9}},
-                 {Cell(1, 3)}},
-    AdvancedCase{"ForcingCellPlaces", Technique::ForcingChain,
-                 "6..3.25...5.....12.2.5.....7426.5...1.8....543.5....2728.15........4.2........7..",
-                 {{Cell(1, 2), 9}, {Cell(1, 5), 1}, {Cell(1, 8), 8}, {Cell(2, 7), 6}, {Cell(3, 3), 1}, {Cell(3, 5), 6}, {Cell(3, 6), 6}, {Cell(3, 6), 7}, {Cell(3, 7), 6}, {Cell(3, 8), 8}, {Cell(4, 5), 9}, {Cell(4, 8), 8}, {Cell(4, 9), 1}, {Cell(5, 7), 9}, {Cell(6, 7), 9}, {Cell(7, 3), 3}, {Cell(7, 3), 4}, {Cell(7, 7), 6}, {Cell(8, 2), 6}, {Cell(8, 2), 9}, {Cell(8, 3), 3}, {Cell(8, 9), 3}, {Cell(8, 9), 6}, {Cell(8, 9), 8}, {Cell(8, 9), 9}, {Cell(9, 2), 6}, {Cell(9, 2), 9}, {Cell(9, 3), 3}, {Cell(9, 8), 4}, {Cell(9, 9), 3}, {Cell(9, 9), 6}, {Cell(9, 9), 8}, {Cell(9, 9), 9}},
-                 "Forcing chain from row 1, column 2 (1 or 7): whichever it holds, the singles that follow put 6 "
-                 "in row 3, column 9, so that cell cannot be 3, 8 or 9",
-                 {{Cell(3, 9), 3}, {Cell(3, 9), 8}, {Cell(3, 9), 9}},
-                 {Cell(1, 2), Cell(3, 9)}},
-    AdvancedCase{"ForcingUnitPlaces", Technique::ForcingChain,
-                 "6.2.5.........3.42.....2...43..28....1....2........7..5..27...........81...68..27",
-                 {{Cell(1, 2), 7}, {Cell(1, 6), 1}, {Cell(1, 8), 3}, {Cell(1, 9), 8}, {Cell(2, 7), 5}, {Cell(3, 2), 5}, {Cell(3, 3), 5}, {Cell(3, 3), 7}, {Cell(3, 7), 3}, {Cell(3, 7), 5}, {Cell(3, 8), 3}, {Cell(3, 9), 3}, {Cell(3, 9), 8}, {Cell(4, 7), 5}, {Cell(5, 5), 6}, {Cell(5, 9), 3}, {Cell(5, 9), 5}, {Cell(5, 9), 6}, {Cell(5, 9), 9}, {Cell(6, 5), 6}, {Cell(6, 6), 1}, {Cell(6, 9), 3}, {Cell(6, 9), 5}, {Cell(6, 9), 6}, {Cell(6, 9), 9}, {Cell(7, 8), 3}, {Cell(7, 9), 4}, {Cell(8, 1), 3}, {Cell(8, 3), 3}, {Cell(8, 7), 3}},
-                 "Forcing chain from the places of 7 in column 2 (rows 2, 3 and 8): wherever 7 goes, the singles "
-                 "that follow put 3 in row 1, column 7, so that cell cannot be 1, 8 or 9",
-                 {{Cell(1, 7), 1}, {Cell(1, 7), 8}, {Cell(1, 7), 9}},
-                 {Cell(2, 2), Cell(3, 2), Cell(8, 2), Cell(1, 7)}},
-    AdvancedCase{"ForcingUnitRemoves", Technique::ForcingChain,
                  "7.8...3.....2.1...5.........4.....263...8.......1...93.9.6....4....7.5...........",
-                 {{Cell(1, 9), 9}, {Cell(2, 1), 6}, {Cell(2, 5), 9}, {Cell(2, 7), 8}, {Cell(2, 8), 6}, {Cell(2, 9), 9}, {Cell(3, 4), 3}, {Cell(3, 4), 4}, {Cell(3, 4), 9}, {Cell(3, 5), 9}, {Cell(3, 6), 3}, {Cell(3, 6), 4}, {Cell(3, 6), 6}, {Cell(3, 6), 9}, {Cell(3, 7), 1}, {Cell(3, 7), 7}, {Cell(3, 7), 8}, {Cell(3, 8), 7}, {Cell(3, 8), 8}, {Cell(3, 9), 7}, {Cell(3, 9), 8}, {Cell(4, 5), 3}, {Cell(5, 2), 5}, {Cell(5, 3), 5}, {Cell(5, 3), 7}, {Cell(5, 4), 5}, {Cell(5, 6), 5}, {Cell(5, 6), 7}, {Cell(6, 2), 2}, {Cell(6, 2), 6}, {Cell(6, 6), 5}, {Cell(7, 3), 2}, {Cell(7, 5), 3}, {Cell(7, 7), 8}, {Cell(9, 2), 1}, {Cell(9, 2), 2}, {Cell(9, 2), 6}, {Cell(9, 5), 3}, {Cell(9, 5), 5}, {Cell(9, 7), 8}},
-                 "Forcing chain from the places of 5 in row 2 (columns 5, 8 and 9): wherever 5 goes, the singles "
-                 "that follow take 9 from row 2, column 7, so that cell cannot be 9",
-                 {{Cell(2, 7), 9}},
-                 {Cell(2, 5), Cell(2, 8), Cell(2, 9), Cell(2, 7)}}
+                 {{Cell(2, 7), 8}, {Cell(2, 7), 9}, {Cell(2, 9), 9}, {Cell(3, 3), 3}, {Cell(3, 4), 3}, {Cell(3, 4), 4}, {Cell(3, 4), 9}, {Cell(3, 5), 6}, {Cell(3, 6), 3}, {Cell(3, 6), 4}, {Cell(3, 6), 6}, {Cell(3, 6), 9}, {Cell(3, 7), 7}, {Cell(3, 7), 8}, {Cell(3, 8), 7}, {Cell(3, 8), 8}, {Cell(3, 9), 7}, {Cell(3, 9), 8}, {Cell(4, 5), 3}, {Cell(5, 2), 5}, {Cell(5, 3), 5}, {Cell(5, 4), 5}, {Cell(5, 6), 5}, {Cell(5, 6), 7}, {Cell(7, 5), 3}, {Cell(7, 7), 8}, {Cell(9, 2), 2}, {Cell(9, 5), 3}, {Cell(9, 7), 8}},
+                 "Forcing chain: if row 2, column 5 were 9, the singles that follow would leave no place for 6 in "
+                 "column 7, so row 2, column 5 cannot be 9",
+                 {{Cell(2, 5), 9}},
+                 {Cell(2, 5)}}
 };
   return positions;
 }
@@ -346,6 +328,74 @@ std::vector<AdvancedCase> ValuesOnlyPositions() {
 INSTANTIATE_TEST_SUITE_P(Positions, AdvancedTechnique, testing::ValuesIn(Positions()),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Positions, HintFromValues, testing::ValuesIn(ValuesOnlyPositions()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each form a forcing chain takes, asked of the forcing chains alone: in
+// these positions (met before the techniques between the ALS-XZ and the
+// forcing chain were added) something else now comes first.
+const std::vector<AdvancedCase>& ForcingForms() {
+  static const std::vector<AdvancedCase> forms{
+    AdvancedCase{"ContradictionInPair", Technique::ForcingChain,
+                 "9..7..3...5..2..17..7.....93..6..7...6..57.3..72..8..61..4..6..74..6..8...6..3..4",
+                 {},
+                 "Forcing chain: if row 6, column 1 were 4, the singles that follow would leave no place for 5 in "
+                 "column 4, so row 6, column 1 cannot be 4",
+                 {{Cell(6, 1), 4}},
+                 {Cell(6, 1)}},
+    AdvancedCase{"Contradiction", Technique::ForcingChain,
+                 ".......4...2..4..1.7..5..9...3..7....4..6....69.1..8..32....1..85.9...6.....8...3",
+                 {},
+                 "Forcing chain: if row 1, column 3 were 9, the singles that follow would leave row 4, column 2 "
+                 "with no candidate, so row 1, column 3 cannot be 9",
+                 {{Cell(1, 3), 9}},
+                 {Cell(1, 3)}},
+    AdvancedCase{"CellPlaces", Technique::ForcingChain,
+                 "6..3.25...5.....12.2.5.....7426.5...1.8....543.5....2728.15........4.2........7..",
+                 {{Cell(1, 2), 9}, {Cell(1, 5), 1}, {Cell(1, 8), 8}, {Cell(2, 7), 6}, {Cell(3, 3), 1}, {Cell(3, 5), 6}, {Cell(3, 6), 6}, {Cell(3, 6), 7}, {Cell(3, 7), 6}, {Cell(3, 8), 8}, {Cell(4, 5), 9}, {Cell(4, 8), 8}, {Cell(4, 9), 1}, {Cell(5, 7), 9}, {Cell(6, 7), 9}, {Cell(7, 3), 3}, {Cell(7, 3), 4}, {Cell(7, 7), 6}, {Cell(8, 2), 6}, {Cell(8, 2), 9}, {Cell(8, 3), 3}, {Cell(8, 9), 3}, {Cell(8, 9), 6}, {Cell(8, 9), 8}, {Cell(8, 9), 9}, {Cell(9, 2), 6}, {Cell(9, 2), 9}, {Cell(9, 3), 3}, {Cell(9, 8), 4}, {Cell(9, 9), 3}, {Cell(9, 9), 6}, {Cell(9, 9), 8}, {Cell(9, 9), 9}},
+                 "Forcing chain from row 1, column 2 (1 or 7): whichever it holds, the singles that follow put 6 "
+                 "in row 3, column 9, so that cell cannot be 3, 8 or 9",
+                 {{Cell(3, 9), 3}, {Cell(3, 9), 8}, {Cell(3, 9), 9}},
+                 {Cell(1, 2), Cell(3, 9)}},
+    AdvancedCase{"UnitPlaces", Technique::ForcingChain,
+                 "6.2.5.........3.42.....2...43..28....1....2........7..5..27...........81...68..27",
+                 {{Cell(1, 2), 7}, {Cell(1, 6), 1}, {Cell(1, 8), 3}, {Cell(1, 9), 8}, {Cell(2, 7), 5}, {Cell(3, 2), 5}, {Cell(3, 3), 5}, {Cell(3, 3), 7}, {Cell(3, 7), 3}, {Cell(3, 7), 5}, {Cell(3, 8), 3}, {Cell(3, 9), 3}, {Cell(3, 9), 8}, {Cell(4, 7), 5}, {Cell(5, 5), 6}, {Cell(5, 9), 3}, {Cell(5, 9), 5}, {Cell(5, 9), 6}, {Cell(5, 9), 9}, {Cell(6, 5), 6}, {Cell(6, 6), 1}, {Cell(6, 9), 3}, {Cell(6, 9), 5}, {Cell(6, 9), 6}, {Cell(6, 9), 9}, {Cell(7, 8), 3}, {Cell(7, 9), 4}, {Cell(8, 1), 3}, {Cell(8, 3), 3}, {Cell(8, 7), 3}},
+                 "Forcing chain from the places of 7 in column 2 (rows 2, 3 and 8): wherever 7 goes, the singles "
+                 "that follow put 3 in row 1, column 7, so that cell cannot be 1, 8 or 9",
+                 {{Cell(1, 7), 1}, {Cell(1, 7), 8}, {Cell(1, 7), 9}},
+                 {Cell(2, 2), Cell(3, 2), Cell(8, 2), Cell(1, 7)}},
+    AdvancedCase{"UnitRemoves", Technique::ForcingChain,
+                 "7.8...3.....2.1...5.........4.....263...8.......1...93.9.6....4....7.5...........",
+                 {{Cell(1, 9), 9}, {Cell(2, 1), 6}, {Cell(2, 5), 9}, {Cell(2, 7), 8}, {Cell(2, 8), 6}, {Cell(2, 9), 9}, {Cell(3, 4), 3}, {Cell(3, 4), 4}, {Cell(3, 4), 9}, {Cell(3, 5), 9}, {Cell(3, 6), 3}, {Cell(3, 6), 4}, {Cell(3, 6), 6}, {Cell(3, 6), 9}, {Cell(3, 7), 1}, {Cell(3, 7), 7}, {Cell(3, 7), 8}, {Cell(3, 8), 7}, {Cell(3, 8), 8}, {Cell(3, 9), 7}, {Cell(3, 9), 8}, {Cell(4, 5), 3}, {Cell(5, 2), 5}, {Cell(5, 3), 5}, {Cell(5, 3), 7}, {Cell(5, 4), 5}, {Cell(5, 6), 5}, {Cell(5, 6), 7}, {Cell(6, 2), 2}, {Cell(6, 2), 6}, {Cell(6, 6), 5}, {Cell(7, 3), 2}, {Cell(7, 5), 3}, {Cell(7, 7), 8}, {Cell(9, 2), 1}, {Cell(9, 2), 2}, {Cell(9, 2), 6}, {Cell(9, 5), 3}, {Cell(9, 5), 5}, {Cell(9, 7), 8}},
+                 "Forcing chain from the places of 5 in row 2 (columns 5, 8 and 9): wherever 5 goes, the singles "
+                 "that follow take 9 from row 2, column 7, so that cell cannot be 9",
+                 {{Cell(2, 7), 9}},
+                 {Cell(2, 5), Cell(2, 8), Cell(2, 9), Cell(2, 7)}}
+  };
+  return forms;
+}
+
+class ForcingChainForm : public testing::TestWithParam<AdvancedCase> {};
+
+TEST_P(ForcingChainForm, FindsAndSaysIt) {
+  const AdvancedCase& c = GetParam();
+  const std::optional<EliminationStep> step = FindForcingChain(CandidatesOfCase(c));
+  ASSERT_TRUE(step.has_value());
+  EXPECT_EQ(step->technique, Technique::ForcingChain);
+  EXPECT_EQ(StepText(*step), c.text);
+  EXPECT_EQ(step->cleared, c.eliminations);
+  EXPECT_EQ(step->pattern, c.pattern);
+}
+
+TEST_P(ForcingChainForm, EveryEliminationHoldsInTheSolution) {
+  const AdvancedCase& c = GetParam();
+  const DigitGrid grid = GridFromText(c.grid);
+  ASSERT_EQ(CountSolutions(grid), SolutionCount::One);
+  for (const Elimination& gone : c.eliminations) {
+    EXPECT_EQ(CountSolutions(testing_grids::WithDigit(grid, gone.cell, gone.digit)), SolutionCount::None) << gone.cell;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ForcingChainForm, testing::ValuesIn(ForcingForms()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Unique rectangles rest on the grid having one solution: without that word
