@@ -100,7 +100,7 @@ void HintHelpTest::hintPointsOutAWrongEntry() {
 // another, and the cell the hint leads to among the first.
 void HintHelpTest::xWingRingsItsPatternApartFromTheLosingCells() {
   typeAndValidate(kXWing);
-  QTRY_VERIFY(ui->statusText->text().endsWith("Expert: needs an alternating inference chain"));
+  QTRY_VERIFY(ui->statusText->text().endsWith("Expert: needs an XY-chain"));
   askForAHint(ui->V[2]);
   const QString text = ui->statusText->text();
   QVERIFY2(text.startsWith("X-Wing on 1 in rows 4 and 7, columns 3 and 5: 1 can go nowhere else in those rows, so "
