@@ -30,8 +30,8 @@ namespace quilvane {
 // C are marked ColourA among the candidates, B ColourB.
 std::optional<EliminationStep> FindAlsXyWing(const CandidateGrid& grid);
 
-// The shortest chain through at least one set (a chain through none is an
-// alternating inference chain, looked for before). The pattern lists the
+// The shortest chain of up to ten links; one through no set is an
+// alternating inference chain, which comes before. The pattern lists the
 // chain's cells in the order it is read; the sets' candidates are marked
 // ColourA and ColourB by turns, and the links are those the chain reads.
 std::optional<EliminationStep> FindAlsChain(const CandidateGrid& grid);

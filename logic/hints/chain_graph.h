@@ -108,12 +108,19 @@ class ChainWalk {
 // chain searches.
 template <typename Reached>
 void ChainWalk::Run(int start, int maxDepth, Reached reached) {
+  // Only the states the last run reached are reset: short walks from many
+  // starts then cost what they reach, not the whole graph.
   const std::size_t states = graph_.nodes.size() * 2;
-  parent_.assign(states, -2);
-  via_.assign(states, -1);
-  depth_.assign(states, 0);
+  if (parent_.size() != states) {
+    parent_.assign(states, -2);
+    via_.assign(states, -1);
+    depth_.assign(states, 0);
+  } else {
+    for (const int state : queue_) parent_[state] = -2;
+  }
   queue_.assign(1, start);
   parent_[start] = -1;
+  depth_[start] = 0;
   stopped_ = -1;
   for (std::size_t next = 0; next < queue_.size(); ++next) {
     const int state = queue_[next];
