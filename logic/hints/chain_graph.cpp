@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 #include "hints/hint_wording.h"
 #include "hints/step_building.h"
