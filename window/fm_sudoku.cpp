@@ -113,6 +113,8 @@ QMenu* FmSudoku::CreateHelpMenu() {
   auto* menu = new QMenu("&Help", this);
   menu->addAction("&How to Play", this, [this] { ShowHelp("How to Play", help::HowToPlay()); });
   menu->addAction("&Keyboard", this, [this] { ShowHelp("Keyboard", help::Keyboard()); });
+  menu->addAction("&Levels and Techniques", this,
+                  [this] { ShowHelp("Levels and Techniques", help::LevelsAndTechniques()); });
   menu->addAction("&Statistics", this, &FmSudoku::ShowStatisticsDialog);
   menu->addSeparator();
   menu->addAction("&About Quilvane", this, [this] { ShowHelp("About Quilvane", help::About()); });

@@ -103,7 +103,7 @@ void HintHelpTest::hintPointsOutAWrongEntry() {
 // cells that lose 1 in another.
 void HintHelpTest::xWingRingsItsPatternApartFromTheLosingCells() {
   typeAndValidate(kXWing);
-  QTRY_VERIFY(ui->statusText->text().endsWith("Expert: needs an alternating inference chain"));
+  QTRY_VERIFY(ui->statusText->text().endsWith("Expert: needs an XY-chain"));
   askForAHint(ui->V[2]);
   QCOMPARE(ui->statusText->text(), QString("No single is left: the next step needs an X-Wing; fill in the marks "
                                            "(Edit > Fill In All Marks) to see it"));
@@ -194,6 +194,8 @@ void HintHelpTest::helpMenuShowsItsTexts_data() {
   QTest::newRow("how to play") << "How to Play" << "VALIDATE THE GRID</b> locks every cell";
   QTest::newRow("keyboard") << "Keyboard" << "<b>Ctrl+H</b>: a hint";
   QTest::newRow("about") << "About Quilvane" << "GPL-3.0-or-later";
+  QTest::newRow("levels") << "Levels and Techniques" << "<b>Hard</b>: what the levels below need, and ";
+  QTest::newRow("levels name techniques") << "Levels and Techniques" << "X-Wing";
 }
 
 void HintHelpTest::helpMenuShowsItsTexts() {
