@@ -12,6 +12,7 @@
 #include <random>
 
 #include "solving/solution_count.h"
+#include "text/translation.h"
 
 namespace quilvane {
 namespace {
@@ -73,10 +74,10 @@ std::optional<DigitGrid> TryOnce(Level level) {
 
 std::string_view LevelName(Level level) {
   switch (level) {
-    case Level::Easy: return "Easy";
-    case Level::Medium: return "Medium";
-    case Level::Hard: return "Hard";
-    case Level::Expert: return "Expert";
+    case Level::Easy: return QUILVANE_TR_NOOP("Levels", "Easy");
+    case Level::Medium: return QUILVANE_TR_NOOP("Levels", "Medium");
+    case Level::Hard: return QUILVANE_TR_NOOP("Levels", "Hard");
+    case Level::Expert: return QUILVANE_TR_NOOP("Levels", "Expert");
   }
   return "?";
 }

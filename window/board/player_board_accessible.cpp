@@ -5,6 +5,7 @@
 
 #include "board/player_board_accessible.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QWidget>
 
@@ -24,10 +25,10 @@ QAccessibleInterface* BoardFactory(const QString& className, QObject* object) {
 QString MarksDescription(const Cell& cell) {
   if (HoldsEntry(cell) || cell.text.empty()) return {};
   const std::optional<DigitMask> marks = ReadMarks(cell.text);
-  if (!marks) return QStringLiteral("note %1").arg(QString::fromStdString(cell.text));
+  if (!marks) return QCoreApplication::translate("PlayerBoard", "note %1").arg(QString::fromStdString(cell.text));
   QStringList digits;
   for (const char c : MarksText(*marks)) digits << QString(QChar(c));
-  return QStringLiteral("marks %1").arg(digits.join(' '));
+  return QCoreApplication::translate("PlayerBoard", "marks %1").arg(digits.join(' '));
 }
 
 }  // namespace
@@ -49,12 +50,12 @@ QString PlayerCellAccessible::text(QAccessible::Text kind) const {
   const Cell& cell = board_->grid()[index_];
   switch (kind) {
     case QAccessible::Name:
-      return QStringLiteral("Row %1, column %2").arg(RowOf(index_) + 1).arg(ColumnOf(index_) + 1);
+      return QCoreApplication::translate("PlayerBoard", "Row %1, column %2").arg(RowOf(index_) + 1).arg(ColumnOf(index_) + 1);
     // A paused board hides the puzzle from every reader alike.
     case QAccessible::Value:
       return HoldsEntry(cell) && !board_->paused() ? QString::fromStdString(cell.text) : QString();
     case QAccessible::Description:
-      return board_->paused() ? QStringLiteral("paused") : MarksDescription(cell);
+      return board_->paused() ? QCoreApplication::translate("PlayerBoard", "paused") : MarksDescription(cell);
     default:
       return {};
   }

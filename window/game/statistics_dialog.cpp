@@ -5,6 +5,7 @@
 
 #include "game/statistics_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -36,14 +37,14 @@ QStringList RowOf(const Statistics& statistics, Level level) {
 }
 
 QTableWidget* MakeTable(const Statistics& statistics, QWidget* parent) {
-  const QStringList columns{"Played", "Solved", "Best Time", "Average Time", "Solved Share", "Streak", "Best Streak"};
+  const QStringList columns{QCoreApplication::translate("StatisticsDialog", "Played"), QCoreApplication::translate("StatisticsDialog", "Solved"), QCoreApplication::translate("StatisticsDialog", "Best Time"), QCoreApplication::translate("StatisticsDialog", "Average Time"), QCoreApplication::translate("StatisticsDialog", "Solved Share"), QCoreApplication::translate("StatisticsDialog", "Streak"), QCoreApplication::translate("StatisticsDialog", "Best Streak")};
   auto* table = new QTableWidget(static_cast<int>(kLevels.size()), static_cast<int>(columns.size()), parent);
   table->setObjectName("statisticsTable");
   table->setHorizontalHeaderLabels(columns);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   for (Level level : kLevels) {
     const int row = static_cast<int>(level);
-    table->setVerticalHeaderItem(row, new QTableWidgetItem(ToQString(LevelName(level))));
+    table->setVerticalHeaderItem(row, new QTableWidgetItem(LevelCaption(level)));
     const QStringList cells = RowOf(statistics, level);
     for (int column = 0; column < cells.size(); ++column) {
       auto* item = new QTableWidgetItem(cells[column]);
@@ -60,7 +61,7 @@ QTableWidget* MakeTable(const Statistics& statistics, QWidget* parent) {
 void ShowStatistics(const Statistics& statistics, QWidget* parent) {
   QDialog dialog(parent);
   dialog.setObjectName("StatisticsDialog");
-  dialog.setWindowTitle("Statistics");
+  dialog.setWindowTitle(QCoreApplication::translate("StatisticsDialog", "Statistics"));
   auto* layout = new QVBoxLayout(&dialog);
   QTableWidget* table = MakeTable(statistics, &dialog);
   layout->addWidget(table);

@@ -5,10 +5,12 @@
 
 #include "help/help_texts.h"
 
+#include <QCoreApplication>
+
 namespace quilvane::help {
 
 QString HowToPlay() {
-  return QStringLiteral(
+  return QCoreApplication::translate("Help",
       "<p><b>Enter a puzzle.</b> Click a cell and type its number, or take one from the Puzzle menu: "
       "a new puzzle at one of four levels, a file, or the clipboard.</p>"
       "<p><b>VALIDATE THE GRID</b> locks every cell that holds a number (the givens) and reports "
@@ -25,7 +27,7 @@ QString HowToPlay() {
 }
 
 QString Keyboard() {
-  return QStringLiteral(
+  return QCoreApplication::translate("Help",
       "<p><b>Tab</b> moves through the cells row by row, then COMPUTER SOLUTION (when available), RESET, "
       "QUIT, VALIDATE THE GRID and TEST YOUR SOLUTION. <b>Space</b> or <b>Enter</b> presses the focused "
       "button.</p>"
@@ -47,7 +49,7 @@ QString Keyboard() {
 }
 
 QString About() {
-  return QStringLiteral(
+  return QCoreApplication::translate("Help",
              "<p><b>Quilvane %1</b></p>"
              "<p>Enter, check and solve 9 &times; 9 Sudoku puzzles.</p>"
              "<p>Free software under the GNU General Public License, version 3 or (at your option) any later "

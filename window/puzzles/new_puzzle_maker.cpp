@@ -5,6 +5,7 @@
 
 #include "puzzles/new_puzzle_maker.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QtConcurrent/QtConcurrentRun>
@@ -22,7 +23,7 @@ constexpr int kSlowMs = 100;
 }  // namespace
 
 NewPuzzleMaker::NewPuzzleMaker(QStatusBar* bar, StatusLine& status, QObject* parent, Generator generate)
-    : QObject(parent), generate_(std::move(generate)), status_(status), cancelButton_(new QPushButton("Cancel", bar)) {
+    : QObject(parent), generate_(std::move(generate)), status_(status), cancelButton_(new QPushButton(QCoreApplication::translate("Puzzles", "Cancel"), bar)) {
   cancelButton_->setObjectName("cancelNewPuzzle");
   cancelButton_->hide();
   bar->addPermanentWidget(cancelButton_);
@@ -51,11 +52,11 @@ void NewPuzzleMaker::Cancel() {
   ++serial_;  // whatever it yields now is dropped
   slow_.stop();
   cancelButton_->hide();
-  status_.Say("No new puzzle: cancelled");
+  status_.Say(QCoreApplication::translate("Puzzles", "No new puzzle: cancelled"));
 }
 
 void NewPuzzleMaker::ShowSlowness() {
-  status_.Say(QStringLiteral("Making a new %1 puzzle\u2026").arg(ToQString(LevelName(level_))));
+  status_.Say(QCoreApplication::translate("Puzzles", "Making a new %1 puzzle\u2026").arg(LevelCaption(level_)));
   cancelButton_->show();
 }
 
