@@ -5,1106 +5,1109 @@
     <name>ClassicBoard</name>
     <message>
         <source>Row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalte %2</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>LEEREN</translation>
     </message>
     <message>
         <source>VALIDATE THE GRID</source>
-        <translation type="unfinished"></translation>
+        <translation>GITTER PRÜFEN</translation>
     </message>
     <message>
         <source>TEST YOUR SOLUTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LÖSUNG TESTEN</translation>
     </message>
     <message>
         <source>COMPUTER SOLUTION</source>
-        <translation type="unfinished"></translation>
+        <translation>COMPUTERLÖSUNG</translation>
     </message>
     <message>
         <source>QUIT</source>
-        <translation type="unfinished"></translation>
+        <translation>BEENDEN</translation>
     </message>
 </context>
 <context>
     <name>EditMenu</name>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>Copy as &amp;Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;Bild kopieren</translation>
     </message>
     <message>
         <source>&amp;Fill In All Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle Notizen eintragen</translation>
     </message>
     <message>
         <source>&amp;Apply Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp an&amp;wenden</translation>
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Überprüfen</translation>
     </message>
     <message>
         <source>&amp;Pause (P)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause (P)</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen: %1</translation>
     </message>
     <message>
         <source>This puzzle has no one solution to check the numbers against.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Rätsel hat keine eindeutige Lösung, mit der sich die Zahlen vergleichen ließen.</translation>
     </message>
     <message>
         <source>None of your numbers is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ihrer Zahlen ist falsch.</translation>
     </message>
     <message>
         <source>1 of your numbers is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Ihrer Zahlen ist falsch.</translation>
     </message>
     <message>
         <source>%1 of your numbers are wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ihrer Zahlen sind falsch.</translation>
     </message>
     <message>
         <source> Checking counts as help: no best time for this game.</source>
-        <translation type="unfinished"></translation>
+        <translation> Überprüfen zählt als Hilfe: keine Bestzeit für dieses Spiel.</translation>
     </message>
     <message>
         <source>Applied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Angewendet: %1</translation>
     </message>
 </context>
 <context>
     <name>FinishCard</name>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit %1</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe %1</translation>
     </message>
     <message>
         <source>A new best time for %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Bestzeit für %1!</translation>
     </message>
     <message>
         <source>Best for %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestzeit %1: %2</translation>
     </message>
     <message>
         <source>Solved with help: no best time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Hilfe gelöst: keine Bestzeit</translation>
     </message>
     <message>
         <source>Solved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöst!</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>New %1 Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Rätsel (%1)</translation>
     </message>
 </context>
 <context>
     <name>FmSudoku</name>
     <message>
         <source>SUDOKU</source>
-        <translation type="unfinished"></translation>
+        <translation>SUDOKU</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suche</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipp</translation>
     </message>
     <message>
         <source>Show &amp;Mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fehler zeigen</translation>
     </message>
     <message>
         <source>Mistakes are shown in red. Showing them counts as help: no best time for this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler werden rot angezeigt. Das zählt als Hilfe: keine Bestzeit für dieses Spiel.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spielanleitung</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielanleitung</translation>
     </message>
     <message>
         <source>&amp;Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tastatur</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tatistik</translation>
     </message>
     <message>
         <source>&amp;About Quilvane</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über Quilvane</translation>
     </message>
     <message>
         <source>About Quilvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Quilvane</translation>
     </message>
     <message>
         <source>Your last game is kept: Puzzle &gt; Resume Last Game (Ctrl+R) brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr letztes Spiel ist gespeichert: Rätsel &gt; Letztes Spiel fortsetzen (Strg+R) holt es zurück.</translation>
     </message>
     <message>
         <source>Search stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche angehalten</translation>
     </message>
     <message>
         <source>Solved in %1, with help: no best time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöst in %1, mit Hilfe: keine Bestzeit.</translation>
     </message>
     <message>
         <source>Solved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöst in %1.</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>The game is paused: press P to go on</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel ist angehalten: Drücken Sie P, um weiterzuspielen</translation>
     </message>
 </context>
 <context>
     <name>GameFiles</name>
     <message>
         <source>it could not be renamed either</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ließ sich auch nicht umbenennen</translation>
     </message>
     <message>
         <source>it was set aside as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sie wurde als %1 beiseitegelegt</translation>
     </message>
     <message>
         <source>%1 could not be read (%2); %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden (%2); %3.</translation>
     </message>
     <message>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>The last game</source>
-        <translation type="unfinished"></translation>
+        <translation>Das letzte Spiel</translation>
     </message>
     <message>
         <source>it holds no saved game</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält kein gespeichertes Spiel</translation>
     </message>
     <message>
         <source>%1 could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht entfernt werden.</translation>
     </message>
     <message>
         <source>The statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Statistik</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Enter a puzzle.&lt;/b&gt; Click a cell and type its number, or take one from the Puzzle menu: a new puzzle at one of four levels, a file, or the clipboard.&lt;/p&gt;&lt;p&gt;&lt;b&gt;VALIDATE THE GRID&lt;/b&gt; locks every cell that holds a number (the givens) and reports &quot;Input Error!&quot; if a number repeats in a row, column or box. The status line then says how many solutions the puzzle has and, with one, the hardest step the hints need for it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Temporary numbers.&lt;/b&gt; Double-click a cell to show its number small, as a pencil mark: every check ignores it. Double clicks alternate between small and full size, whichever cells they hit.&lt;/p&gt;&lt;p&gt;&lt;b&gt;TEST YOUR SOLUTION&lt;/b&gt; judges the grid as it stands. &lt;b&gt;Search &amp;gt; Hint&lt;/b&gt; tells you what to do next and why, from singles to forcing chains, and rings the pattern in orange and the cells that lose a candidate in blue.&lt;/p&gt;&lt;p&gt;&lt;b&gt;COMPUTER SOLUTION&lt;/b&gt; fills the free cells by trying 1 to 9 in each and stepping back when a cell runs out. Search &amp;gt; Speed sets how fast you watch it. &lt;b&gt;RESET&lt;/b&gt; empties the grid; &lt;b&gt;QUIT&lt;/b&gt; ends the program.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Ein Rätsel eingeben.&lt;/b&gt; Klicken Sie auf ein Feld und tippen Sie seine Zahl, oder nehmen Sie eines aus dem Menü Rätsel: ein neues Rätsel in einer von vier Stufen, eine Datei oder die Zwischenablage.&lt;/p&gt;&lt;p&gt;&lt;b&gt;GITTER PRÜFEN&lt;/b&gt; sperrt jedes Feld, das eine Zahl enthält (die Vorgaben), und meldet „Eingabefehler!“, wenn sich eine Zahl in einer Zeile, Spalte oder einem Block wiederholt. Die Statuszeile sagt dann, wie viele Lösungen das Rätsel hat, und bei genau einer, welchen schwersten Schritt die Tipps dafür brauchen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Vorläufige Zahlen.&lt;/b&gt; Ein Doppelklick zeigt die Zahl eines Feldes klein, als Bleistiftnotiz: Jede Prüfung übergeht sie. Doppelklicks wechseln zwischen klein und groß, welches Feld sie auch treffen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;LÖSUNG TESTEN&lt;/b&gt; beurteilt das Gitter, wie es steht. &lt;b&gt;Suche &amp;gt; Tipp&lt;/b&gt; sagt Ihnen, was als Nächstes zu tun ist und warum, von Singles bis zu Forcing Chains, und umrandet das Muster orange und die Felder, die einen Kandidaten verlieren, blau.&lt;/p&gt;&lt;p&gt;&lt;b&gt;COMPUTERLÖSUNG&lt;/b&gt; füllt die freien Felder, indem sie in jedem 1 bis 9 versucht und zurückgeht, wenn ein Feld keine Zahl mehr hat. Suche &amp;gt; Geschwindigkeit legt fest, wie schnell Sie zusehen. &lt;b&gt;LEEREN&lt;/b&gt; leert das Gitter; &lt;b&gt;BEENDEN&lt;/b&gt; beendet das Programm.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; moves through the cells row by row, then COMPUTER SOLUTION (when available), RESET, QUIT, VALIDATE THE GRID and TEST YOUR SOLUTION. &lt;b&gt;Space&lt;/b&gt; or &lt;b&gt;Enter&lt;/b&gt; presses the focused button.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Up&lt;/b&gt; and &lt;b&gt;Down&lt;/b&gt; move to the free cell above or below. &lt;b&gt;Left&lt;/b&gt; and &lt;b&gt;Right&lt;/b&gt; move the caret, and past the ends of a cell&apos;s text to the previous or next free cell. Each move selects the cell&apos;s text, so a digit typed replaces it.&lt;/p&gt;&lt;p&gt;Only the digits 1 to 9 are expected in a cell: any other character brings up the warning &quot;Ceck Input !&quot;, and takes effect once you dismiss it.&lt;/p&gt;&lt;p&gt;On the &lt;b&gt;Player&apos;s Board&lt;/b&gt; (View menu) no key is warned about. Click a cell or use the &lt;b&gt;arrows&lt;/b&gt;, &lt;b&gt;Home&lt;/b&gt; and &lt;b&gt;End&lt;/b&gt; to select it; a digit replaces its number; &lt;b&gt;Backspace&lt;/b&gt;, &lt;b&gt;Delete&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; and &lt;b&gt;Space&lt;/b&gt; clear it. &lt;b&gt;Shift+digit&lt;/b&gt; toggles a mark, &lt;b&gt;N&lt;/b&gt; switches marking mode (digits then toggle marks), a right click opens a picker of marks, and &lt;b&gt;P&lt;/b&gt; pauses the clock, hiding the grid until you press it again.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+1&lt;/b&gt; to &lt;b&gt;Ctrl+4&lt;/b&gt;: a new puzzle, Easy to Expert. &lt;b&gt;Ctrl+O&lt;/b&gt; open, &lt;b&gt;Ctrl+Shift+O&lt;/b&gt; read one from a picture, &lt;b&gt;Ctrl+S&lt;/b&gt; save, &lt;b&gt;Ctrl+Shift+C&lt;/b&gt; copy the puzzle, &lt;b&gt;Ctrl+Shift+V&lt;/b&gt; paste one (text or a picture). &lt;b&gt;Ctrl+H&lt;/b&gt;: a hint.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt; undo, &lt;b&gt;Ctrl+Shift+Z&lt;/b&gt; or &lt;b&gt;Ctrl+Y&lt;/b&gt; redo, in a cell too. &lt;b&gt;Ctrl+R&lt;/b&gt;: resume the last game.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; geht Zeile für Zeile durch die Felder, dann zu COMPUTERLÖSUNG (wenn verfügbar), LEEREN, BEENDEN, GITTER PRÜFEN und LÖSUNG TESTEN. &lt;b&gt;Leertaste&lt;/b&gt; oder &lt;b&gt;Eingabe&lt;/b&gt; drückt die Schaltfläche mit dem Fokus.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Auf&lt;/b&gt; und &lt;b&gt;Ab&lt;/b&gt; gehen zum freien Feld darüber oder darunter. &lt;b&gt;Links&lt;/b&gt; und &lt;b&gt;Rechts&lt;/b&gt; bewegen die Schreibmarke und über das Ende des Feldtextes hinaus zum vorigen oder nächsten freien Feld. Jeder Schritt markiert den Text des Feldes, sodass eine getippte Ziffer ihn ersetzt.&lt;/p&gt;&lt;p&gt;In einem Feld werden nur die Ziffern 1 bis 9 erwartet: Jedes andere Zeichen ruft die Warnung „Eingabe prüfen !“ hervor und wirkt, sobald Sie sie schließen.&lt;/p&gt;&lt;p&gt;Auf dem &lt;b&gt;Spielbrett&lt;/b&gt; (Menü Ansicht) wird vor keiner Taste gewarnt. Klicken Sie auf ein Feld oder wählen Sie es mit den &lt;b&gt;Pfeiltasten&lt;/b&gt;, &lt;b&gt;Pos1&lt;/b&gt; und &lt;b&gt;Ende&lt;/b&gt;; eine Ziffer ersetzt seine Zahl; &lt;b&gt;Rücktaste&lt;/b&gt;, &lt;b&gt;Entf&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; und &lt;b&gt;Leertaste&lt;/b&gt; leeren es. &lt;b&gt;Umschalt+Ziffer&lt;/b&gt; schaltet eine Notiz um, &lt;b&gt;N&lt;/b&gt; schaltet den Notizmodus um (Ziffern schalten dann Notizen um), ein Rechtsklick öffnet eine Notizauswahl, und &lt;b&gt;P&lt;/b&gt; hält die Uhr an und verbirgt das Gitter, bis Sie erneut P drücken.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Strg+1&lt;/b&gt; bis &lt;b&gt;Strg+4&lt;/b&gt;: ein neues Rätsel, Leicht bis Experte. &lt;b&gt;Strg+O&lt;/b&gt; öffnen, &lt;b&gt;Strg+Umschalt+O&lt;/b&gt; eines aus einem Bild lesen, &lt;b&gt;Strg+S&lt;/b&gt; speichern, &lt;b&gt;Strg+Umschalt+C&lt;/b&gt; das Rätsel kopieren, &lt;b&gt;Strg+Umschalt+V&lt;/b&gt; eines einfügen (Text oder Bild). &lt;b&gt;Strg+H&lt;/b&gt;: ein Tipp.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Strg+Z&lt;/b&gt; rückgängig, &lt;b&gt;Strg+Umschalt+Z&lt;/b&gt; oder &lt;b&gt;Strg+Y&lt;/b&gt; wiederholen, auch in einem Feld. &lt;b&gt;Strg+R&lt;/b&gt;: das letzte Spiel fortsetzen.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enter, check and solve 9 &amp;times; 9 Sudoku puzzles.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;&lt;p&gt;New puzzles are made and rated with qqwing, by Stephen Ostermiller (GPL-2.0-or-later).&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Sudoku-Rätsel (9 &amp;times; 9) eingeben, prüfen und lösen.&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version (GPL-3.0-or-later). Sie wird ohne jede Gewährleistung geliefert.&lt;/p&gt;&lt;p&gt;Neue Rätsel werden mit qqwing von Stephen Ostermiller (GPL-2.0-or-later) erstellt und eingestuft.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>HintActions</name>
     <message>
         <source>Details…</source>
-        <translation type="unfinished"></translation>
+        <translation>Details …</translation>
     </message>
     <message>
         <source>Fill In Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen eintragen</translation>
     </message>
     <message>
         <source>Hint in Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ganze Tipp</translation>
     </message>
 </context>
 <context>
     <name>Levels</name>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Leicht</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwer</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Experte</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Ceck Input !</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe prüfen !</translation>
     </message>
     <message>
         <source>Input Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabefehler</translation>
     </message>
     <message>
         <source>Grid not complete !</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitter nicht vollständig !</translation>
     </message>
     <message>
         <source>Bravo! The solution is correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bravo! Die Lösung ist richtig.</translation>
     </message>
     <message>
         <source>The solution is not correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lösung ist nicht richtig!</translation>
     </message>
     <message>
         <source>Check Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe prüfen</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER</translation>
     </message>
     <message>
         <source>INPUT ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>EINGABEFEHLER</translation>
     </message>
     <message>
         <source>Input Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabefehler!</translation>
     </message>
 </context>
 <context>
     <name>PictureCheckDialog</name>
     <message>
         <source>The grid as photographed, straightened</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gitter, wie fotografiert, begradigt</translation>
     </message>
     <message>
         <source>Check the Puzzle Read from the Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aus dem Bild gelesene Rätsel prüfen</translation>
     </message>
     <message>
         <source>Compare the grid with the picture and correct any cell by typing a digit, or clear it. Cells in yellow were hard to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen Sie das Gitter mit dem Bild und berichtigen Sie ein Feld, indem Sie eine Ziffer eingeben oder es leeren. Gelbe Felder waren schwer zu lesen.</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalte %2</translation>
     </message>
     <message>
         <source>Hard to read: check it against the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwer zu lesen: Bitte mit dem Bild vergleichen.</translation>
     </message>
 </context>
 <context>
     <name>Pictures</name>
     <message>
         <source>The image file is too large to read (over 64 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bilddatei ist zu groß zum Lesen (über 64 MB).</translation>
     </message>
     <message>
         <source>The image is damaged or incomplete and could not be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild ist beschädigt oder unvollständig und ließ sich nicht entschlüsseln.</translation>
     </message>
     <message>
         <source>The file %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>The file %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The image could not be taken: it is empty or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild ließ sich nicht übernehmen: Es ist leer oder beschädigt.</translation>
     </message>
     <message>
         <source>%1 belongs to another build of Quilvane</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gehört zu einem anderen Build von Quilvane</translation>
     </message>
     <message>
         <source>it is in none of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>es liegt in keinem von %1</translation>
     </message>
     <message>
         <source>The picture reader could not be loaded: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bildleser konnte nicht geladen werden: %1.</translation>
     </message>
 </context>
 <context>
     <name>PlayerBoard</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit %1</translation>
     </message>
     <message>
         <source>Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <source>Sudoku grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku-Gitter</translation>
     </message>
     <message>
         <source>Paused
 Press P to go on</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause
+Weiter mit P</translation>
     </message>
     <message>
         <source>note %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz %1</translation>
     </message>
     <message>
         <source>marks %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen %1</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalte %2</translation>
     </message>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>angehalten</translation>
     </message>
 </context>
 <context>
     <name>PrintCommand</name>
     <message>
         <source>the new puzzles could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>die neuen Rätsel konnten nicht erstellt werden</translation>
     </message>
     <message>
         <source>The puzzle on the command line</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rätsel auf der Befehlszeile</translation>
     </message>
     <message>
         <source>%1 holds %2 puzzles; --count N prints the first N (at most %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält %2 Rätsel; --count N druckt die ersten N (höchstens %3)</translation>
     </message>
     <message>
         <source>puzzle %1 has no single solution; none is printed for it</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel %1 hat keine eindeutige Lösung; für es wird keine gedruckt</translation>
     </message>
     <message>
         <source>--level takes easy, medium, hard or expert, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--level nimmt easy, medium, hard oder expert, nicht %1</translation>
     </message>
     <message>
         <source>--count takes a number from 1 to %1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--count nimmt eine Zahl von 1 bis %1, nicht %2</translation>
     </message>
     <message>
         <source>--per-page takes 1, 2, 4 or 6, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--per-page nimmt 1, 2, 4 oder 6, nicht %1</translation>
     </message>
     <message>
         <source>--print-pdf prints one FILE at a time, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--print-pdf druckt jeweils eine DATEI, nicht %1</translation>
     </message>
     <message>
         <source>--print-pdf was given an empty FILE name</source>
-        <translation type="unfinished"></translation>
+        <translation>--print-pdf wurde ein leerer DATEI-Name übergeben</translation>
     </message>
     <message>
         <source>--level is for new puzzles; the puzzles of FILE are printed as they are</source>
-        <translation type="unfinished"></translation>
+        <translation>--level gilt für neue Rätsel; die Rätsel aus DATEI werden gedruckt, wie sie sind</translation>
     </message>
     <message>
         <source>--print-pdf needs the name of the PDF file to write</source>
-        <translation type="unfinished"></translation>
+        <translation>--print-pdf braucht den Namen der zu schreibenden PDF-Datei</translation>
     </message>
     <message>
         <source>Write a booklet of puzzles to the PDF file OUT, with no display needed: new puzzles, or the puzzles of FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Rätselheft in die PDF-Datei AUS schreiben, ganz ohne Bildschirm: neue Rätsel oder die Rätsel aus DATEI.</translation>
     </message>
     <message>
         <source>OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>AUS</translation>
     </message>
     <message>
         <source>With --print-pdf: how many new puzzles (1 to %1, %2 unless given), or the first N puzzles of FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --print-pdf: wie viele neue Rätsel (1 bis %1, sonst %2) oder die ersten N Rätsel aus DATEI.</translation>
     </message>
     <message>
         <source>With --print-pdf: the level of the new puzzles: easy, medium (unless given), hard or expert; several, joined by commas or given again, take turns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --print-pdf: die Stufe der neuen Rätsel: easy, medium (wenn nicht angegeben), hard oder expert; mehrere, durch Kommas verbunden oder wiederholt angegeben, wechseln sich ab.</translation>
     </message>
     <message>
         <source>LEVEL</source>
-        <translation type="unfinished"></translation>
+        <translation>STUFE</translation>
     </message>
     <message>
         <source>With --print-pdf: puzzles to a page: 1, 2, 4 or 6 (%1 unless given).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --print-pdf: Rätsel pro Seite: 1, 2, 4 oder 6 (sonst %1).</translation>
     </message>
     <message>
         <source>With --print-pdf: the solutions at the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --print-pdf: die Lösungen am Ende.</translation>
     </message>
     <message>
         <source>--%1 goes with --print-pdf OUT.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 gehört zu --print-pdf AUS.pdf</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel</translation>
     </message>
     <message>
         <source>Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung</translation>
     </message>
     <message>
         <source>Making puzzle %1 of %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel %1 von %2 wird erstellt …</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Print New Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Rätsel drucken</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
     <message>
         <source>%1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden: %2.</translation>
     </message>
     <message>
         <source>Sudoku puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku-Rätsel</translation>
     </message>
     <message>
         <source>%1 could not be written: the pages could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden: Die Seiten ließen sich nicht zeichnen.</translation>
     </message>
     <message>
         <source>%1 could not be written: the picture could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden: Das Bild ließ sich nicht zeichnen.</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken …</translation>
     </message>
     <message>
         <source>Save as P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als P&amp;DF speichern …</translation>
     </message>
     <message>
         <source>At the &amp;end</source>
-        <translation type="unfinished"></translation>
+        <translation>Am &amp;Ende</translation>
     </message>
     <message>
         <source>&amp;How many:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wie viele:</translation>
     </message>
     <message>
         <source>Levels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufen:</translation>
     </message>
     <message>
         <source>&amp;To a page:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pro Seite:</translation>
     </message>
     <message>
         <source>Solutions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungen:</translation>
     </message>
     <message>
         <source>Print Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel drucken</translation>
     </message>
     <message>
         <source>The puzzle &amp;alone: its givens</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur das &amp;Rätsel: seine Vorgaben</translation>
     </message>
     <message>
         <source>As it &amp;stands: with your numbers and marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie es &amp;steht: mit Ihren Zahlen und Notizen</translation>
     </message>
     <message>
         <source>Print Preview: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckvorschau: %1</translation>
     </message>
     <message>
         <source>%1 is of another version of Quilvane</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gehört zu einer anderen Version von Quilvane</translation>
     </message>
     <message>
         <source>Printing is not available: the print module could not be loaded (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken ist nicht möglich: Das Druckmodul konnte nicht geladen werden (%1).</translation>
     </message>
     <message>
         <source>Sudoku · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku · %1</translation>
     </message>
     <message>
         <source>P&amp;rint…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken …</translation>
     </message>
     <message>
         <source>Print &amp;New Puzzles…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neue Rätsel drucken …</translation>
     </message>
     <message>
         <source>&amp;Export Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild e&amp;xportieren …</translation>
     </message>
     <message>
         <source>No new puzzles printed: cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine neuen Rätsel gedruckt: abgebrochen</translation>
     </message>
     <message>
         <source>%1 Sudoku puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sudoku-Rätsel</translation>
     </message>
     <message>
         <source>Export Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild exportieren</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
         <source>SVG picture (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Bild (*.svg)</translation>
     </message>
     <message>
         <source>Saved the grid as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitter als %1 gespeichert.</translation>
     </message>
     <message>
         <source>Printed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gedruckt.</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF speichern</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>Saved %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gespeichert.</translation>
     </message>
 </context>
 <context>
     <name>PuzzlePicker</name>
     <message>
         <source>%1 (line %2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Zeile %2): %3</translation>
     </message>
     <message>
         <source>This file holds %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei enthält %1.</translation>
     </message>
     <message>
         <source>Choose a Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel auswählen</translation>
     </message>
     <message>
         <source>%1 Choose one:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Wählen Sie eines:</translation>
     </message>
 </context>
 <context>
     <name>Puzzles</name>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.webp *.bmp);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.png *.jpg *.jpeg *.webp *.bmp);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>No new puzzle: cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein neues Rätsel: abgebrochen</translation>
     </message>
     <message>
         <source>Making a new %1 puzzle…</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Rätsel (%1) wird erstellt …</translation>
     </message>
     <message>
         <source>Sudoku puzzles (*.txt *.sdk *.ss *.sudoku *.opensudoku *.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku-Rätsel (*.txt *.sdk *.ss *.sudoku *.opensudoku *.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Quilvane game, to carry on (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quilvane-Spiel, zum Weiterspielen (*.txt)</translation>
     </message>
     <message>
         <source>Puzzle on one line (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel in einer Zeile (*.txt)</translation>
     </message>
     <message>
         <source>SudoCue puzzle (*.sdk)</source>
-        <translation type="unfinished"></translation>
+        <translation>SudoCue-Rätsel (*.sdk)</translation>
     </message>
     <message>
         <source>Open Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel öffnen</translation>
     </message>
     <message>
         <source>Save Puzzle As</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel speichern unter</translation>
     </message>
     <message>
         <source>Open Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild öffnen</translation>
     </message>
     <message>
         <source>&amp;Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rätsel</translation>
     </message>
     <message>
         <source>New %1 Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Rätsel (%1)</translation>
     </message>
     <message>
         <source>&amp;Resume Last Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Letztes Spiel fortsetzen</translation>
     </message>
     <message>
         <source>&amp;Open Puzzle…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel ö&amp;ffnen …</translation>
     </message>
     <message>
         <source>Open P&amp;icture…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bild öffnen …</translation>
     </message>
     <message>
         <source>&amp;Save Puzzle As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel &amp;speichern unter …</translation>
     </message>
     <message>
         <source>&amp;Copy Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel &amp;kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel &amp;einfügen</translation>
     </message>
     <message>
         <source>New %1 puzzle with %2 givens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Rätsel (%1) mit %2 Vorgaben.</translation>
     </message>
     <message>
         <source>Resumed your last game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr letztes Spiel geht weiter.</translation>
     </message>
     <message>
         <source>Resume Last Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Spiel fortsetzen</translation>
     </message>
     <message>
         <source>Stopped reading %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen von %1 abgebrochen.</translation>
     </message>
     <message>
         <source>Read the puzzle from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel aus %1 gelesen.</translation>
     </message>
     <message>
         <source>Opened %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geöffnet.</translation>
     </message>
     <message>
         <source>Stopped reading the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen des Rätsels abgebrochen.</translation>
     </message>
     <message>
         <source>The puzzle on the command line</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rätsel auf der Befehlszeile</translation>
     </message>
     <message>
         <source>Puzzle from the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel von der Befehlszeile.</translation>
     </message>
     <message>
         <source>Saved %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gespeichert.</translation>
     </message>
     <message>
         <source>Copied the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel kopiert.</translation>
     </message>
     <message>
         <source>Read the puzzle from the pasted picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel aus dem eingefügten Bild gelesen.</translation>
     </message>
     <message>
         <source>The clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage</translation>
     </message>
     <message>
         <source>Pasted a puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel eingefügt.</translation>
     </message>
     <message>
         <source>Paste Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel einfügen</translation>
     </message>
     <message>
         <source>Drop Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel ablegen</translation>
     </message>
     <message>
         <source>Read the puzzle from the dropped picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel aus dem abgelegten Bild gelesen.</translation>
     </message>
     <message>
         <source>The dropped text</source>
-        <translation type="unfinished"></translation>
+        <translation>Der abgelegte Text</translation>
     </message>
     <message>
         <source>Dropped a puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel abgelegt.</translation>
     </message>
     <message>
         <source>Puzzle %1 of %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel %1 von %2. %3</translation>
     </message>
     <message>
         <source>Stopped reading the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen des Bildes abgebrochen.</translation>
     </message>
     <message>
         <source>Picture Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel aus Bild</translation>
     </message>
     <message>
         <source>%1 holds no puzzle that can be read.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält kein lesbares Rätsel.
+
+%2</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ordner</translation>
     </message>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>eine benannte Pipe</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Socket</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Gerät</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>%1 could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geöffnet werden: %2.</translation>
     </message>
     <message>
         <source>%1 is %2, not a puzzle file; only regular files are read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2, keine Rätseldatei; gelesen werden nur gewöhnliche Dateien.</translation>
     </message>
     <message>
         <source>%1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>%1 could not be saved: %2. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gespeichert werden: %2. Nichts wurde verändert.</translation>
     </message>
     <message>
         <source>Reading the puzzles…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel werden gelesen …</translation>
     </message>
     <message>
         <source>Reading the picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild wird gelesen …</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine)</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
 </context>
 <context>
     <name>SearchRunner</name>
     <message>
         <source>Searching: %1 steps, %2, %3 of %4 cells filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche: %1 Schritte, %2, %3 von %4 Feldern gefüllt</translation>
     </message>
     <message>
         <source>Solved in %1 steps (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöst in %1 Schritten (%2)</translation>
     </message>
     <message>
         <source>No solution: every number was tried (%1 steps, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Lösung: Jede Zahl wurde versucht (%1 Schritte, %2)</translation>
     </message>
 </context>
 <context>
     <name>SpeedMenu</name>
     <message>
         <source>Watch Every Try</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Versuch zeigen</translation>
     </message>
     <message>
         <source>Gradual</source>
-        <translation type="unfinished"></translation>
+        <translation>Allmählich</translation>
     </message>
     <message>
         <source>Full Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Volle Geschwindigkeit</translation>
     </message>
     <message>
         <source>&amp;Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geschwindigkeit</translation>
     </message>
 </context>
 <context>
     <name>StatisticsDialog</name>
     <message>
         <source>Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespielt</translation>
     </message>
     <message>
         <source>Solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöst</translation>
     </message>
     <message>
         <source>Best Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestzeit</translation>
     </message>
     <message>
         <source>Average Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnitt</translation>
     </message>
     <message>
         <source>Solved Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil gelöst</translation>
     </message>
     <message>
         <source>Streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie</translation>
     </message>
     <message>
         <source>Best Streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Serie</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
 </context>
 <context>
     <name>Undo</name>
     <message>
         <source>Validate</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>Computer Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Computerlösung</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>Temporary Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorläufige Zahl</translation>
     </message>
     <message>
         <source>Clearing</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Marking</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz</translation>
     </message>
     <message>
         <source>Fill In All Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Notizen eintragen</translation>
     </message>
     <message>
         <source>New Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Rätsel</translation>
     </message>
     <message>
         <source>Apply Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp anwenden</translation>
     </message>
 </context>
 <context>
     <name>Verdicts</name>
     <message>
         <source>This puzzle has no solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Rätsel hat keine Lösung</translation>
     </message>
     <message>
         <source>This puzzle has exactly one solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Rätsel hat genau eine Lösung</translation>
     </message>
     <message>
         <source>This puzzle has more than one solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Rätsel hat mehr als eine Lösung</translation>
     </message>
 </context>
 <context>
     <name>ViewMenu</name>
     <message>
         <source>&amp;Player&apos;s Board</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spielbrett</translation>
     </message>
     <message>
         <source>&amp;Classic Board</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klassisches Brett</translation>
     </message>
     <message>
         <source>Highlight Row, Column and &amp;Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile, Spalte und &amp;Block hervorheben</translation>
     </message>
     <message>
         <source>Highlight Same &amp;Digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiche &amp;Ziffer hervorheben</translation>
     </message>
     <message>
         <source>Show Re&amp;peats</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholungen zeigen</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Marking Mode (N)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notizmodus (N)</translation>
     </message>
     <message>
         <source>&amp;Remove Marks Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen automatisch &amp;entfernen</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Enter, check and solve 9 x 9 Sudoku puzzles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku-Rätsel (9 × 9) eingeben, prüfen und lösen.</translation>
     </message>
     <message>
         <source>FILE | PUZZLE</source>
-        <translation type="unfinished"></translation>
+        <translation>DATEI | RÄTSEL</translation>
     </message>
     <message>
         <source>A puzzle file to open, or a puzzle of 81 cells (&apos;.&apos; or 0 for an empty cell).</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine zu öffnende Rätseldatei oder ein Rätsel aus 81 Feldern (&apos;.&apos; oder 0 für ein leeres Feld).</translation>
     </message>
     <message>
         <source>[FILE | PUZZLE]</source>
-        <translation type="unfinished"></translation>
+        <translation>[DATEI | RÄTSEL]</translation>
     </message>
     <message>
         <source>The puzzle on the command line</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rätsel auf der Befehlszeile</translation>
     </message>
     <message>
         <source>no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Bildschirm, auf dem das Fenster erscheinen kann (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)</translation>
     </message>
 </context>
 <context>
     <name>quilvane::FmSudoku</name>
     <message>
         <source>Enter the numbers of a new puzzle and validate the grid. If you do not find the solution by yourself, validate and let the computer do the rest. It is possible to put in temporary numbers by double clicking on the corresponding cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Zahlen eines neuen Rätsels ein und prüfen Sie das Gitter. Finden Sie die Lösung nicht selbst, prüfen Sie und lassen Sie den Computer den Rest erledigen. Vorläufige Zahlen setzen Sie mit einem Doppelklick auf das betreffende Feld.</translation>
     </message>
     <message>
         <source>The game could not be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel konnte nicht gespeichert werden: %1</translation>
     </message>
 </context>
 </TS>

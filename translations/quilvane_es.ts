@@ -5,1106 +5,1109 @@
     <name>ClassicBoard</name>
     <message>
         <source>Row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, columna %2</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>BORRAR</translation>
     </message>
     <message>
         <source>VALIDATE THE GRID</source>
-        <translation type="unfinished"></translation>
+        <translation>VALIDAR LA CUADRÍCULA</translation>
     </message>
     <message>
         <source>TEST YOUR SOLUTION</source>
-        <translation type="unfinished"></translation>
+        <translation>COMPROBAR LA SOLUCIÓN</translation>
     </message>
     <message>
         <source>COMPUTER SOLUTION</source>
-        <translation type="unfinished"></translation>
+        <translation>SOLUCIÓN DEL ORDENADOR</translation>
     </message>
     <message>
         <source>QUIT</source>
-        <translation type="unfinished"></translation>
+        <translation>SALIR</translation>
     </message>
 </context>
 <context>
     <name>EditMenu</name>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>Copy as &amp;Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar como &amp;imagen</translation>
     </message>
     <message>
         <source>&amp;Fill In All Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;notar todos los candidatos</translation>
     </message>
     <message>
         <source>&amp;Apply Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aplicar pista</translation>
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comprobar</translation>
     </message>
     <message>
         <source>&amp;Pause (P)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausa (P)</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer: %1</translation>
     </message>
     <message>
         <source>This puzzle has no one solution to check the numbers against.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este sudoku no tiene una solución única con la que comparar los números.</translation>
     </message>
     <message>
         <source>None of your numbers is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno de sus números es incorrecto.</translation>
     </message>
     <message>
         <source>1 of your numbers is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 de sus números es incorrecto.</translation>
     </message>
     <message>
         <source>%1 of your numbers are wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de sus números son incorrectos.</translation>
     </message>
     <message>
         <source> Checking counts as help: no best time for this game.</source>
-        <translation type="unfinished"></translation>
+        <translation> Comprobar cuenta como ayuda: no habrá mejor tiempo en esta partida.</translation>
     </message>
     <message>
         <source>Applied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicado: %1</translation>
     </message>
 </context>
 <context>
     <name>FinishCard</name>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo %1</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel %1</translation>
     </message>
     <message>
         <source>A new best time for %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Nuevo mejor tiempo en %1!</translation>
     </message>
     <message>
         <source>Best for %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor tiempo en %1: %2</translation>
     </message>
     <message>
         <source>Solved with help: no best time</source>
-        <translation type="unfinished"></translation>
+        <translation>Resuelto con ayuda: sin mejor tiempo</translation>
     </message>
     <message>
         <source>Solved!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Resuelto!</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>New %1 Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo sudoku (%1)</translation>
     </message>
 </context>
 <context>
     <name>FmSudoku</name>
     <message>
         <source>SUDOKU</source>
-        <translation type="unfinished"></translation>
+        <translation>SUDOKU</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Búsqueda</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pista</translation>
     </message>
     <message>
         <source>Show &amp;Mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;errores</translation>
     </message>
     <message>
         <source>Mistakes are shown in red. Showing them counts as help: no best time for this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los errores se muestran en rojo. Mostrarlos cuenta como ayuda: no habrá mejor tiempo en esta partida.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cómo jugar</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo jugar</translation>
     </message>
     <message>
         <source>&amp;Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Teclado</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Estadísticas</translation>
     </message>
     <message>
         <source>&amp;About Quilvane</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Quilvane</translation>
     </message>
     <message>
         <source>About Quilvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Quilvane</translation>
     </message>
     <message>
         <source>Your last game is kept: Puzzle &gt; Resume Last Game (Ctrl+R) brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su última partida está guardada: Sudoku &gt; Reanudar la última partida (Ctrl+R) la recupera.</translation>
     </message>
     <message>
         <source>Search stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda detenida</translation>
     </message>
     <message>
         <source>Solved in %1, with help: no best time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resuelto en %1, con ayuda: sin mejor tiempo.</translation>
     </message>
     <message>
         <source>Solved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resuelto en %1.</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>The game is paused: press P to go on</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida está en pausa: pulse P para seguir</translation>
     </message>
 </context>
 <context>
     <name>GameFiles</name>
     <message>
         <source>it could not be renamed either</source>
-        <translation type="unfinished"></translation>
+        <translation>tampoco se pudo cambiar de nombre</translation>
     </message>
     <message>
         <source>it was set aside as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>se apartó como %1</translation>
     </message>
     <message>
         <source>%1 could not be read (%2); %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer %1 (%2); %3.</translation>
     </message>
     <message>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta %1.</translation>
     </message>
     <message>
         <source>The last game</source>
-        <translation type="unfinished"></translation>
+        <translation>La última partida</translation>
     </message>
     <message>
         <source>it holds no saved game</source>
-        <translation type="unfinished"></translation>
+        <translation>no contiene ninguna partida guardada</translation>
     </message>
     <message>
         <source>%1 could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar %1.</translation>
     </message>
     <message>
         <source>The statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Las estadísticas</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Enter a puzzle.&lt;/b&gt; Click a cell and type its number, or take one from the Puzzle menu: a new puzzle at one of four levels, a file, or the clipboard.&lt;/p&gt;&lt;p&gt;&lt;b&gt;VALIDATE THE GRID&lt;/b&gt; locks every cell that holds a number (the givens) and reports &quot;Input Error!&quot; if a number repeats in a row, column or box. The status line then says how many solutions the puzzle has and, with one, the hardest step the hints need for it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Temporary numbers.&lt;/b&gt; Double-click a cell to show its number small, as a pencil mark: every check ignores it. Double clicks alternate between small and full size, whichever cells they hit.&lt;/p&gt;&lt;p&gt;&lt;b&gt;TEST YOUR SOLUTION&lt;/b&gt; judges the grid as it stands. &lt;b&gt;Search &amp;gt; Hint&lt;/b&gt; tells you what to do next and why, from singles to forcing chains, and rings the pattern in orange and the cells that lose a candidate in blue.&lt;/p&gt;&lt;p&gt;&lt;b&gt;COMPUTER SOLUTION&lt;/b&gt; fills the free cells by trying 1 to 9 in each and stepping back when a cell runs out. Search &amp;gt; Speed sets how fast you watch it. &lt;b&gt;RESET&lt;/b&gt; empties the grid; &lt;b&gt;QUIT&lt;/b&gt; ends the program.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Introducir un sudoku.&lt;/b&gt; Haga clic en una casilla y escriba su número, o tome uno del menú Sudoku: uno nuevo en uno de los cuatro niveles, un archivo o el portapapeles.&lt;/p&gt;&lt;p&gt;&lt;b&gt;VALIDAR LA CUADRÍCULA&lt;/b&gt; bloquea cada casilla que tiene un número (los números dados) y avisa con «¡Error de entrada!» si un número se repite en una fila, columna o bloque. La línea de estado dice entonces cuántas soluciones tiene el sudoku y, si tiene una, el paso más difícil que necesitan las pistas.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Números provisionales.&lt;/b&gt; Haga doble clic en una casilla para mostrar su número en pequeño, como una anotación a lápiz: ninguna comprobación lo tiene en cuenta. Los dobles clics alternan entre pequeño y normal, sea cual sea la casilla.&lt;/p&gt;&lt;p&gt;&lt;b&gt;COMPROBAR LA SOLUCIÓN&lt;/b&gt; juzga la cuadrícula tal como está. &lt;b&gt;Búsqueda &amp;gt; Pista&lt;/b&gt; le dice qué hacer a continuación y por qué, desde los singles hasta las cadenas forzadas, y rodea el patrón en naranja y en azul las casillas que pierden un candidato.&lt;/p&gt;&lt;p&gt;&lt;b&gt;SOLUCIÓN DEL ORDENADOR&lt;/b&gt; llena las casillas libres probando del 1 al 9 en cada una y retrocediendo cuando una casilla se queda sin números. Búsqueda &amp;gt; Velocidad fija a qué ritmo lo ve. &lt;b&gt;BORRAR&lt;/b&gt; vacía la cuadrícula; &lt;b&gt;SALIR&lt;/b&gt; cierra el programa.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; moves through the cells row by row, then COMPUTER SOLUTION (when available), RESET, QUIT, VALIDATE THE GRID and TEST YOUR SOLUTION. &lt;b&gt;Space&lt;/b&gt; or &lt;b&gt;Enter&lt;/b&gt; presses the focused button.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Up&lt;/b&gt; and &lt;b&gt;Down&lt;/b&gt; move to the free cell above or below. &lt;b&gt;Left&lt;/b&gt; and &lt;b&gt;Right&lt;/b&gt; move the caret, and past the ends of a cell&apos;s text to the previous or next free cell. Each move selects the cell&apos;s text, so a digit typed replaces it.&lt;/p&gt;&lt;p&gt;Only the digits 1 to 9 are expected in a cell: any other character brings up the warning &quot;Ceck Input !&quot;, and takes effect once you dismiss it.&lt;/p&gt;&lt;p&gt;On the &lt;b&gt;Player&apos;s Board&lt;/b&gt; (View menu) no key is warned about. Click a cell or use the &lt;b&gt;arrows&lt;/b&gt;, &lt;b&gt;Home&lt;/b&gt; and &lt;b&gt;End&lt;/b&gt; to select it; a digit replaces its number; &lt;b&gt;Backspace&lt;/b&gt;, &lt;b&gt;Delete&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; and &lt;b&gt;Space&lt;/b&gt; clear it. &lt;b&gt;Shift+digit&lt;/b&gt; toggles a mark, &lt;b&gt;N&lt;/b&gt; switches marking mode (digits then toggle marks), a right click opens a picker of marks, and &lt;b&gt;P&lt;/b&gt; pauses the clock, hiding the grid until you press it again.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+1&lt;/b&gt; to &lt;b&gt;Ctrl+4&lt;/b&gt;: a new puzzle, Easy to Expert. &lt;b&gt;Ctrl+O&lt;/b&gt; open, &lt;b&gt;Ctrl+Shift+O&lt;/b&gt; read one from a picture, &lt;b&gt;Ctrl+S&lt;/b&gt; save, &lt;b&gt;Ctrl+Shift+C&lt;/b&gt; copy the puzzle, &lt;b&gt;Ctrl+Shift+V&lt;/b&gt; paste one (text or a picture). &lt;b&gt;Ctrl+H&lt;/b&gt;: a hint.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt; undo, &lt;b&gt;Ctrl+Shift+Z&lt;/b&gt; or &lt;b&gt;Ctrl+Y&lt;/b&gt; redo, in a cell too. &lt;b&gt;Ctrl+R&lt;/b&gt;: resume the last game.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; recorre las casillas fila a fila y después SOLUCIÓN DEL ORDENADOR (si está disponible), BORRAR, SALIR, VALIDAR LA CUADRÍCULA y COMPROBAR LA SOLUCIÓN. &lt;b&gt;Espacio&lt;/b&gt; o &lt;b&gt;Intro&lt;/b&gt; pulsa el botón que tiene el foco.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Arriba&lt;/b&gt; y &lt;b&gt;Abajo&lt;/b&gt; van a la casilla libre de encima o de debajo. &lt;b&gt;Izquierda&lt;/b&gt; y &lt;b&gt;Derecha&lt;/b&gt; mueven el cursor y, pasado el final del texto de la casilla, van a la casilla libre anterior o siguiente. Cada movimiento selecciona el texto de la casilla, así que un dígito escrito lo sustituye.&lt;/p&gt;&lt;p&gt;En una casilla solo se esperan los dígitos del 1 al 9: cualquier otro carácter muestra el aviso «¡Revise la entrada!» y surte efecto en cuanto lo cierra.&lt;/p&gt;&lt;p&gt;En el &lt;b&gt;Tablero del jugador&lt;/b&gt; (menú Ver) no se avisa de ninguna tecla. Haga clic en una casilla o elíjala con las &lt;b&gt;flechas&lt;/b&gt;, &lt;b&gt;Inicio&lt;/b&gt; y &lt;b&gt;Fin&lt;/b&gt;; un dígito sustituye su número; &lt;b&gt;Retroceso&lt;/b&gt;, &lt;b&gt;Supr&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; y &lt;b&gt;Espacio&lt;/b&gt; la vacían. &lt;b&gt;Mayús+dígito&lt;/b&gt; pone o quita un candidato, &lt;b&gt;N&lt;/b&gt; cambia el modo candidatos (los dígitos ponen o quitan candidatos), un clic derecho abre un selector de candidatos y &lt;b&gt;P&lt;/b&gt; pausa el reloj y oculta la cuadrícula hasta que la vuelva a pulsar.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+1&lt;/b&gt; a &lt;b&gt;Ctrl+4&lt;/b&gt;: un sudoku nuevo, de Fácil a Experto. &lt;b&gt;Ctrl+O&lt;/b&gt; abrir, &lt;b&gt;Ctrl+Mayús+O&lt;/b&gt; leer uno de una imagen, &lt;b&gt;Ctrl+S&lt;/b&gt; guardar, &lt;b&gt;Ctrl+Mayús+C&lt;/b&gt; copiar el sudoku, &lt;b&gt;Ctrl+Mayús+V&lt;/b&gt; pegar uno (texto o imagen). &lt;b&gt;Ctrl+H&lt;/b&gt;: una pista.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt; deshacer, &lt;b&gt;Ctrl+Mayús+Z&lt;/b&gt; o &lt;b&gt;Ctrl+Y&lt;/b&gt; rehacer, también dentro de una casilla. &lt;b&gt;Ctrl+R&lt;/b&gt;: reanudar la última partida.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enter, check and solve 9 &amp;times; 9 Sudoku puzzles.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;&lt;p&gt;New puzzles are made and rated with qqwing, by Stephen Ostermiller (GPL-2.0-or-later).&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Introducir, comprobar y resolver sudokus de 9 &amp;times; 9.&lt;/p&gt;&lt;p&gt;Software libre bajo la Licencia Pública General de GNU, versión 3 o (a su elección) cualquier versión posterior (GPL-3.0-or-later). Se ofrece sin ninguna garantía.&lt;/p&gt;&lt;p&gt;Los sudokus nuevos se crean y se clasifican con qqwing, de Stephen Ostermiller (GPL-2.0-or-later).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>HintActions</name>
     <message>
         <source>Details…</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles…</translation>
     </message>
     <message>
         <source>Fill In Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotar candidatos</translation>
     </message>
     <message>
         <source>Hint in Full</source>
-        <translation type="unfinished"></translation>
+        <translation>La pista completa</translation>
     </message>
 </context>
 <context>
     <name>Levels</name>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Fácil</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Difícil</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Experto</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Ceck Input !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Revise la entrada!</translation>
     </message>
     <message>
         <source>Input Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de entrada</translation>
     </message>
     <message>
         <source>Grid not complete !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Cuadrícula incompleta!</translation>
     </message>
     <message>
         <source>Bravo! The solution is correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Bravo! La solución es correcta.</translation>
     </message>
     <message>
         <source>The solution is not correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La solución no es correcta!</translation>
     </message>
     <message>
         <source>Check Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise la entrada</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>INPUT ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE ENTRADA</translation>
     </message>
     <message>
         <source>Input Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error de entrada!</translation>
     </message>
 </context>
 <context>
     <name>PictureCheckDialog</name>
     <message>
         <source>The grid as photographed, straightened</source>
-        <translation type="unfinished"></translation>
+        <translation>La cuadrícula fotografiada, enderezada</translation>
     </message>
     <message>
         <source>Check the Puzzle Read from the Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar el sudoku leído de la imagen</translation>
     </message>
     <message>
         <source>Compare the grid with the picture and correct any cell by typing a digit, or clear it. Cells in yellow were hard to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare la cuadrícula con la imagen y corrija cualquier casilla escribiendo un dígito, o vacíela. Las casillas en amarillo eran difíciles de leer.</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, columna %2</translation>
     </message>
     <message>
         <source>Hard to read: check it against the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Difícil de leer: compárela con la imagen.</translation>
     </message>
 </context>
 <context>
     <name>Pictures</name>
     <message>
         <source>The image file is too large to read (over 64 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de imagen es demasiado grande para leerlo (más de 64 MB).</translation>
     </message>
     <message>
         <source>The image is damaged or incomplete and could not be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen está dañada o incompleta y no se pudo decodificar.</translation>
     </message>
     <message>
         <source>The file %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo %1.</translation>
     </message>
     <message>
         <source>The file %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo %1.</translation>
     </message>
     <message>
         <source>The image could not be taken: it is empty or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo tomar la imagen: está vacía o dañada.</translation>
     </message>
     <message>
         <source>%1 belongs to another build of Quilvane</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pertenece a otra compilación de Quilvane</translation>
     </message>
     <message>
         <source>it is in none of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no está en ninguna de %1</translation>
     </message>
     <message>
         <source>The picture reader could not be loaded: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar el lector de imágenes: %1.</translation>
     </message>
 </context>
 <context>
     <name>PlayerBoard</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo %1</translation>
     </message>
     <message>
         <source>Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Candidatos</translation>
     </message>
     <message>
         <source>Sudoku grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula de sudoku</translation>
     </message>
     <message>
         <source>Paused
 Press P to go on</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa
+Pulse P para seguir</translation>
     </message>
     <message>
         <source>note %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nota %1</translation>
     </message>
     <message>
         <source>marks %1</source>
-        <translation type="unfinished"></translation>
+        <translation>candidatos %1</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, columna %2</translation>
     </message>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>en pausa</translation>
     </message>
 </context>
 <context>
     <name>PrintCommand</name>
     <message>
         <source>the new puzzles could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudieron crear los sudokus nuevos</translation>
     </message>
     <message>
         <source>The puzzle on the command line</source>
-        <translation type="unfinished"></translation>
+        <translation>El sudoku de la línea de órdenes</translation>
     </message>
     <message>
         <source>%1 holds %2 puzzles; --count N prints the first N (at most %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene %2 sudokus; --count N imprime los N primeros (como mucho %3)</translation>
     </message>
     <message>
         <source>puzzle %1 has no single solution; none is printed for it</source>
-        <translation type="unfinished"></translation>
+        <translation>el sudoku %1 no tiene solución única; no se imprime ninguna para él</translation>
     </message>
     <message>
         <source>--level takes easy, medium, hard or expert, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--level admite easy, medium, hard o expert, no %1</translation>
     </message>
     <message>
         <source>--count takes a number from 1 to %1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--count admite un número de 1 a %1, no %2</translation>
     </message>
     <message>
         <source>--per-page takes 1, 2, 4 or 6, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--per-page admite 1, 2, 4 o 6, no %1</translation>
     </message>
     <message>
         <source>--print-pdf prints one FILE at a time, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--print-pdf imprime un solo ARCHIVO cada vez, no %1</translation>
     </message>
     <message>
         <source>--print-pdf was given an empty FILE name</source>
-        <translation type="unfinished"></translation>
+        <translation>--print-pdf recibió un nombre de ARCHIVO vacío</translation>
     </message>
     <message>
         <source>--level is for new puzzles; the puzzles of FILE are printed as they are</source>
-        <translation type="unfinished"></translation>
+        <translation>--level es para sudokus nuevos; los de ARCHIVO se imprimen tal como están</translation>
     </message>
     <message>
         <source>--print-pdf needs the name of the PDF file to write</source>
-        <translation type="unfinished"></translation>
+        <translation>--print-pdf necesita el nombre del archivo PDF que escribir</translation>
     </message>
     <message>
         <source>Write a booklet of puzzles to the PDF file OUT, with no display needed: new puzzles, or the puzzles of FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un cuadernillo de sudokus en el archivo PDF SALIDA, sin necesidad de pantalla: sudokus nuevos o los de ARCHIVO.</translation>
     </message>
     <message>
         <source>OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>SALIDA</translation>
     </message>
     <message>
         <source>With --print-pdf: how many new puzzles (1 to %1, %2 unless given), or the first N puzzles of FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --print-pdf: cuántos sudokus nuevos (de 1 a %1, %2 si no se indica) o los N primeros de ARCHIVO.</translation>
     </message>
     <message>
         <source>With --print-pdf: the level of the new puzzles: easy, medium (unless given), hard or expert; several, joined by commas or given again, take turns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --print-pdf: el nivel de los sudokus nuevos: easy, medium (si no se indica), hard o expert; varios, unidos por comas o repetidos, se alternan.</translation>
     </message>
     <message>
         <source>LEVEL</source>
-        <translation type="unfinished"></translation>
+        <translation>NIVEL</translation>
     </message>
     <message>
         <source>With --print-pdf: puzzles to a page: 1, 2, 4 or 6 (%1 unless given).</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --print-pdf: sudokus por página: 1, 2, 4 o 6 (%1 si no se indica).</translation>
     </message>
     <message>
         <source>With --print-pdf: the solutions at the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --print-pdf: las soluciones al final.</translation>
     </message>
     <message>
         <source>--%1 goes with --print-pdf OUT.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 va con --print-pdf SALIDA.pdf</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku</translation>
     </message>
     <message>
         <source>Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Solución</translation>
     </message>
     <message>
         <source>Making puzzle %1 of %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando el sudoku %1 de %2…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Print New Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir sudokus nuevos</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>%1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1: %2.</translation>
     </message>
     <message>
         <source>Sudoku puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudokus</translation>
     </message>
     <message>
         <source>%1 could not be written: the pages could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1: no se pudieron dibujar las páginas.</translation>
     </message>
     <message>
         <source>%1 could not be written: the picture could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1: no se pudo dibujar la imagen.</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir…</translation>
     </message>
     <message>
         <source>Save as P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como P&amp;DF…</translation>
     </message>
     <message>
         <source>At the &amp;end</source>
-        <translation type="unfinished"></translation>
+        <translation>Al &amp;final</translation>
     </message>
     <message>
         <source>&amp;How many:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cuántos:</translation>
     </message>
     <message>
         <source>Levels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveles:</translation>
     </message>
     <message>
         <source>&amp;To a page:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Por página:</translation>
     </message>
     <message>
         <source>Solutions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluciones:</translation>
     </message>
     <message>
         <source>Print Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el sudoku</translation>
     </message>
     <message>
         <source>The puzzle &amp;alone: its givens</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo el &amp;sudoku: sus números dados</translation>
     </message>
     <message>
         <source>As it &amp;stands: with your numbers and marks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tal como está: con sus números y candidatos</translation>
     </message>
     <message>
         <source>Print Preview: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de impresión: %1</translation>
     </message>
     <message>
         <source>%1 is of another version of Quilvane</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es de otra versión de Quilvane</translation>
     </message>
     <message>
         <source>Printing is not available: the print module could not be loaded (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresión no está disponible: no se pudo cargar el módulo de impresión (%1).</translation>
     </message>
     <message>
         <source>Sudoku · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku · %1</translation>
     </message>
     <message>
         <source>P&amp;rint…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imp&amp;rimir…</translation>
     </message>
     <message>
         <source>Print &amp;New Puzzles…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir sudokus &amp;nuevos…</translation>
     </message>
     <message>
         <source>&amp;Export Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar imagen…</translation>
     </message>
     <message>
         <source>No new puzzles printed: cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>No se imprimieron sudokus nuevos: cancelado</translation>
     </message>
     <message>
         <source>%1 Sudoku puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sudokus</translation>
     </message>
     <message>
         <source>Export Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar imagen</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG picture (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen SVG (*.svg)</translation>
     </message>
     <message>
         <source>Saved the grid as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula guardada como %1.</translation>
     </message>
     <message>
         <source>Printed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 impreso.</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Saved %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 guardado.</translation>
     </message>
 </context>
 <context>
     <name>PuzzlePicker</name>
     <message>
         <source>%1 (line %2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (línea %2): %3</translation>
     </message>
     <message>
         <source>This file holds %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo contiene %1.</translation>
     </message>
     <message>
         <source>Choose a Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir un sudoku</translation>
     </message>
     <message>
         <source>%1 Choose one:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Elija uno:</translation>
     </message>
 </context>
 <context>
     <name>Puzzles</name>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.webp *.bmp);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.webp *.bmp);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>No new puzzle: cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún sudoku nuevo: cancelado</translation>
     </message>
     <message>
         <source>Making a new %1 puzzle…</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando un sudoku nuevo (%1)…</translation>
     </message>
     <message>
         <source>Sudoku puzzles (*.txt *.sdk *.ss *.sudoku *.opensudoku *.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudokus (*.txt *.sdk *.ss *.sudoku *.opensudoku *.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Quilvane game, to carry on (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida de Quilvane, para continuar (*.txt)</translation>
     </message>
     <message>
         <source>Puzzle on one line (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku en una línea (*.txt)</translation>
     </message>
     <message>
         <source>SudoCue puzzle (*.sdk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku de SudoCue (*.sdk)</translation>
     </message>
     <message>
         <source>Open Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir sudoku</translation>
     </message>
     <message>
         <source>Save Puzzle As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar sudoku como</translation>
     </message>
     <message>
         <source>Open Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir imagen</translation>
     </message>
     <message>
         <source>&amp;Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sudoku</translation>
     </message>
     <message>
         <source>New %1 Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo sudoku (%1)</translation>
     </message>
     <message>
         <source>&amp;Resume Last Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reanudar la última partida</translation>
     </message>
     <message>
         <source>&amp;Open Puzzle…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir sudoku…</translation>
     </message>
     <message>
         <source>Open P&amp;icture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;imagen…</translation>
     </message>
     <message>
         <source>&amp;Save Puzzle As…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar sudoku como…</translation>
     </message>
     <message>
         <source>&amp;Copy Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar sudoku</translation>
     </message>
     <message>
         <source>&amp;Paste Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar sudoku</translation>
     </message>
     <message>
         <source>New %1 puzzle with %2 givens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku nuevo (%1) con %2 números dados.</translation>
     </message>
     <message>
         <source>Resumed your last game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se reanudó su última partida.</translation>
     </message>
     <message>
         <source>Resume Last Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar la última partida</translation>
     </message>
     <message>
         <source>Stopped reading %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se dejó de leer %1.</translation>
     </message>
     <message>
         <source>Read the puzzle from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku leído de %1.</translation>
     </message>
     <message>
         <source>Opened %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 abierto.</translation>
     </message>
     <message>
         <source>Stopped reading the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se dejó de leer el sudoku.</translation>
     </message>
     <message>
         <source>The puzzle on the command line</source>
-        <translation type="unfinished"></translation>
+        <translation>El sudoku de la línea de órdenes</translation>
     </message>
     <message>
         <source>Puzzle from the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku de la línea de órdenes.</translation>
     </message>
     <message>
         <source>Saved %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 guardado.</translation>
     </message>
     <message>
         <source>Copied the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku copiado.</translation>
     </message>
     <message>
         <source>Read the puzzle from the pasted picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku leído de la imagen pegada.</translation>
     </message>
     <message>
         <source>The clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>El portapapeles</translation>
     </message>
     <message>
         <source>Pasted a puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku pegado.</translation>
     </message>
     <message>
         <source>Paste Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar sudoku</translation>
     </message>
     <message>
         <source>Drop Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar sudoku</translation>
     </message>
     <message>
         <source>Read the puzzle from the dropped picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku leído de la imagen soltada.</translation>
     </message>
     <message>
         <source>The dropped text</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto soltado</translation>
     </message>
     <message>
         <source>Dropped a puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku soltado.</translation>
     </message>
     <message>
         <source>Puzzle %1 of %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku %1 de %2. %3</translation>
     </message>
     <message>
         <source>Stopped reading the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se dejó de leer la imagen.</translation>
     </message>
     <message>
         <source>Picture Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku de imagen</translation>
     </message>
     <message>
         <source>%1 holds no puzzle that can be read.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene ningún sudoku legible.
+
+%2</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>una carpeta</translation>
     </message>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>una tubería con nombre</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no un archivo normal</translation>
     </message>
     <message>
         <source>%1 could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1: %2.</translation>
     </message>
     <message>
         <source>%1 is %2, not a puzzle file; only regular files are read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es %2, no un archivo de sudokus; solo se leen archivos normales.</translation>
     </message>
     <message>
         <source>%1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer %1: %2.</translation>
     </message>
     <message>
         <source>%1 could not be saved: %2. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar %1: %2. No se cambió nada.</translation>
     </message>
     <message>
         <source>Reading the puzzles…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo los sudokus…</translation>
     </message>
     <message>
         <source>Reading the picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo la imagen…</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ninguno)</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;reciente</translation>
     </message>
 </context>
 <context>
     <name>SearchRunner</name>
     <message>
         <source>Searching: %1 steps, %2, %3 of %4 cells filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando: %1 pasos, %2, %3 de %4 casillas llenas</translation>
     </message>
     <message>
         <source>Solved in %1 steps (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resuelto en %1 pasos (%2)</translation>
     </message>
     <message>
         <source>No solution: every number was tried (%1 steps, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin solución: se probaron todos los números (%1 pasos, %2)</translation>
     </message>
 </context>
 <context>
     <name>SpeedMenu</name>
     <message>
         <source>Watch Every Try</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver cada intento</translation>
     </message>
     <message>
         <source>Gradual</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradual</translation>
     </message>
     <message>
         <source>Full Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Máxima velocidad</translation>
     </message>
     <message>
         <source>&amp;Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Velocidad</translation>
     </message>
 </context>
 <context>
     <name>StatisticsDialog</name>
     <message>
         <source>Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugados</translation>
     </message>
     <message>
         <source>Solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Resueltos</translation>
     </message>
     <message>
         <source>Best Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor tiempo</translation>
     </message>
     <message>
         <source>Average Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo medio</translation>
     </message>
     <message>
         <source>Solved Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Resueltos (%)</translation>
     </message>
     <message>
         <source>Streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Racha</translation>
     </message>
     <message>
         <source>Best Streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor racha</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
 </context>
 <context>
     <name>Undo</name>
     <message>
         <source>Validate</source>
-        <translation type="unfinished"></translation>
+        <translation>Validar</translation>
     </message>
     <message>
         <source>Computer Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Solución del ordenador</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Escritura</translation>
     </message>
     <message>
         <source>Temporary Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número provisional</translation>
     </message>
     <message>
         <source>Clearing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciado</translation>
     </message>
     <message>
         <source>Marking</source>
-        <translation type="unfinished"></translation>
+        <translation>Candidato</translation>
     </message>
     <message>
         <source>Fill In All Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotar todos los candidatos</translation>
     </message>
     <message>
         <source>New Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku nuevo</translation>
     </message>
     <message>
         <source>Apply Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar pista</translation>
     </message>
 </context>
 <context>
     <name>Verdicts</name>
     <message>
         <source>This puzzle has no solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Este sudoku no tiene solución</translation>
     </message>
     <message>
         <source>This puzzle has exactly one solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Este sudoku tiene exactamente una solución</translation>
     </message>
     <message>
         <source>This puzzle has more than one solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Este sudoku tiene más de una solución</translation>
     </message>
 </context>
 <context>
     <name>ViewMenu</name>
     <message>
         <source>&amp;Player&apos;s Board</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tablero del jugador</translation>
     </message>
     <message>
         <source>&amp;Classic Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero &amp;clásico</translation>
     </message>
     <message>
         <source>Highlight Row, Column and &amp;Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Resaltar fila, columna y &amp;bloque</translation>
     </message>
     <message>
         <source>Highlight Same &amp;Digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Resaltar el mismo &amp;dígito</translation>
     </message>
     <message>
         <source>Show Re&amp;peats</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar re&amp;peticiones</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Marking Mode (N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo &amp;candidatos (N)</translation>
     </message>
     <message>
         <source>&amp;Remove Marks Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar candidatos automáticamente</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Enter, check and solve 9 x 9 Sudoku puzzles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir, comprobar y resolver sudokus de 9 × 9.</translation>
     </message>
     <message>
         <source>FILE | PUZZLE</source>
-        <translation type="unfinished"></translation>
+        <translation>ARCHIVO | SUDOKU</translation>
     </message>
     <message>
         <source>A puzzle file to open, or a puzzle of 81 cells (&apos;.&apos; or 0 for an empty cell).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo de sudokus que abrir, o un sudoku de 81 casillas (&apos;.&apos; o 0 para una casilla vacía).</translation>
     </message>
     <message>
         <source>[FILE | PUZZLE]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ARCHIVO | SUDOKU]</translation>
     </message>
     <message>
         <source>The puzzle on the command line</source>
-        <translation type="unfinished"></translation>
+        <translation>El sudoku de la línea de órdenes</translation>
     </message>
     <message>
         <source>no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay pantalla en la que mostrar la ventana (no está definida ni DISPLAY ni WAYLAND_DISPLAY)</translation>
     </message>
 </context>
 <context>
     <name>quilvane::FmSudoku</name>
     <message>
         <source>Enter the numbers of a new puzzle and validate the grid. If you do not find the solution by yourself, validate and let the computer do the rest. It is possible to put in temporary numbers by double clicking on the corresponding cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca los números de un sudoku nuevo y valide la cuadrícula. Si no encuentra la solución por sí mismo, valide y deje que el ordenador haga el resto. Con un doble clic en una casilla puede poner números provisionales.</translation>
     </message>
     <message>
         <source>The game could not be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la partida: %1</translation>
     </message>
 </context>
 </TS>

@@ -5,1106 +5,1109 @@
     <name>ClassicBoard</name>
     <message>
         <source>Row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1, colonne %2</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>EFFACER</translation>
     </message>
     <message>
         <source>VALIDATE THE GRID</source>
-        <translation type="unfinished"></translation>
+        <translation>VALIDER LA GRILLE</translation>
     </message>
     <message>
         <source>TEST YOUR SOLUTION</source>
-        <translation type="unfinished"></translation>
+        <translation>TESTER LA SOLUTION</translation>
     </message>
     <message>
         <source>COMPUTER SOLUTION</source>
-        <translation type="unfinished"></translation>
+        <translation>SOLUTION DE L’ORDINATEUR</translation>
     </message>
     <message>
         <source>QUIT</source>
-        <translation type="unfinished"></translation>
+        <translation>QUITTER</translation>
     </message>
 </context>
 <context>
     <name>EditMenu</name>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Copy as &amp;Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier comme &amp;image</translation>
     </message>
     <message>
         <source>&amp;Fill In All Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Noter tous les candidats</translation>
     </message>
     <message>
         <source>&amp;Apply Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Appli&amp;quer l’indice</translation>
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vérifier</translation>
     </message>
     <message>
         <source>&amp;Pause (P)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause (P)</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler : %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir : %1</translation>
     </message>
     <message>
         <source>This puzzle has no one solution to check the numbers against.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette grille n’a pas de solution unique à laquelle comparer les chiffres.</translation>
     </message>
     <message>
         <source>None of your numbers is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun de vos chiffres n’est faux.</translation>
     </message>
     <message>
         <source>1 of your numbers is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 de vos chiffres est faux.</translation>
     </message>
     <message>
         <source>%1 of your numbers are wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de vos chiffres sont faux.</translation>
     </message>
     <message>
         <source> Checking counts as help: no best time for this game.</source>
-        <translation type="unfinished"></translation>
+        <translation> La vérification compte comme une aide : pas de meilleur temps pour cette partie.</translation>
     </message>
     <message>
         <source>Applied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliqué : %1</translation>
     </message>
 </context>
 <context>
     <name>FinishCard</name>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps %1</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau %1</translation>
     </message>
     <message>
         <source>A new best time for %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau meilleur temps en %1 !</translation>
     </message>
     <message>
         <source>Best for %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur temps en %1 : %2</translation>
     </message>
     <message>
         <source>Solved with help: no best time</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolue avec aide : pas de meilleur temps</translation>
     </message>
     <message>
         <source>Solved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolue !</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>New %1 Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle grille (%1)</translation>
     </message>
 </context>
 <context>
     <name>FmSudoku</name>
     <message>
         <source>SUDOKU</source>
-        <translation type="unfinished"></translation>
+        <translation>SUDOKU</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recherche</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indice</translation>
     </message>
     <message>
         <source>Show &amp;Mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les &amp;erreurs</translation>
     </message>
     <message>
         <source>Mistakes are shown in red. Showing them counts as help: no best time for this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les erreurs sont affichées en rouge. Cela compte comme une aide : pas de meilleur temps pour cette partie.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comment jouer</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer</translation>
     </message>
     <message>
         <source>&amp;Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clavier</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statistiques</translation>
     </message>
     <message>
         <source>&amp;About Quilvane</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Quilvane</translation>
     </message>
     <message>
         <source>About Quilvane</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Quilvane</translation>
     </message>
     <message>
         <source>Your last game is kept: Puzzle &gt; Resume Last Game (Ctrl+R) brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre dernière partie est conservée : Grille &gt; Reprendre la dernière partie (Ctrl+R) la ramène.</translation>
     </message>
     <message>
         <source>Search stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche arrêtée</translation>
     </message>
     <message>
         <source>Solved in %1, with help: no best time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolue en %1, avec aide : pas de meilleur temps.</translation>
     </message>
     <message>
         <source>Solved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolue en %1.</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>The game is paused: press P to go on</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie est en pause : appuyez sur P pour continuer</translation>
     </message>
 </context>
 <context>
     <name>GameFiles</name>
     <message>
         <source>it could not be renamed either</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’a pas pu être renommé non plus</translation>
     </message>
     <message>
         <source>it was set aside as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il a été mis de côté sous le nom %1</translation>
     </message>
     <message>
         <source>%1 could not be read (%2); %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être lu (%2) ; %3.</translation>
     </message>
     <message>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n’a pas pu être créé.</translation>
     </message>
     <message>
         <source>The last game</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière partie</translation>
     </message>
     <message>
         <source>it holds no saved game</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne contient aucune partie enregistrée</translation>
     </message>
     <message>
         <source>%1 could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être supprimé.</translation>
     </message>
     <message>
         <source>The statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Les statistiques</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Enter a puzzle.&lt;/b&gt; Click a cell and type its number, or take one from the Puzzle menu: a new puzzle at one of four levels, a file, or the clipboard.&lt;/p&gt;&lt;p&gt;&lt;b&gt;VALIDATE THE GRID&lt;/b&gt; locks every cell that holds a number (the givens) and reports &quot;Input Error!&quot; if a number repeats in a row, column or box. The status line then says how many solutions the puzzle has and, with one, the hardest step the hints need for it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Temporary numbers.&lt;/b&gt; Double-click a cell to show its number small, as a pencil mark: every check ignores it. Double clicks alternate between small and full size, whichever cells they hit.&lt;/p&gt;&lt;p&gt;&lt;b&gt;TEST YOUR SOLUTION&lt;/b&gt; judges the grid as it stands. &lt;b&gt;Search &amp;gt; Hint&lt;/b&gt; tells you what to do next and why, from singles to forcing chains, and rings the pattern in orange and the cells that lose a candidate in blue.&lt;/p&gt;&lt;p&gt;&lt;b&gt;COMPUTER SOLUTION&lt;/b&gt; fills the free cells by trying 1 to 9 in each and stepping back when a cell runs out. Search &amp;gt; Speed sets how fast you watch it. &lt;b&gt;RESET&lt;/b&gt; empties the grid; &lt;b&gt;QUIT&lt;/b&gt; ends the program.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Saisir une grille.&lt;/b&gt; Cliquez sur une case et tapez son chiffre, ou prenez-en une dans le menu Grille : une nouvelle grille de l’un des quatre niveaux, un fichier ou le presse-papiers.&lt;/p&gt;&lt;p&gt;&lt;b&gt;VALIDER LA GRILLE&lt;/b&gt; verrouille chaque case qui contient un chiffre (les chiffres donnés) et signale « Erreur de saisie ! » si un chiffre se répète dans une ligne, une colonne ou un bloc. La ligne d’état indique ensuite combien de solutions la grille a et, s’il n’y en a qu’une, l’étape la plus difficile dont les indices ont besoin.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Chiffres provisoires.&lt;/b&gt; Double-cliquez sur une case pour afficher son chiffre en petit, comme une note au crayon : aucune vérification n’en tient compte. Les doubles clics alternent entre petit et grand, quelle que soit la case touchée.&lt;/p&gt;&lt;p&gt;&lt;b&gt;TESTER LA SOLUTION&lt;/b&gt; juge la grille telle qu’elle est. &lt;b&gt;Recherche &amp;gt; Indice&lt;/b&gt; vous dit quoi faire ensuite et pourquoi, des singletons aux chaînes forcées, entoure le motif en orange et en bleu les cases qui perdent un candidat.&lt;/p&gt;&lt;p&gt;&lt;b&gt;SOLUTION DE L’ORDINATEUR&lt;/b&gt; remplit les cases libres en essayant 1 à 9 dans chacune et revient en arrière quand une case n’a plus de chiffre. Recherche &amp;gt; Vitesse règle la vitesse à laquelle vous la suivez. &lt;b&gt;EFFACER&lt;/b&gt; vide la grille ; &lt;b&gt;QUITTER&lt;/b&gt; ferme le programme.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; moves through the cells row by row, then COMPUTER SOLUTION (when available), RESET, QUIT, VALIDATE THE GRID and TEST YOUR SOLUTION. &lt;b&gt;Space&lt;/b&gt; or &lt;b&gt;Enter&lt;/b&gt; presses the focused button.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Up&lt;/b&gt; and &lt;b&gt;Down&lt;/b&gt; move to the free cell above or below. &lt;b&gt;Left&lt;/b&gt; and &lt;b&gt;Right&lt;/b&gt; move the caret, and past the ends of a cell&apos;s text to the previous or next free cell. Each move selects the cell&apos;s text, so a digit typed replaces it.&lt;/p&gt;&lt;p&gt;Only the digits 1 to 9 are expected in a cell: any other character brings up the warning &quot;Ceck Input !&quot;, and takes effect once you dismiss it.&lt;/p&gt;&lt;p&gt;On the &lt;b&gt;Player&apos;s Board&lt;/b&gt; (View menu) no key is warned about. Click a cell or use the &lt;b&gt;arrows&lt;/b&gt;, &lt;b&gt;Home&lt;/b&gt; and &lt;b&gt;End&lt;/b&gt; to select it; a digit replaces its number; &lt;b&gt;Backspace&lt;/b&gt;, &lt;b&gt;Delete&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; and &lt;b&gt;Space&lt;/b&gt; clear it. &lt;b&gt;Shift+digit&lt;/b&gt; toggles a mark, &lt;b&gt;N&lt;/b&gt; switches marking mode (digits then toggle marks), a right click opens a picker of marks, and &lt;b&gt;P&lt;/b&gt; pauses the clock, hiding the grid until you press it again.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+1&lt;/b&gt; to &lt;b&gt;Ctrl+4&lt;/b&gt;: a new puzzle, Easy to Expert. &lt;b&gt;Ctrl+O&lt;/b&gt; open, &lt;b&gt;Ctrl+Shift+O&lt;/b&gt; read one from a picture, &lt;b&gt;Ctrl+S&lt;/b&gt; save, &lt;b&gt;Ctrl+Shift+C&lt;/b&gt; copy the puzzle, &lt;b&gt;Ctrl+Shift+V&lt;/b&gt; paste one (text or a picture). &lt;b&gt;Ctrl+H&lt;/b&gt;: a hint.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt; undo, &lt;b&gt;Ctrl+Shift+Z&lt;/b&gt; or &lt;b&gt;Ctrl+Y&lt;/b&gt; redo, in a cell too. &lt;b&gt;Ctrl+R&lt;/b&gt;: resume the last game.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; parcourt les cases ligne par ligne, puis SOLUTION DE L’ORDINATEUR (si disponible), EFFACER, QUITTER, VALIDER LA GRILLE et TESTER LA SOLUTION. &lt;b&gt;Espace&lt;/b&gt; ou &lt;b&gt;Entrée&lt;/b&gt; appuie sur le bouton qui a le focus.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Haut&lt;/b&gt; et &lt;b&gt;Bas&lt;/b&gt; vont à la case libre au-dessus ou en dessous. &lt;b&gt;Gauche&lt;/b&gt; et &lt;b&gt;Droite&lt;/b&gt; déplacent le curseur et, au-delà du texte de la case, vont à la case libre précédente ou suivante. Chaque déplacement sélectionne le texte de la case : un chiffre tapé le remplace.&lt;/p&gt;&lt;p&gt;Seuls les chiffres 1 à 9 sont attendus dans une case : tout autre caractère fait apparaître l’avertissement « Vérifiez la saisie ! », puis prend effet une fois celui-ci fermé.&lt;/p&gt;&lt;p&gt;Sur le &lt;b&gt;Plateau du joueur&lt;/b&gt; (menu Affichage), aucune touche n’est signalée. Cliquez sur une case ou choisissez-la avec les &lt;b&gt;flèches&lt;/b&gt;, &lt;b&gt;Début&lt;/b&gt; et &lt;b&gt;Fin&lt;/b&gt; ; un chiffre remplace son contenu ; &lt;b&gt;Retour arrière&lt;/b&gt;, &lt;b&gt;Suppr&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; et &lt;b&gt;Espace&lt;/b&gt; la vident. &lt;b&gt;Maj+chiffre&lt;/b&gt; ajoute ou retire un candidat, &lt;b&gt;N&lt;/b&gt; bascule le mode candidats (les chiffres notent alors des candidats), un clic droit ouvre un sélecteur de candidats, et &lt;b&gt;P&lt;/b&gt; met le chronomètre en pause en cachant la grille jusqu’à ce que vous appuyiez de nouveau.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+1&lt;/b&gt; à &lt;b&gt;Ctrl+4&lt;/b&gt; : une nouvelle grille, de Facile à Expert. &lt;b&gt;Ctrl+O&lt;/b&gt; ouvrir, &lt;b&gt;Ctrl+Maj+O&lt;/b&gt; lire une grille sur une image, &lt;b&gt;Ctrl+S&lt;/b&gt; enregistrer, &lt;b&gt;Ctrl+Maj+C&lt;/b&gt; copier la grille, &lt;b&gt;Ctrl+Maj+V&lt;/b&gt; en coller une (texte ou image). &lt;b&gt;Ctrl+H&lt;/b&gt; : un indice.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt; annuler, &lt;b&gt;Ctrl+Maj+Z&lt;/b&gt; ou &lt;b&gt;Ctrl+Y&lt;/b&gt; rétablir, aussi dans une case. &lt;b&gt;Ctrl+R&lt;/b&gt; : reprendre la dernière partie.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enter, check and solve 9 &amp;times; 9 Sudoku puzzles.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;&lt;p&gt;New puzzles are made and rated with qqwing, by Stephen Ostermiller (GPL-2.0-or-later).&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Saisir, vérifier et résoudre des grilles de sudoku 9 &amp;times; 9.&lt;/p&gt;&lt;p&gt;Logiciel libre sous la licence publique générale GNU, version 3 ou (à votre choix) toute version ultérieure (GPL-3.0-or-later). Il est fourni sans aucune garantie.&lt;/p&gt;&lt;p&gt;Les nouvelles grilles sont créées et évaluées avec qqwing, de Stephen Ostermiller (GPL-2.0-or-later).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>HintActions</name>
     <message>
         <source>Details…</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails…</translation>
     </message>
     <message>
         <source>Fill In Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter les candidats</translation>
     </message>
     <message>
         <source>Hint in Full</source>
-        <translation type="unfinished"></translation>
+        <translation>L’indice en entier</translation>
     </message>
 </context>
 <context>
     <name>Levels</name>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Facile</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyen</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficile</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Ceck Input !</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez la saisie !</translation>
     </message>
     <message>
         <source>Input Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de saisie</translation>
     </message>
     <message>
         <source>Grid not complete !</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille incomplète !</translation>
     </message>
     <message>
         <source>Bravo! The solution is correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bravo ! La solution est correcte.</translation>
     </message>
     <message>
         <source>The solution is not correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>La solution n’est pas correcte !</translation>
     </message>
     <message>
         <source>Check Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez la saisie</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR</translation>
     </message>
     <message>
         <source>INPUT ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR DE SAISIE</translation>
     </message>
     <message>
         <source>Input Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de saisie !</translation>
     </message>
 </context>
 <context>
     <name>PictureCheckDialog</name>
     <message>
         <source>The grid as photographed, straightened</source>
-        <translation type="unfinished"></translation>
+        <translation>La grille photographiée, redressée</translation>
     </message>
     <message>
         <source>Check the Puzzle Read from the Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la grille lue sur l’image</translation>
     </message>
     <message>
         <source>Compare the grid with the picture and correct any cell by typing a digit, or clear it. Cells in yellow were hard to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparez la grille avec l’image et corrigez une case en tapant un chiffre, ou videz-la. Les cases en jaune étaient difficiles à lire.</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1, colonne %2</translation>
     </message>
     <message>
         <source>Hard to read: check it against the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficile à lire : comparez avec l’image.</translation>
     </message>
 </context>
 <context>
     <name>Pictures</name>
     <message>
         <source>The image file is too large to read (over 64 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier image est trop grand pour être lu (plus de 64 Mo).</translation>
     </message>
     <message>
         <source>The image is damaged or incomplete and could not be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’image est abîmée ou incomplète et n’a pas pu être décodée.</translation>
     </message>
     <message>
         <source>The file %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n’a pas pu être ouvert.</translation>
     </message>
     <message>
         <source>The file %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n’a pas pu être lu.</translation>
     </message>
     <message>
         <source>The image could not be taken: it is empty or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’image n’a pas pu être prise : elle est vide ou abîmée.</translation>
     </message>
     <message>
         <source>%1 belongs to another build of Quilvane</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 appartient à une autre compilation de Quilvane</translation>
     </message>
     <message>
         <source>it is in none of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne se trouve dans aucun de %1</translation>
     </message>
     <message>
         <source>The picture reader could not be loaded: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lecteur d’images n’a pas pu être chargé : %1.</translation>
     </message>
 </context>
 <context>
     <name>PlayerBoard</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps %1</translation>
     </message>
     <message>
         <source>Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Candidats</translation>
     </message>
     <message>
         <source>Sudoku grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille de sudoku</translation>
     </message>
     <message>
         <source>Paused
 Press P to go on</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause
+Appuyez sur P pour continuer</translation>
     </message>
     <message>
         <source>note %1</source>
-        <translation type="unfinished"></translation>
+        <translation>note %1</translation>
     </message>
     <message>
         <source>marks %1</source>
-        <translation type="unfinished"></translation>
+        <translation>candidats %1</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1, colonne %2</translation>
     </message>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>en pause</translation>
     </message>
 </context>
 <context>
     <name>PrintCommand</name>
     <message>
         <source>the new puzzles could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>les nouvelles grilles n’ont pas pu être créées</translation>
     </message>
     <message>
         <source>The puzzle on the command line</source>
-        <translation type="unfinished"></translation>
+        <translation>La grille de la ligne de commande</translation>
     </message>
     <message>
         <source>%1 holds %2 puzzles; --count N prints the first N (at most %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient %2 grilles ; --count N imprime les N premières (au plus %3)</translation>
     </message>
     <message>
         <source>puzzle %1 has no single solution; none is printed for it</source>
-        <translation type="unfinished"></translation>
+        <translation>la grille %1 n’a pas de solution unique ; aucune n’est imprimée pour elle</translation>
     </message>
     <message>
         <source>--level takes easy, medium, hard or expert, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--level accepte easy, medium, hard ou expert, pas %1</translation>
     </message>
     <message>
         <source>--count takes a number from 1 to %1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--count accepte un nombre de 1 à %1, pas %2</translation>
     </message>
     <message>
         <source>--per-page takes 1, 2, 4 or 6, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--per-page accepte 1, 2, 4 ou 6, pas %1</translation>
     </message>
     <message>
         <source>--print-pdf prints one FILE at a time, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--print-pdf imprime un seul FICHIER à la fois, pas %1</translation>
     </message>
     <message>
         <source>--print-pdf was given an empty FILE name</source>
-        <translation type="unfinished"></translation>
+        <translation>--print-pdf a reçu un nom de FICHIER vide</translation>
     </message>
     <message>
         <source>--level is for new puzzles; the puzzles of FILE are printed as they are</source>
-        <translation type="unfinished"></translation>
+        <translation>--level vaut pour les nouvelles grilles ; celles de FICHIER sont imprimées telles quelles</translation>
     </message>
     <message>
         <source>--print-pdf needs the name of the PDF file to write</source>
-        <translation type="unfinished"></translation>
+        <translation>--print-pdf a besoin du nom du fichier PDF à écrire</translation>
     </message>
     <message>
         <source>Write a booklet of puzzles to the PDF file OUT, with no display needed: new puzzles, or the puzzles of FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit un livret de grilles dans le fichier PDF SORTIE, sans écran : de nouvelles grilles, ou celles de FICHIER.</translation>
     </message>
     <message>
         <source>OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>SORTIE</translation>
     </message>
     <message>
         <source>With --print-pdf: how many new puzzles (1 to %1, %2 unless given), or the first N puzzles of FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --print-pdf : combien de nouvelles grilles (1 à %1, %2 par défaut), ou les N premières grilles de FICHIER.</translation>
     </message>
     <message>
         <source>With --print-pdf: the level of the new puzzles: easy, medium (unless given), hard or expert; several, joined by commas or given again, take turns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --print-pdf : le niveau des nouvelles grilles : easy, medium (par défaut), hard ou expert ; plusieurs, séparés par des virgules ou répétés, alternent.</translation>
     </message>
     <message>
         <source>LEVEL</source>
-        <translation type="unfinished"></translation>
+        <translation>NIVEAU</translation>
     </message>
     <message>
         <source>With --print-pdf: puzzles to a page: 1, 2, 4 or 6 (%1 unless given).</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --print-pdf : grilles par page : 1, 2, 4 ou 6 (%1 par défaut).</translation>
     </message>
     <message>
         <source>With --print-pdf: the solutions at the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --print-pdf : les solutions à la fin.</translation>
     </message>
     <message>
         <source>--%1 goes with --print-pdf OUT.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 s’emploie avec --print-pdf SORTIE.pdf</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille</translation>
     </message>
     <message>
         <source>Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution</translation>
     </message>
     <message>
         <source>Making puzzle %1 of %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de la grille %1 sur %2…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Print New Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer de nouvelles grilles</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2</translation>
     </message>
     <message>
         <source>%1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être écrit : %2.</translation>
     </message>
     <message>
         <source>Sudoku puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Grilles de sudoku</translation>
     </message>
     <message>
         <source>%1 could not be written: the pages could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être écrit : les pages n’ont pas pu être dessinées.</translation>
     </message>
     <message>
         <source>%1 could not be written: the picture could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être écrit : l’image n’a pas pu être dessinée.</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer…</translation>
     </message>
     <message>
         <source>Save as P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en P&amp;DF…</translation>
     </message>
     <message>
         <source>At the &amp;end</source>
-        <translation type="unfinished"></translation>
+        <translation>À la &amp;fin</translation>
     </message>
     <message>
         <source>&amp;How many:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Combien :</translation>
     </message>
     <message>
         <source>Levels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux :</translation>
     </message>
     <message>
         <source>&amp;To a page:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Par page :</translation>
     </message>
     <message>
         <source>Solutions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Solutions :</translation>
     </message>
     <message>
         <source>Print Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la grille</translation>
     </message>
     <message>
         <source>The puzzle &amp;alone: its givens</source>
-        <translation type="unfinished"></translation>
+        <translation>La grille &amp;seule : ses chiffres donnés</translation>
     </message>
     <message>
         <source>As it &amp;stands: with your numbers and marks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Telle quelle : avec vos chiffres et candidats</translation>
     </message>
     <message>
         <source>Print Preview: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression : %1</translation>
     </message>
     <message>
         <source>%1 is of another version of Quilvane</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 provient d’une autre version de Quilvane</translation>
     </message>
     <message>
         <source>Printing is not available: the print module could not be loaded (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>L’impression n’est pas disponible : le module d’impression n’a pas pu être chargé (%1).</translation>
     </message>
     <message>
         <source>Sudoku · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku · %1</translation>
     </message>
     <message>
         <source>P&amp;rint…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imp&amp;rimer…</translation>
     </message>
     <message>
         <source>Print &amp;New Puzzles…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer de &amp;nouvelles grilles…</translation>
     </message>
     <message>
         <source>&amp;Export Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter une image…</translation>
     </message>
     <message>
         <source>No new puzzles printed: cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune nouvelle grille imprimée : annulé</translation>
     </message>
     <message>
         <source>%1 Sudoku puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 grilles de sudoku</translation>
     </message>
     <message>
         <source>Export Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter une image</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG picture (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image SVG (*.svg)</translation>
     </message>
     <message>
         <source>Saved the grid as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille enregistrée sous %1.</translation>
     </message>
     <message>
         <source>Printed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 imprimé.</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Saved %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistré.</translation>
     </message>
 </context>
 <context>
     <name>PuzzlePicker</name>
     <message>
         <source>%1 (line %2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ligne %2) : %3</translation>
     </message>
     <message>
         <source>This file holds %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier contient %1.</translation>
     </message>
     <message>
         <source>Choose a Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une grille</translation>
     </message>
     <message>
         <source>%1 Choose one:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Choisissez-en une :</translation>
     </message>
 </context>
 <context>
     <name>Puzzles</name>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.webp *.bmp);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.jpg *.jpeg *.webp *.bmp);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>No new puzzle: cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de nouvelle grille : annulé</translation>
     </message>
     <message>
         <source>Making a new %1 puzzle…</source>
-        <translation type="unfinished"></translation>
+        <translation>Création d’une nouvelle grille (%1)…</translation>
     </message>
     <message>
         <source>Sudoku puzzles (*.txt *.sdk *.ss *.sudoku *.opensudoku *.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grilles de sudoku (*.txt *.sdk *.ss *.sudoku *.opensudoku *.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Quilvane game, to carry on (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie Quilvane, à poursuivre (*.txt)</translation>
     </message>
     <message>
         <source>Puzzle on one line (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille sur une ligne (*.txt)</translation>
     </message>
     <message>
         <source>SudoCue puzzle (*.sdk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille SudoCue (*.sdk)</translation>
     </message>
     <message>
         <source>Open Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une grille</translation>
     </message>
     <message>
         <source>Save Puzzle As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la grille sous</translation>
     </message>
     <message>
         <source>Open Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une image</translation>
     </message>
     <message>
         <source>&amp;Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grille</translation>
     </message>
     <message>
         <source>New %1 Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle grille (%1)</translation>
     </message>
     <message>
         <source>&amp;Resume Last Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reprendre la dernière partie</translation>
     </message>
     <message>
         <source>&amp;Open Puzzle…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir une grille…</translation>
     </message>
     <message>
         <source>Open P&amp;icture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une &amp;image…</translation>
     </message>
     <message>
         <source>&amp;Save Puzzle As…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer la grille sous…</translation>
     </message>
     <message>
         <source>&amp;Copy Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier la grille</translation>
     </message>
     <message>
         <source>&amp;Paste Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller une grille</translation>
     </message>
     <message>
         <source>New %1 puzzle with %2 givens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle grille (%1) avec %2 chiffres donnés.</translation>
     </message>
     <message>
         <source>Resumed your last game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre dernière partie reprend.</translation>
     </message>
     <message>
         <source>Resume Last Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre la dernière partie</translation>
     </message>
     <message>
         <source>Stopped reading %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de %1 arrêtée.</translation>
     </message>
     <message>
         <source>Read the puzzle from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille lue depuis %1.</translation>
     </message>
     <message>
         <source>Opened %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ouvert.</translation>
     </message>
     <message>
         <source>Stopped reading the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de la grille arrêtée.</translation>
     </message>
     <message>
         <source>The puzzle on the command line</source>
-        <translation type="unfinished"></translation>
+        <translation>La grille de la ligne de commande</translation>
     </message>
     <message>
         <source>Puzzle from the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille de la ligne de commande.</translation>
     </message>
     <message>
         <source>Saved %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistré.</translation>
     </message>
     <message>
         <source>Copied the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille copiée.</translation>
     </message>
     <message>
         <source>Read the puzzle from the pasted picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille lue sur l’image collée.</translation>
     </message>
     <message>
         <source>The clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers</translation>
     </message>
     <message>
         <source>Pasted a puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille collée.</translation>
     </message>
     <message>
         <source>Paste Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller une grille</translation>
     </message>
     <message>
         <source>Drop Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposer une grille</translation>
     </message>
     <message>
         <source>Read the puzzle from the dropped picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille lue sur l’image déposée.</translation>
     </message>
     <message>
         <source>The dropped text</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte déposé</translation>
     </message>
     <message>
         <source>Dropped a puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille déposée.</translation>
     </message>
     <message>
         <source>Puzzle %1 of %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille %1 sur %2. %3</translation>
     </message>
     <message>
         <source>Stopped reading the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de l’image arrêtée.</translation>
     </message>
     <message>
         <source>Picture Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille d’une image</translation>
     </message>
     <message>
         <source>%1 holds no puzzle that can be read.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient aucune grille lisible.
+
+%2</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>un dossier</translation>
     </message>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>un tube nommé</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>une socket</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>un périphérique</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>%1 could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être ouvert : %2.</translation>
     </message>
     <message>
         <source>%1 is %2, not a puzzle file; only regular files are read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est %2, pas un fichier de grilles ; seuls les fichiers ordinaires sont lus.</translation>
     </message>
     <message>
         <source>%1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être lu : %2.</translation>
     </message>
     <message>
         <source>%1 could not be saved: %2. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être enregistré : %2. Rien n’a été modifié.</translation>
     </message>
     <message>
         <source>Reading the puzzles…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des grilles…</translation>
     </message>
     <message>
         <source>Reading the picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de l’image…</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun)</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers &amp;récents</translation>
     </message>
 </context>
 <context>
     <name>SearchRunner</name>
     <message>
         <source>Searching: %1 steps, %2, %3 of %4 cells filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche : %1 étapes, %2, %3 cases remplies sur %4</translation>
     </message>
     <message>
         <source>Solved in %1 steps (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolue en %1 étapes (%2)</translation>
     </message>
     <message>
         <source>No solution: every number was tried (%1 steps, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de solution : tous les chiffres ont été essayés (%1 étapes, %2)</translation>
     </message>
 </context>
 <context>
     <name>SpeedMenu</name>
     <message>
         <source>Watch Every Try</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir chaque essai</translation>
     </message>
     <message>
         <source>Gradual</source>
-        <translation type="unfinished"></translation>
+        <translation>Progressive</translation>
     </message>
     <message>
         <source>Full Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pleine vitesse</translation>
     </message>
     <message>
         <source>&amp;Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vitesse</translation>
     </message>
 </context>
 <context>
     <name>StatisticsDialog</name>
     <message>
         <source>Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouées</translation>
     </message>
     <message>
         <source>Solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolues</translation>
     </message>
     <message>
         <source>Best Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur temps</translation>
     </message>
     <message>
         <source>Average Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps moyen</translation>
     </message>
     <message>
         <source>Solved Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Part résolue</translation>
     </message>
     <message>
         <source>Streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Série</translation>
     </message>
     <message>
         <source>Best Streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure série</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
 </context>
 <context>
     <name>Undo</name>
     <message>
         <source>Validate</source>
-        <translation type="unfinished"></translation>
+        <translation>Validation</translation>
     </message>
     <message>
         <source>Computer Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution de l’ordinateur</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement</translation>
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie</translation>
     </message>
     <message>
         <source>Temporary Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre provisoire</translation>
     </message>
     <message>
         <source>Clearing</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement de case</translation>
     </message>
     <message>
         <source>Marking</source>
-        <translation type="unfinished"></translation>
+        <translation>Candidat</translation>
     </message>
     <message>
         <source>Fill In All Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter tous les candidats</translation>
     </message>
     <message>
         <source>New Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle grille</translation>
     </message>
     <message>
         <source>Apply Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer l’indice</translation>
     </message>
 </context>
 <context>
     <name>Verdicts</name>
     <message>
         <source>This puzzle has no solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette grille n’a aucune solution</translation>
     </message>
     <message>
         <source>This puzzle has exactly one solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette grille a exactement une solution</translation>
     </message>
     <message>
         <source>This puzzle has more than one solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette grille a plus d’une solution</translation>
     </message>
 </context>
 <context>
     <name>ViewMenu</name>
     <message>
         <source>&amp;Player&apos;s Board</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plateau du joueur</translation>
     </message>
     <message>
         <source>&amp;Classic Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau &amp;classique</translation>
     </message>
     <message>
         <source>Highlight Row, Column and &amp;Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Surligner ligne, colonne et &amp;bloc</translation>
     </message>
     <message>
         <source>Highlight Same &amp;Digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Surligner le même &amp;chiffre</translation>
     </message>
     <message>
         <source>Show Re&amp;peats</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les ré&amp;pétitions</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>&amp;Marking Mode (N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode &amp;candidats (N)</translation>
     </message>
     <message>
         <source>&amp;Remove Marks Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer les candidats automatiquement</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Enter, check and solve 9 x 9 Sudoku puzzles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir, vérifier et résoudre des grilles de sudoku 9 × 9.</translation>
     </message>
     <message>
         <source>FILE | PUZZLE</source>
-        <translation type="unfinished"></translation>
+        <translation>FICHIER | GRILLE</translation>
     </message>
     <message>
         <source>A puzzle file to open, or a puzzle of 81 cells (&apos;.&apos; or 0 for an empty cell).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de grilles à ouvrir, ou une grille de 81 cases (&apos;.&apos; ou 0 pour une case vide).</translation>
     </message>
     <message>
         <source>[FILE | PUZZLE]</source>
-        <translation type="unfinished"></translation>
+        <translation>[FICHIER | GRILLE]</translation>
     </message>
     <message>
         <source>The puzzle on the command line</source>
-        <translation type="unfinished"></translation>
+        <translation>La grille de la ligne de commande</translation>
     </message>
     <message>
         <source>no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun écran pour afficher la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n’est défini)</translation>
     </message>
 </context>
 <context>
     <name>quilvane::FmSudoku</name>
     <message>
         <source>Enter the numbers of a new puzzle and validate the grid. If you do not find the solution by yourself, validate and let the computer do the rest. It is possible to put in temporary numbers by double clicking on the corresponding cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les chiffres d’une nouvelle grille et validez-la. Si vous ne trouvez pas la solution vous-même, validez et laissez l’ordinateur faire le reste. Un double clic sur une case permet d’y mettre un chiffre provisoire.</translation>
     </message>
     <message>
         <source>The game could not be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie n’a pas pu être conservée : %1</translation>
     </message>
 </context>
 </TS>

@@ -5,1106 +5,1109 @@
     <name>ClassicBoard</name>
     <message>
         <source>Row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1, coluna %2</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>LIMPAR</translation>
     </message>
     <message>
         <source>VALIDATE THE GRID</source>
-        <translation type="unfinished"></translation>
+        <translation>VALIDAR A GRADE</translation>
     </message>
     <message>
         <source>TEST YOUR SOLUTION</source>
-        <translation type="unfinished"></translation>
+        <translation>TESTAR A SOLUÇÃO</translation>
     </message>
     <message>
         <source>COMPUTER SOLUTION</source>
-        <translation type="unfinished"></translation>
+        <translation>SOLUÇÃO DO COMPUTADOR</translation>
     </message>
     <message>
         <source>QUIT</source>
-        <translation type="unfinished"></translation>
+        <translation>SAIR</translation>
     </message>
 </context>
 <context>
     <name>EditMenu</name>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refazer</translation>
     </message>
     <message>
         <source>Copy as &amp;Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar como &amp;imagem</translation>
     </message>
     <message>
         <source>&amp;Fill In All Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencher &amp;todas as anotações</translation>
     </message>
     <message>
         <source>&amp;Apply Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aplicar dica</translation>
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conferir</translation>
     </message>
     <message>
         <source>&amp;Pause (P)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausar (P)</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refazer: %1</translation>
     </message>
     <message>
         <source>This puzzle has no one solution to check the numbers against.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este jogo não tem uma solução única com que comparar os números.</translation>
     </message>
     <message>
         <source>None of your numbers is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dos seus números está errado.</translation>
     </message>
     <message>
         <source>1 of your numbers is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dos seus números está errado.</translation>
     </message>
     <message>
         <source>%1 of your numbers are wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dos seus números estão errados.</translation>
     </message>
     <message>
         <source> Checking counts as help: no best time for this game.</source>
-        <translation type="unfinished"></translation>
+        <translation> Conferir conta como ajuda: sem melhor tempo neste jogo.</translation>
     </message>
     <message>
         <source>Applied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicado: %1</translation>
     </message>
 </context>
 <context>
     <name>FinishCard</name>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo %1</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível %1</translation>
     </message>
     <message>
         <source>A new best time for %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo melhor tempo no %1!</translation>
     </message>
     <message>
         <source>Best for %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor no %1: %2</translation>
     </message>
     <message>
         <source>Solved with help: no best time</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolvido com ajuda: sem melhor tempo</translation>
     </message>
     <message>
         <source>Solved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolvido!</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>New %1 Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo jogo (%1)</translation>
     </message>
 </context>
 <context>
     <name>FmSudoku</name>
     <message>
         <source>SUDOKU</source>
-        <translation type="unfinished"></translation>
+        <translation>SUDOKU</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Busca</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dica</translation>
     </message>
     <message>
         <source>Show &amp;Mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;erros</translation>
     </message>
     <message>
         <source>Mistakes are shown in red. Showing them counts as help: no best time for this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os erros aparecem em vermelho. Mostrá-los conta como ajuda: sem melhor tempo neste jogo.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>&amp;How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Como jogar</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Como jogar</translation>
     </message>
     <message>
         <source>&amp;Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Teclado</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Estatísticas</translation>
     </message>
     <message>
         <source>&amp;About Quilvane</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre o Quilvane</translation>
     </message>
     <message>
         <source>About Quilvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Quilvane</translation>
     </message>
     <message>
         <source>Your last game is kept: Puzzle &gt; Resume Last Game (Ctrl+R) brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu último jogo está guardado: Jogo &gt; Retomar o último jogo (Ctrl+R) o traz de volta.</translation>
     </message>
     <message>
         <source>Search stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca interrompida</translation>
     </message>
     <message>
         <source>Solved in %1, with help: no best time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolvido em %1, com ajuda: sem melhor tempo.</translation>
     </message>
     <message>
         <source>Solved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolvido em %1.</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>The game is paused: press P to go on</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo está pausado: pressione P para continuar</translation>
     </message>
 </context>
 <context>
     <name>GameFiles</name>
     <message>
         <source>it could not be renamed either</source>
-        <translation type="unfinished"></translation>
+        <translation>também não foi possível renomeá-lo</translation>
     </message>
     <message>
         <source>it was set aside as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ele foi posto de lado como %1</translation>
     </message>
     <message>
         <source>%1 could not be read (%2); %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler %1 (%2); %3.</translation>
     </message>
     <message>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a pasta %1.</translation>
     </message>
     <message>
         <source>The last game</source>
-        <translation type="unfinished"></translation>
+        <translation>O último jogo</translation>
     </message>
     <message>
         <source>it holds no saved game</source>
-        <translation type="unfinished"></translation>
+        <translation>ele não contém nenhum jogo salvo</translation>
     </message>
     <message>
         <source>%1 could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível remover %1.</translation>
     </message>
     <message>
         <source>The statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>As estatísticas</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Enter a puzzle.&lt;/b&gt; Click a cell and type its number, or take one from the Puzzle menu: a new puzzle at one of four levels, a file, or the clipboard.&lt;/p&gt;&lt;p&gt;&lt;b&gt;VALIDATE THE GRID&lt;/b&gt; locks every cell that holds a number (the givens) and reports &quot;Input Error!&quot; if a number repeats in a row, column or box. The status line then says how many solutions the puzzle has and, with one, the hardest step the hints need for it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Temporary numbers.&lt;/b&gt; Double-click a cell to show its number small, as a pencil mark: every check ignores it. Double clicks alternate between small and full size, whichever cells they hit.&lt;/p&gt;&lt;p&gt;&lt;b&gt;TEST YOUR SOLUTION&lt;/b&gt; judges the grid as it stands. &lt;b&gt;Search &amp;gt; Hint&lt;/b&gt; tells you what to do next and why, from singles to forcing chains, and rings the pattern in orange and the cells that lose a candidate in blue.&lt;/p&gt;&lt;p&gt;&lt;b&gt;COMPUTER SOLUTION&lt;/b&gt; fills the free cells by trying 1 to 9 in each and stepping back when a cell runs out. Search &amp;gt; Speed sets how fast you watch it. &lt;b&gt;RESET&lt;/b&gt; empties the grid; &lt;b&gt;QUIT&lt;/b&gt; ends the program.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Digitar um jogo.&lt;/b&gt; Clique numa célula e digite o número dela, ou pegue um no menu Jogo: um jogo novo de um dos quatro níveis, um arquivo ou a área de transferência.&lt;/p&gt;&lt;p&gt;&lt;b&gt;VALIDAR A GRADE&lt;/b&gt; trava cada célula que tem um número (os números iniciais) e avisa “Erro de entrada!” se um número se repete numa linha, coluna ou quadrante. A linha de status diz então quantas soluções o jogo tem e, com uma só, o passo mais difícil de que as dicas precisam.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Números provisórios.&lt;/b&gt; Dê um clique duplo numa célula para mostrar o número dela pequeno, como uma anotação a lápis: nenhuma conferência o leva em conta. Os cliques duplos alternam entre pequeno e normal, seja qual for a célula.&lt;/p&gt;&lt;p&gt;&lt;b&gt;TESTAR A SOLUÇÃO&lt;/b&gt; julga a grade como está. &lt;b&gt;Busca &amp;gt; Dica&lt;/b&gt; diz o que fazer a seguir e por quê, dos singles às cadeias forçadas, e circula o padrão em laranja e em azul as células que perdem um candidato.&lt;/p&gt;&lt;p&gt;&lt;b&gt;SOLUÇÃO DO COMPUTADOR&lt;/b&gt; preenche as células livres tentando de 1 a 9 em cada uma e voltando atrás quando uma célula fica sem números. Busca &amp;gt; Velocidade define com que rapidez você acompanha. &lt;b&gt;LIMPAR&lt;/b&gt; esvazia a grade; &lt;b&gt;SAIR&lt;/b&gt; fecha o programa.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; moves through the cells row by row, then COMPUTER SOLUTION (when available), RESET, QUIT, VALIDATE THE GRID and TEST YOUR SOLUTION. &lt;b&gt;Space&lt;/b&gt; or &lt;b&gt;Enter&lt;/b&gt; presses the focused button.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Up&lt;/b&gt; and &lt;b&gt;Down&lt;/b&gt; move to the free cell above or below. &lt;b&gt;Left&lt;/b&gt; and &lt;b&gt;Right&lt;/b&gt; move the caret, and past the ends of a cell&apos;s text to the previous or next free cell. Each move selects the cell&apos;s text, so a digit typed replaces it.&lt;/p&gt;&lt;p&gt;Only the digits 1 to 9 are expected in a cell: any other character brings up the warning &quot;Ceck Input !&quot;, and takes effect once you dismiss it.&lt;/p&gt;&lt;p&gt;On the &lt;b&gt;Player&apos;s Board&lt;/b&gt; (View menu) no key is warned about. Click a cell or use the &lt;b&gt;arrows&lt;/b&gt;, &lt;b&gt;Home&lt;/b&gt; and &lt;b&gt;End&lt;/b&gt; to select it; a digit replaces its number; &lt;b&gt;Backspace&lt;/b&gt;, &lt;b&gt;Delete&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; and &lt;b&gt;Space&lt;/b&gt; clear it. &lt;b&gt;Shift+digit&lt;/b&gt; toggles a mark, &lt;b&gt;N&lt;/b&gt; switches marking mode (digits then toggle marks), a right click opens a picker of marks, and &lt;b&gt;P&lt;/b&gt; pauses the clock, hiding the grid until you press it again.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+1&lt;/b&gt; to &lt;b&gt;Ctrl+4&lt;/b&gt;: a new puzzle, Easy to Expert. &lt;b&gt;Ctrl+O&lt;/b&gt; open, &lt;b&gt;Ctrl+Shift+O&lt;/b&gt; read one from a picture, &lt;b&gt;Ctrl+S&lt;/b&gt; save, &lt;b&gt;Ctrl+Shift+C&lt;/b&gt; copy the puzzle, &lt;b&gt;Ctrl+Shift+V&lt;/b&gt; paste one (text or a picture). &lt;b&gt;Ctrl+H&lt;/b&gt;: a hint.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt; undo, &lt;b&gt;Ctrl+Shift+Z&lt;/b&gt; or &lt;b&gt;Ctrl+Y&lt;/b&gt; redo, in a cell too. &lt;b&gt;Ctrl+R&lt;/b&gt;: resume the last game.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; percorre as células linha por linha, depois SOLUÇÃO DO COMPUTADOR (quando disponível), LIMPAR, SAIR, VALIDAR A GRADE e TESTAR A SOLUÇÃO. &lt;b&gt;Espaço&lt;/b&gt; ou &lt;b&gt;Enter&lt;/b&gt; aciona o botão em foco.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Para cima&lt;/b&gt; e &lt;b&gt;Para baixo&lt;/b&gt; vão à célula livre acima ou abaixo. &lt;b&gt;Esquerda&lt;/b&gt; e &lt;b&gt;Direita&lt;/b&gt; movem o cursor e, passando do fim do texto da célula, vão à célula livre anterior ou seguinte. Cada movimento seleciona o texto da célula, então um algarismo digitado o substitui.&lt;/p&gt;&lt;p&gt;Numa célula só se esperam os algarismos de 1 a 9: qualquer outro caractere mostra o aviso “Verifique a entrada !” e tem efeito assim que você o fecha.&lt;/p&gt;&lt;p&gt;No &lt;b&gt;Tabuleiro do jogador&lt;/b&gt; (menu Exibir) nenhuma tecla gera aviso. Clique numa célula ou escolha-a com as &lt;b&gt;setas&lt;/b&gt;, &lt;b&gt;Home&lt;/b&gt; e &lt;b&gt;End&lt;/b&gt;; um algarismo substitui o número dela; &lt;b&gt;Backspace&lt;/b&gt;, &lt;b&gt;Delete&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; e &lt;b&gt;Espaço&lt;/b&gt; a esvaziam. &lt;b&gt;Shift+algarismo&lt;/b&gt; põe ou tira uma anotação, &lt;b&gt;N&lt;/b&gt; alterna o modo de anotação (os algarismos passam a pôr ou tirar anotações), um clique direito abre um seletor de anotações e &lt;b&gt;P&lt;/b&gt; pausa o relógio, escondendo a grade até você pressionar de novo.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+1&lt;/b&gt; a &lt;b&gt;Ctrl+4&lt;/b&gt;: um jogo novo, de Fácil a Especialista. &lt;b&gt;Ctrl+O&lt;/b&gt; abrir, &lt;b&gt;Ctrl+Shift+O&lt;/b&gt; ler um de uma imagem, &lt;b&gt;Ctrl+S&lt;/b&gt; salvar, &lt;b&gt;Ctrl+Shift+C&lt;/b&gt; copiar o jogo, &lt;b&gt;Ctrl+Shift+V&lt;/b&gt; colar um (texto ou imagem). &lt;b&gt;Ctrl+H&lt;/b&gt;: uma dica.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt; desfazer, &lt;b&gt;Ctrl+Shift+Z&lt;/b&gt; ou &lt;b&gt;Ctrl+Y&lt;/b&gt; refazer, também numa célula. &lt;b&gt;Ctrl+R&lt;/b&gt;: retomar o último jogo.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enter, check and solve 9 &amp;times; 9 Sudoku puzzles.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;&lt;p&gt;New puzzles are made and rated with qqwing, by Stephen Ostermiller (GPL-2.0-or-later).&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Digite, confira e resolva jogos de sudoku 9 &amp;times; 9.&lt;/p&gt;&lt;p&gt;Software livre sob a Licença Pública Geral GNU, versão 3 ou (a seu critério) qualquer versão posterior (GPL-3.0-or-later). Não tem nenhuma garantia.&lt;/p&gt;&lt;p&gt;Os jogos novos são criados e classificados com o qqwing, de Stephen Ostermiller (GPL-2.0-or-later).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>HintActions</name>
     <message>
         <source>Details…</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes…</translation>
     </message>
     <message>
         <source>Fill In Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencher anotações</translation>
     </message>
     <message>
         <source>Hint in Full</source>
-        <translation type="unfinished"></translation>
+        <translation>A dica completa</translation>
     </message>
 </context>
 <context>
     <name>Levels</name>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Fácil</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Médio</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Difícil</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Especialista</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Ceck Input !</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique a entrada !</translation>
     </message>
     <message>
         <source>Input Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de entrada</translation>
     </message>
     <message>
         <source>Grid not complete !</source>
-        <translation type="unfinished"></translation>
+        <translation>Grade incompleta !</translation>
     </message>
     <message>
         <source>Bravo! The solution is correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parabéns! A solução está correta.</translation>
     </message>
     <message>
         <source>The solution is not correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>A solução não está correta!</translation>
     </message>
     <message>
         <source>Check Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique a entrada</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRO</translation>
     </message>
     <message>
         <source>INPUT ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRO DE ENTRADA</translation>
     </message>
     <message>
         <source>Input Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de entrada!</translation>
     </message>
 </context>
 <context>
     <name>PictureCheckDialog</name>
     <message>
         <source>The grid as photographed, straightened</source>
-        <translation type="unfinished"></translation>
+        <translation>A grade como foi fotografada, endireitada</translation>
     </message>
     <message>
         <source>Check the Puzzle Read from the Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferir o jogo lido da imagem</translation>
     </message>
     <message>
         <source>Compare the grid with the picture and correct any cell by typing a digit, or clear it. Cells in yellow were hard to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare a grade com a imagem e corrija qualquer célula digitando um algarismo, ou esvazie-a. As células em amarelo foram difíceis de ler.</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1, coluna %2</translation>
     </message>
     <message>
         <source>Hard to read: check it against the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Difícil de ler: compare com a imagem.</translation>
     </message>
 </context>
 <context>
     <name>Pictures</name>
     <message>
         <source>The image file is too large to read (over 64 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de imagem é grande demais para ler (mais de 64 MB).</translation>
     </message>
     <message>
         <source>The image is damaged or incomplete and could not be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>A imagem está danificada ou incompleta e não pôde ser decodificada.</translation>
     </message>
     <message>
         <source>The file %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo %1.</translation>
     </message>
     <message>
         <source>The file %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo %1.</translation>
     </message>
     <message>
         <source>The image could not be taken: it is empty or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível usar a imagem: ela está vazia ou danificada.</translation>
     </message>
     <message>
         <source>%1 belongs to another build of Quilvane</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pertence a outra compilação do Quilvane</translation>
     </message>
     <message>
         <source>it is in none of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ele não está em nenhuma de %1</translation>
     </message>
     <message>
         <source>The picture reader could not be loaded: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar o leitor de imagens: %1.</translation>
     </message>
 </context>
 <context>
     <name>PlayerBoard</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo %1</translation>
     </message>
     <message>
         <source>Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotações</translation>
     </message>
     <message>
         <source>Sudoku grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grade do sudoku</translation>
     </message>
     <message>
         <source>Paused
 Press P to go on</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado
+Pressione P para continuar</translation>
     </message>
     <message>
         <source>note %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nota %1</translation>
     </message>
     <message>
         <source>marks %1</source>
-        <translation type="unfinished"></translation>
+        <translation>anotações %1</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1, coluna %2</translation>
     </message>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>pausado</translation>
     </message>
 </context>
 <context>
     <name>PrintCommand</name>
     <message>
         <source>the new puzzles could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível criar os novos jogos</translation>
     </message>
     <message>
         <source>The puzzle on the command line</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo na linha de comando</translation>
     </message>
     <message>
         <source>%1 holds %2 puzzles; --count N prints the first N (at most %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contém %2 jogos; --count N imprime os N primeiros (no máximo %3)</translation>
     </message>
     <message>
         <source>puzzle %1 has no single solution; none is printed for it</source>
-        <translation type="unfinished"></translation>
+        <translation>o jogo %1 não tem solução única; nenhuma é impressa para ele</translation>
     </message>
     <message>
         <source>--level takes easy, medium, hard or expert, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--level aceita easy, medium, hard ou expert, não %1</translation>
     </message>
     <message>
         <source>--count takes a number from 1 to %1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--count aceita um número de 1 a %1, não %2</translation>
     </message>
     <message>
         <source>--per-page takes 1, 2, 4 or 6, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--per-page aceita 1, 2, 4 ou 6, não %1</translation>
     </message>
     <message>
         <source>--print-pdf prints one FILE at a time, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--print-pdf imprime um ARQUIVO por vez, não %1</translation>
     </message>
     <message>
         <source>--print-pdf was given an empty FILE name</source>
-        <translation type="unfinished"></translation>
+        <translation>--print-pdf recebeu um nome de ARQUIVO vazio</translation>
     </message>
     <message>
         <source>--level is for new puzzles; the puzzles of FILE are printed as they are</source>
-        <translation type="unfinished"></translation>
+        <translation>--level é para jogos novos; os jogos de ARQUIVO são impressos como estão</translation>
     </message>
     <message>
         <source>--print-pdf needs the name of the PDF file to write</source>
-        <translation type="unfinished"></translation>
+        <translation>--print-pdf precisa do nome do arquivo PDF a gravar</translation>
     </message>
     <message>
         <source>Write a booklet of puzzles to the PDF file OUT, with no display needed: new puzzles, or the puzzles of FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grava um livreto de jogos no arquivo PDF SAÍDA, sem precisar de tela: jogos novos ou os jogos de ARQUIVO.</translation>
     </message>
     <message>
         <source>OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>SAÍDA</translation>
     </message>
     <message>
         <source>With --print-pdf: how many new puzzles (1 to %1, %2 unless given), or the first N puzzles of FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com --print-pdf: quantos jogos novos (1 a %1, %2 se não informado) ou os N primeiros jogos de ARQUIVO.</translation>
     </message>
     <message>
         <source>With --print-pdf: the level of the new puzzles: easy, medium (unless given), hard or expert; several, joined by commas or given again, take turns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com --print-pdf: o nível dos jogos novos: easy, medium (se não informado), hard ou expert; vários, unidos por vírgulas ou repetidos, se alternam.</translation>
     </message>
     <message>
         <source>LEVEL</source>
-        <translation type="unfinished"></translation>
+        <translation>NÍVEL</translation>
     </message>
     <message>
         <source>With --print-pdf: puzzles to a page: 1, 2, 4 or 6 (%1 unless given).</source>
-        <translation type="unfinished"></translation>
+        <translation>Com --print-pdf: jogos por página: 1, 2, 4 ou 6 (%1 se não informado).</translation>
     </message>
     <message>
         <source>With --print-pdf: the solutions at the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com --print-pdf: as soluções no final.</translation>
     </message>
     <message>
         <source>--%1 goes with --print-pdf OUT.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 acompanha --print-pdf SAÍDA.pdf</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogo</translation>
     </message>
     <message>
         <source>Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Solução</translation>
     </message>
     <message>
         <source>Making puzzle %1 of %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Criando o jogo %1 de %2…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Print New Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir jogos novos</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>%1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar %1: %2.</translation>
     </message>
     <message>
         <source>Sudoku puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogos de sudoku</translation>
     </message>
     <message>
         <source>%1 could not be written: the pages could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar %1: as páginas não puderam ser desenhadas.</translation>
     </message>
     <message>
         <source>%1 could not be written: the picture could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar %1: a imagem não pôde ser desenhada.</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir…</translation>
     </message>
     <message>
         <source>Save as P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como P&amp;DF…</translation>
     </message>
     <message>
         <source>At the &amp;end</source>
-        <translation type="unfinished"></translation>
+        <translation>No &amp;final</translation>
     </message>
     <message>
         <source>&amp;How many:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quantos:</translation>
     </message>
     <message>
         <source>Levels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Níveis:</translation>
     </message>
     <message>
         <source>&amp;To a page:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Por página:</translation>
     </message>
     <message>
         <source>Solutions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluções:</translation>
     </message>
     <message>
         <source>Print Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir o jogo</translation>
     </message>
     <message>
         <source>The puzzle &amp;alone: its givens</source>
-        <translation type="unfinished"></translation>
+        <translation>Só o &amp;jogo: os números iniciais</translation>
     </message>
     <message>
         <source>As it &amp;stands: with your numbers and marks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Como está: com seus números e anotações</translation>
     </message>
     <message>
         <source>Print Preview: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizar impressão: %1</translation>
     </message>
     <message>
         <source>%1 is of another version of Quilvane</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é de outra versão do Quilvane</translation>
     </message>
     <message>
         <source>Printing is not available: the print module could not be loaded (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressão não está disponível: não foi possível carregar o módulo de impressão (%1).</translation>
     </message>
     <message>
         <source>Sudoku · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku · %1</translation>
     </message>
     <message>
         <source>P&amp;rint…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imp&amp;rimir…</translation>
     </message>
     <message>
         <source>Print &amp;New Puzzles…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir jogos &amp;novos…</translation>
     </message>
     <message>
         <source>&amp;Export Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar imagem…</translation>
     </message>
     <message>
         <source>No new puzzles printed: cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum jogo novo impresso: cancelado</translation>
     </message>
     <message>
         <source>%1 Sudoku puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jogos de sudoku</translation>
     </message>
     <message>
         <source>Export Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar imagem</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG picture (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem SVG (*.svg)</translation>
     </message>
     <message>
         <source>Saved the grid as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grade salva como %1.</translation>
     </message>
     <message>
         <source>Printed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 impresso.</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Saved %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 salvo.</translation>
     </message>
 </context>
 <context>
     <name>PuzzlePicker</name>
     <message>
         <source>%1 (line %2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (linha %2): %3</translation>
     </message>
     <message>
         <source>This file holds %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este arquivo contém %1.</translation>
     </message>
     <message>
         <source>Choose a Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher um jogo</translation>
     </message>
     <message>
         <source>%1 Choose one:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Escolha um:</translation>
     </message>
 </context>
 <context>
     <name>Puzzles</name>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.webp *.bmp);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens (*.png *.jpg *.jpeg *.webp *.bmp);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>No new puzzle: cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum jogo novo: cancelado</translation>
     </message>
     <message>
         <source>Making a new %1 puzzle…</source>
-        <translation type="unfinished"></translation>
+        <translation>Criando um jogo novo (%1)…</translation>
     </message>
     <message>
         <source>Sudoku puzzles (*.txt *.sdk *.ss *.sudoku *.opensudoku *.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogos de sudoku (*.txt *.sdk *.ss *.sudoku *.opensudoku *.csv);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Quilvane game, to carry on (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogo do Quilvane, para continuar (*.txt)</translation>
     </message>
     <message>
         <source>Puzzle on one line (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogo em uma linha (*.txt)</translation>
     </message>
     <message>
         <source>SudoCue puzzle (*.sdk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogo do SudoCue (*.sdk)</translation>
     </message>
     <message>
         <source>Open Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir jogo</translation>
     </message>
     <message>
         <source>Save Puzzle As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar jogo como</translation>
     </message>
     <message>
         <source>Open Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir imagem</translation>
     </message>
     <message>
         <source>&amp;Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jogo</translation>
     </message>
     <message>
         <source>New %1 Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo jogo (%1)</translation>
     </message>
     <message>
         <source>&amp;Resume Last Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retomar o último jogo</translation>
     </message>
     <message>
         <source>&amp;Open Puzzle…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir jogo…</translation>
     </message>
     <message>
         <source>Open P&amp;icture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;imagem…</translation>
     </message>
     <message>
         <source>&amp;Save Puzzle As…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar jogo como…</translation>
     </message>
     <message>
         <source>&amp;Copy Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar jogo</translation>
     </message>
     <message>
         <source>&amp;Paste Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;lar jogo</translation>
     </message>
     <message>
         <source>New %1 puzzle with %2 givens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogo novo (%1) com %2 números iniciais.</translation>
     </message>
     <message>
         <source>Resumed your last game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu último jogo foi retomado.</translation>
     </message>
     <message>
         <source>Resume Last Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar o último jogo</translation>
     </message>
     <message>
         <source>Stopped reading %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura de %1 interrompida.</translation>
     </message>
     <message>
         <source>Read the puzzle from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogo lido de %1.</translation>
     </message>
     <message>
         <source>Opened %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aberto.</translation>
     </message>
     <message>
         <source>Stopped reading the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura do jogo interrompida.</translation>
     </message>
     <message>
         <source>The puzzle on the command line</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo na linha de comando</translation>
     </message>
     <message>
         <source>Puzzle from the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogo da linha de comando.</translation>
     </message>
     <message>
         <source>Saved %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 salvo.</translation>
     </message>
     <message>
         <source>Copied the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogo copiado.</translation>
     </message>
     <message>
         <source>Read the puzzle from the pasted picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogo lido da imagem colada.</translation>
     </message>
     <message>
         <source>The clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>A área de transferência</translation>
     </message>
     <message>
         <source>Pasted a puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogo colado.</translation>
     </message>
     <message>
         <source>Paste Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar jogo</translation>
     </message>
     <message>
         <source>Drop Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar jogo</translation>
     </message>
     <message>
         <source>Read the puzzle from the dropped picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogo lido da imagem solta.</translation>
     </message>
     <message>
         <source>The dropped text</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto solto</translation>
     </message>
     <message>
         <source>Dropped a puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogo solto.</translation>
     </message>
     <message>
         <source>Puzzle %1 of %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogo %1 de %2. %3</translation>
     </message>
     <message>
         <source>Stopped reading the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura da imagem interrompida.</translation>
     </message>
     <message>
         <source>Picture Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogo de imagem</translation>
     </message>
     <message>
         <source>%1 holds no puzzle that can be read.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não contém nenhum jogo legível.
+
+%2</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>uma pasta</translation>
     </message>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>um pipe nomeado</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>um socket</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>um dispositivo</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>não um arquivo comum</translation>
     </message>
     <message>
         <source>%1 could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir %1: %2.</translation>
     </message>
     <message>
         <source>%1 is %2, not a puzzle file; only regular files are read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é %2, não um arquivo de jogos; só arquivos comuns são lidos.</translation>
     </message>
     <message>
         <source>%1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler %1: %2.</translation>
     </message>
     <message>
         <source>%1 could not be saved: %2. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar %1: %2. Nada foi alterado.</translation>
     </message>
     <message>
         <source>Reading the puzzles…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo os jogos…</translation>
     </message>
     <message>
         <source>Reading the picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo a imagem…</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nenhum)</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;recente</translation>
     </message>
 </context>
 <context>
     <name>SearchRunner</name>
     <message>
         <source>Searching: %1 steps, %2, %3 of %4 cells filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando: %1 passos, %2, %3 de %4 células preenchidas</translation>
     </message>
     <message>
         <source>Solved in %1 steps (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolvido em %1 passos (%2)</translation>
     </message>
     <message>
         <source>No solution: every number was tried (%1 steps, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem solução: todos os números foram tentados (%1 passos, %2)</translation>
     </message>
 </context>
 <context>
     <name>SpeedMenu</name>
     <message>
         <source>Watch Every Try</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver cada tentativa</translation>
     </message>
     <message>
         <source>Gradual</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradual</translation>
     </message>
     <message>
         <source>Full Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade máxima</translation>
     </message>
     <message>
         <source>&amp;Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Velocidade</translation>
     </message>
 </context>
 <context>
     <name>StatisticsDialog</name>
     <message>
         <source>Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogados</translation>
     </message>
     <message>
         <source>Solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolvidos</translation>
     </message>
     <message>
         <source>Best Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor tempo</translation>
     </message>
     <message>
         <source>Average Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo médio</translation>
     </message>
     <message>
         <source>Solved Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa resolvida</translation>
     </message>
     <message>
         <source>Streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequência</translation>
     </message>
     <message>
         <source>Best Streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor sequência</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas</translation>
     </message>
 </context>
 <context>
     <name>Undo</name>
     <message>
         <source>Validate</source>
-        <translation type="unfinished"></translation>
+        <translation>Validar</translation>
     </message>
     <message>
         <source>Computer Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Solução do computador</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitação</translation>
     </message>
     <message>
         <source>Temporary Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número provisório</translation>
     </message>
     <message>
         <source>Clearing</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar</translation>
     </message>
     <message>
         <source>Marking</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotação</translation>
     </message>
     <message>
         <source>Fill In All Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencher todas as anotações</translation>
     </message>
     <message>
         <source>New Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogo novo</translation>
     </message>
     <message>
         <source>Apply Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar dica</translation>
     </message>
 </context>
 <context>
     <name>Verdicts</name>
     <message>
         <source>This puzzle has no solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Este jogo não tem solução</translation>
     </message>
     <message>
         <source>This puzzle has exactly one solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Este jogo tem exatamente uma solução</translation>
     </message>
     <message>
         <source>This puzzle has more than one solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Este jogo tem mais de uma solução</translation>
     </message>
 </context>
 <context>
     <name>ViewMenu</name>
     <message>
         <source>&amp;Player&apos;s Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuleiro do &amp;jogador</translation>
     </message>
     <message>
         <source>&amp;Classic Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuleiro &amp;clássico</translation>
     </message>
     <message>
         <source>Highlight Row, Column and &amp;Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Destacar linha, coluna e &amp;quadrante</translation>
     </message>
     <message>
         <source>Highlight Same &amp;Digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Destacar o mesmo &amp;algarismo</translation>
     </message>
     <message>
         <source>Show Re&amp;peats</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar re&amp;petições</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exibir</translation>
     </message>
     <message>
         <source>&amp;Marking Mode (N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de &amp;anotação (N)</translation>
     </message>
     <message>
         <source>&amp;Remove Marks Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remover anotações automaticamente</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Enter, check and solve 9 x 9 Sudoku puzzles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite, confira e resolva jogos de sudoku 9 × 9.</translation>
     </message>
     <message>
         <source>FILE | PUZZLE</source>
-        <translation type="unfinished"></translation>
+        <translation>ARQUIVO | JOGO</translation>
     </message>
     <message>
         <source>A puzzle file to open, or a puzzle of 81 cells (&apos;.&apos; or 0 for an empty cell).</source>
-        <translation type="unfinished"></translation>
+        <translation>Um arquivo de jogos para abrir, ou um jogo de 81 células (&apos;.&apos; ou 0 para uma célula vazia).</translation>
     </message>
     <message>
         <source>[FILE | PUZZLE]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ARQUIVO | JOGO]</translation>
     </message>
     <message>
         <source>The puzzle on the command line</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo na linha de comando</translation>
     </message>
     <message>
         <source>no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma tela para mostrar a janela (nem DISPLAY nem WAYLAND_DISPLAY está definida)</translation>
     </message>
 </context>
 <context>
     <name>quilvane::FmSudoku</name>
     <message>
         <source>Enter the numbers of a new puzzle and validate the grid. If you do not find the solution by yourself, validate and let the computer do the rest. It is possible to put in temporary numbers by double clicking on the corresponding cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite os números de um jogo novo e valide a grade. Se você não encontrar a solução sozinho, valide e deixe o computador fazer o resto. Com um clique duplo numa célula você pode pôr números provisórios.</translation>
     </message>
     <message>
         <source>The game could not be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar o jogo: %1</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quilvane developers
+
+"""Checks that every shipped catalogue is finished: gathers the texts from the
+sources afresh into a scratch copy of each catalogue (the checkout is left
+alone) and fails on a text without a translation, a translation whose text is
+gone, or a translation that loses or invents a %1-style marker.
+
+usage: catalogue_check.py LUPDATE SOURCE_ROOT CATALOGUE... -- LUPDATE_OPTION...
+"""
+
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
+from pathlib import Path
+
+# Where the program's texts live: the logic, the window and the program.
+SOURCE_FOLDERS = ("logic", "window", "app")
+MARKER = re.compile(r"%(?:n|\d)")
+
+
+def Gather(lupdate, root, catalogue, options):
+    """Runs lupdate over the sources into `catalogue`, as the build's update does."""
+    folders = [str(root / folder) for folder in SOURCE_FOLDERS]
+    result = subprocess.run([lupdate, "-silent", *options, *folders, "-ts", str(catalogue)],
+                            capture_output=True, text=True, check=False)
+    if result.returncode != 0:
+        sys.exit(f"lupdate failed on {catalogue.name}:\n{result.stdout}{result.stderr}")
+
+
+def Text(element):
+    return "".join(element.itertext()) if element is not None else ""
+
+
+def Problems(catalogue):
+    """Each unfinished, obsolete or mismatched message, as a line to print; and the count of texts."""
+    problems = []
+    messages = ElementTree.parse(catalogue).getroot().iter("message")
+    count = 0
+    for message in messages:
+        source = Text(message.find("source"))
+        translation = message.find("translation")
+        kind = translation.get("type", "") if translation is not None else "unfinished"
+        if kind in ("obsolete", "vanished"):
+            problems.append(f"no longer in the program: {source!r}")
+            continue
+        count += 1
+        if kind == "unfinished" or not Text(translation):
+            problems.append(f"not translated: {source!r}")
+        elif sorted(MARKER.findall(source)) != sorted(MARKER.findall(Text(translation))):
+            problems.append(f"markers differ: {source!r} -> {Text(translation)!r}")
+    return problems, count
+
+
+def main():
+    arguments = sys.argv[1:]
+    split = arguments.index("--") if "--" in arguments else len(arguments)
+    lupdate, root, *catalogues = arguments[:split]
+    options = arguments[split + 1:]
+    failed = False
+    with tempfile.TemporaryDirectory() as scratch:
+        for original in map(Path, catalogues):
+            copy = Path(scratch) / original.name
+            shutil.copyfile(original, copy)
+            Gather(lupdate, Path(root), copy, options)
+            problems, count = Problems(copy)
+            print(f"{original.name}: {count} texts, {len(problems)} problems")
+            for problem in problems:
+                print(f"  {problem}")
+            failed = failed or bool(problems)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
