@@ -5,7 +5,8 @@
 """Checks that every shipped catalogue is finished: gathers the texts from the
 sources afresh into a scratch copy of each catalogue (the checkout is left
 alone) and fails on a text without a translation, a translation whose text is
-gone, or a translation that loses or invents a %1-style marker.
+gone, or a translation that loses or invents a %1-style marker. The desktop
+entry and the metainfo must speak every shipped language too.
 
 usage: catalogue_check.py LUPDATE SOURCE_ROOT CATALOGUE... -- LUPDATE_OPTION...
 """
@@ -56,6 +57,29 @@ def Problems(catalogue):
     return problems, count
 
 
+APP_ID = "org.quilvane.Quilvane"
+
+
+def DesktopProblems(root, language):
+    """What the desktop entry and the metainfo lack in `language` ("pt_BR")."""
+    problems = []
+    entry = (root / "data" / f"{APP_ID}.desktop").read_text(encoding="utf-8").splitlines()
+    for key in ("Comment", "Keywords"):
+        if not any(line.startswith(f"{key}[{language}]=") for line in entry):
+            problems.append(f"the desktop entry has no {key}[{language}]")
+    tag = language.replace("_", "-")
+    lang = "{http://www.w3.org/XML/1998/namespace}lang"
+    component = ElementTree.parse(root / "data" / f"{APP_ID}.metainfo.xml").getroot()
+    if not any(summary.get(lang) == tag for summary in component.findall("summary")):
+        problems.append(f"the metainfo has no summary in {tag}")
+    paragraphs = component.find("description").findall("p")
+    english = [p for p in paragraphs if p.get(lang) is None]
+    translated = [p for p in paragraphs if p.get(lang) == tag]
+    if len(translated) != len(english):
+        problems.append(f"the metainfo describes in {len(translated)} paragraphs in {tag}, {len(english)} in English")
+    return problems
+
+
 def main():
     arguments = sys.argv[1:]
     split = arguments.index("--") if "--" in arguments else len(arguments)
@@ -68,6 +92,8 @@ def main():
             shutil.copyfile(original, copy)
             Gather(lupdate, Path(root), copy, options)
             problems, count = Problems(copy)
+            language = original.stem.split("_", 1)[1]
+            problems += DesktopProblems(Path(root), language)
             print(f"{original.name}: {count} texts, {len(problems)} problems")
             for problem in problems:
                 print(f"  {problem}")
