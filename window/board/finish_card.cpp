@@ -74,6 +74,9 @@ void FinishCard::Show(const Finish& finish) {
   level_ = finish.level.value_or(Level::Medium);
   lines_->setText(LinesOf(finish).join('\n'));
   newPuzzle_->setText(QCoreApplication::translate("FinishCard", "New %1 Puzzle").arg(LevelCaption(level_)));
+  // The row of buttons keeps its old size until the layout runs again: a
+  // longer caption would be cut when the card shows a second time.
+  layout()->activate();
   adjustSize();
   Centre();
   show();

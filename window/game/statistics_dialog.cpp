@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "game/game.h"
 #include "toolkit/qt_text.h"
@@ -37,7 +38,13 @@ QStringList RowOf(const Statistics& statistics, Level level) {
 }
 
 QTableWidget* MakeTable(const Statistics& statistics, QWidget* parent) {
-  const QStringList columns{QCoreApplication::translate("StatisticsDialog", "Played"), QCoreApplication::translate("StatisticsDialog", "Solved"), QCoreApplication::translate("StatisticsDialog", "Best Time"), QCoreApplication::translate("StatisticsDialog", "Average Time"), QCoreApplication::translate("StatisticsDialog", "Solved Share"), QCoreApplication::translate("StatisticsDialog", "Streak"), QCoreApplication::translate("StatisticsDialog", "Best Streak")};
+  const QStringList columns{QCoreApplication::translate("StatisticsDialog", "Played"),
+                            QCoreApplication::translate("StatisticsDialog", "Solved"),
+                            QCoreApplication::translate("StatisticsDialog", "Best Time"),
+                            QCoreApplication::translate("StatisticsDialog", "Average Time"),
+                            QCoreApplication::translate("StatisticsDialog", "Solved Share"),
+                            QCoreApplication::translate("StatisticsDialog", "Streak"),
+                            QCoreApplication::translate("StatisticsDialog", "Best Streak")};
   auto* table = new QTableWidget(static_cast<int>(kLevels.size()), static_cast<int>(columns.size()), parent);
   table->setObjectName("statisticsTable");
   table->setHorizontalHeaderLabels(columns);
@@ -53,7 +60,13 @@ QTableWidget* MakeTable(const Statistics& statistics, QWidget* parent) {
     }
   }
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table->resizeColumnsToContents();
   return table;
+}
+
+// Every column in view, however long its title is in the user's language.
+int TableWidth(const QTableWidget* table) {
+  return table->verticalHeader()->sizeHint().width() + table->horizontalHeader()->length() + 2 * table->frameWidth();
 }
 
 }  // namespace
@@ -68,7 +81,8 @@ void ShowStatistics(const Statistics& statistics, QWidget* parent) {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   layout->addWidget(buttons);
-  dialog.resize(720, 240);
+  const QMargins margins = layout->contentsMargins();
+  dialog.resize(std::max(720, TableWidth(table) + margins.left() + margins.right()), 240);
   dialog.exec();
 }
 
