@@ -911,6 +911,113 @@ Weiter mit P</translation>
     </message>
 </context>
 <context>
+    <name>Reading</name>
+    <message>
+        <source>%1 cell in this row; a grid row needs 9</source>
+        <translation>%1 Feld in dieser Zeile; eine Gitterzeile braucht 9</translation>
+    </message>
+    <message>
+        <source>%1 cells in this row; a grid row needs 9</source>
+        <translation>%1 Felder in dieser Zeile; eine Gitterzeile braucht 9</translation>
+    </message>
+    <message>
+        <source>this game&apos;s data is not 81 digits</source>
+        <translation>die Daten dieses Spiels sind nicht 81 Ziffern</translation>
+    </message>
+    <message>
+        <source>No puzzle found: this OpenSudoku collection holds no game</source>
+        <translation>Kein Rätsel gefunden: Diese OpenSudoku-Sammlung enthält kein Spiel</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a digit or an empty-cell mark</source>
+        <translation>%1 ist weder eine Ziffer noch ein Zeichen für ein leeres Feld</translation>
+    </message>
+    <message>
+        <source>%1 cell; a puzzle line needs 81</source>
+        <translation>%1 Feld; eine Rätselzeile braucht 81</translation>
+    </message>
+    <message>
+        <source>%1 cells; a puzzle line needs 81</source>
+        <translation>%1 Felder; eine Rätselzeile braucht 81</translation>
+    </message>
+    <message>
+        <source>No puzzle found: there is no line of 81 cells and no grid of nine rows</source>
+        <translation>Kein Rätsel gefunden: Es gibt weder eine Zeile mit 81 Feldern noch ein Gitter aus neun Zeilen</translation>
+    </message>
+    <message>
+        <source>%1 runs of 81 cells; which one is the puzzle is not plain</source>
+        <translation>%1 Folgen von 81 Feldern; welche das Rätsel ist, ist unklar</translation>
+    </message>
+    <message>
+        <source>nine dashes may be a row of empty cells or a ruling line, so the grid&apos;s rows are not plain; write its empty cells as &apos;.&apos; or &apos;0&apos;</source>
+        <translation>neun Striche können eine Zeile leerer Felder oder eine Trennlinie sein, daher sind die Zeilen des Gitters unklar; schreiben Sie leere Felder als &apos;.&apos; oder &apos;0&apos;</translation>
+    </message>
+    <message>
+        <source>the grid that starts here has %1 row; a grid needs 9</source>
+        <translation>das hier beginnende Gitter hat %1 Zeile; ein Gitter braucht 9</translation>
+    </message>
+    <message>
+        <source>the grid that starts here has %1 rows; a grid needs 9</source>
+        <translation>das hier beginnende Gitter hat %1 Zeilen; ein Gitter braucht 9</translation>
+    </message>
+    <message>
+        <source>%1 puzzle</source>
+        <translation>%1 Rätsel</translation>
+    </message>
+    <message>
+        <source>%1 puzzles</source>
+        <translation>%1 Rätsel</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>Spalte %1: %2</translation>
+    </message>
+    <message>
+        <source>; line %1 skipped: %2</source>
+        <translation>; Zeile %1 übersprungen: %2</translation>
+    </message>
+    <message>
+        <source>; %1 skipped, the first on line %2: %3</source>
+        <translation>; %1 übersprungen, das erste in Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>; read both as one-line puzzles and as nine-line grids</source>
+        <translation>; sowohl als einzeilige Rätsel als auch als neunzeilige Gitter gelesen</translation>
+    </message>
+    <message>
+        <source>This is not a text file</source>
+        <translation>Dies ist keine Textdatei</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB</source>
+        <translation>Die Datei ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>a space</source>
+        <translation>ein Leerzeichen</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>ein Tabulator</translation>
+    </message>
+    <message>
+        <source>the control character %1</source>
+        <translation>das Steuerzeichen %1</translation>
+    </message>
+</context>
+<context>
     <name>SearchRunner</name>
     <message>
         <source>Searching: %1 steps, %2, %3 of %4 cells filled</source>

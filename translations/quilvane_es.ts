@@ -911,6 +911,113 @@ Pulse P para seguir</translation>
     </message>
 </context>
 <context>
+    <name>Reading</name>
+    <message>
+        <source>%1 cell in this row; a grid row needs 9</source>
+        <translation>%1 casilla en esta fila; una fila de la cuadrícula necesita 9</translation>
+    </message>
+    <message>
+        <source>%1 cells in this row; a grid row needs 9</source>
+        <translation>%1 casillas en esta fila; una fila de la cuadrícula necesita 9</translation>
+    </message>
+    <message>
+        <source>this game&apos;s data is not 81 digits</source>
+        <translation>los datos de esta partida no son 81 dígitos</translation>
+    </message>
+    <message>
+        <source>No puzzle found: this OpenSudoku collection holds no game</source>
+        <translation>No se encontró ningún sudoku: esta colección de OpenSudoku no contiene ninguna partida</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Línea %1, columna %2</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Línea %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a digit or an empty-cell mark</source>
+        <translation>%1 no es un dígito ni una marca de casilla vacía</translation>
+    </message>
+    <message>
+        <source>%1 cell; a puzzle line needs 81</source>
+        <translation>%1 casilla; una línea de sudoku necesita 81</translation>
+    </message>
+    <message>
+        <source>%1 cells; a puzzle line needs 81</source>
+        <translation>%1 casillas; una línea de sudoku necesita 81</translation>
+    </message>
+    <message>
+        <source>No puzzle found: there is no line of 81 cells and no grid of nine rows</source>
+        <translation>No se encontró ningún sudoku: no hay ninguna línea de 81 casillas ni ninguna cuadrícula de nueve filas</translation>
+    </message>
+    <message>
+        <source>%1 runs of 81 cells; which one is the puzzle is not plain</source>
+        <translation>%1 series de 81 casillas; no está claro cuál es el sudoku</translation>
+    </message>
+    <message>
+        <source>nine dashes may be a row of empty cells or a ruling line, so the grid&apos;s rows are not plain; write its empty cells as &apos;.&apos; or &apos;0&apos;</source>
+        <translation>nueve guiones pueden ser una fila de casillas vacías o una línea divisoria, así que las filas de la cuadrícula no están claras; escriba sus casillas vacías como &apos;.&apos; o &apos;0&apos;</translation>
+    </message>
+    <message>
+        <source>the grid that starts here has %1 row; a grid needs 9</source>
+        <translation>la cuadrícula que empieza aquí tiene %1 fila; una cuadrícula necesita 9</translation>
+    </message>
+    <message>
+        <source>the grid that starts here has %1 rows; a grid needs 9</source>
+        <translation>la cuadrícula que empieza aquí tiene %1 filas; una cuadrícula necesita 9</translation>
+    </message>
+    <message>
+        <source>%1 puzzle</source>
+        <translation>%1 sudoku</translation>
+    </message>
+    <message>
+        <source>%1 puzzles</source>
+        <translation>%1 sudokus</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>columna %1: %2</translation>
+    </message>
+    <message>
+        <source>; line %1 skipped: %2</source>
+        <translation>; línea %1 omitida: %2</translation>
+    </message>
+    <message>
+        <source>; %1 skipped, the first on line %2: %3</source>
+        <translation>; %1 omitidas, la primera en la línea %2: %3</translation>
+    </message>
+    <message>
+        <source>; read both as one-line puzzles and as nine-line grids</source>
+        <translation>; leídos a la vez como sudokus de una línea y como cuadrículas de nueve líneas</translation>
+    </message>
+    <message>
+        <source>This is not a text file</source>
+        <translation>Esto no es un archivo de texto</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB</source>
+        <translation>El archivo ocupa más de %1 MB</translation>
+    </message>
+    <message>
+        <source>a space</source>
+        <translation>un espacio</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>un tabulador</translation>
+    </message>
+    <message>
+        <source>the control character %1</source>
+        <translation>el carácter de control %1</translation>
+    </message>
+</context>
+<context>
     <name>SearchRunner</name>
     <message>
         <source>Searching: %1 steps, %2, %3 of %4 cells filled</source>

@@ -911,6 +911,113 @@ Appuyez sur P pour continuer</translation>
     </message>
 </context>
 <context>
+    <name>Reading</name>
+    <message>
+        <source>%1 cell in this row; a grid row needs 9</source>
+        <translation>%1 case dans cette ligne ; une ligne de grille en demande 9</translation>
+    </message>
+    <message>
+        <source>%1 cells in this row; a grid row needs 9</source>
+        <translation>%1 cases dans cette ligne ; une ligne de grille en demande 9</translation>
+    </message>
+    <message>
+        <source>this game&apos;s data is not 81 digits</source>
+        <translation>les données de cette partie ne sont pas 81 chiffres</translation>
+    </message>
+    <message>
+        <source>No puzzle found: this OpenSudoku collection holds no game</source>
+        <translation>Aucune grille trouvée : cette collection OpenSudoku ne contient aucune partie</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Ligne %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a digit or an empty-cell mark</source>
+        <translation>%1 n’est ni un chiffre ni une marque de case vide</translation>
+    </message>
+    <message>
+        <source>%1 cell; a puzzle line needs 81</source>
+        <translation>%1 case ; une ligne de grille en demande 81</translation>
+    </message>
+    <message>
+        <source>%1 cells; a puzzle line needs 81</source>
+        <translation>%1 cases ; une ligne de grille en demande 81</translation>
+    </message>
+    <message>
+        <source>No puzzle found: there is no line of 81 cells and no grid of nine rows</source>
+        <translation>Aucune grille trouvée : il n’y a ni ligne de 81 cases ni grille de neuf lignes</translation>
+    </message>
+    <message>
+        <source>%1 runs of 81 cells; which one is the puzzle is not plain</source>
+        <translation>%1 suites de 81 cases ; on ne voit pas laquelle est la grille</translation>
+    </message>
+    <message>
+        <source>nine dashes may be a row of empty cells or a ruling line, so the grid&apos;s rows are not plain; write its empty cells as &apos;.&apos; or &apos;0&apos;</source>
+        <translation>neuf tirets peuvent être une ligne de cases vides ou un trait de séparation, les lignes de la grille ne sont donc pas claires ; écrivez ses cases vides &apos;.&apos; ou &apos;0&apos;</translation>
+    </message>
+    <message>
+        <source>the grid that starts here has %1 row; a grid needs 9</source>
+        <translation>la grille qui commence ici a %1 ligne ; une grille en demande 9</translation>
+    </message>
+    <message>
+        <source>the grid that starts here has %1 rows; a grid needs 9</source>
+        <translation>la grille qui commence ici a %1 lignes ; une grille en demande 9</translation>
+    </message>
+    <message>
+        <source>%1 puzzle</source>
+        <translation>%1 grille</translation>
+    </message>
+    <message>
+        <source>%1 puzzles</source>
+        <translation>%1 grilles</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>colonne %1 : %2</translation>
+    </message>
+    <message>
+        <source>; line %1 skipped: %2</source>
+        <translation> ; ligne %1 ignorée : %2</translation>
+    </message>
+    <message>
+        <source>; %1 skipped, the first on line %2: %3</source>
+        <translation> ; %1 ignorées, la première à la ligne %2 : %3</translation>
+    </message>
+    <message>
+        <source>; read both as one-line puzzles and as nine-line grids</source>
+        <translation> ; lues à la fois comme grilles sur une ligne et comme grilles de neuf lignes</translation>
+    </message>
+    <message>
+        <source>This is not a text file</source>
+        <translation>Ce n’est pas un fichier texte</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB</source>
+        <translation>Le fichier dépasse %1 Mo</translation>
+    </message>
+    <message>
+        <source>a space</source>
+        <translation>une espace</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>une tabulation</translation>
+    </message>
+    <message>
+        <source>the control character %1</source>
+        <translation>le caractère de contrôle %1</translation>
+    </message>
+</context>
+<context>
     <name>SearchRunner</name>
     <message>
         <source>Searching: %1 steps, %2, %3 of %4 cells filled</source>

@@ -911,6 +911,113 @@ Premi P per continuare</translation>
     </message>
 </context>
 <context>
+    <name>Reading</name>
+    <message>
+        <source>%1 cell in this row; a grid row needs 9</source>
+        <translation>%1 cella in questa riga; una riga dello schema ne richiede 9</translation>
+    </message>
+    <message>
+        <source>%1 cells in this row; a grid row needs 9</source>
+        <translation>%1 celle in questa riga; una riga dello schema ne richiede 9</translation>
+    </message>
+    <message>
+        <source>this game&apos;s data is not 81 digits</source>
+        <translation>i dati di questa partita non sono 81 cifre</translation>
+    </message>
+    <message>
+        <source>No puzzle found: this OpenSudoku collection holds no game</source>
+        <translation>Nessuno schema trovato: questa raccolta OpenSudoku non contiene partite</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Riga %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a digit or an empty-cell mark</source>
+        <translation>%1 non è una cifra né un segno di cella vuota</translation>
+    </message>
+    <message>
+        <source>%1 cell; a puzzle line needs 81</source>
+        <translation>%1 cella; una riga di schema ne richiede 81</translation>
+    </message>
+    <message>
+        <source>%1 cells; a puzzle line needs 81</source>
+        <translation>%1 celle; una riga di schema ne richiede 81</translation>
+    </message>
+    <message>
+        <source>No puzzle found: there is no line of 81 cells and no grid of nine rows</source>
+        <translation>Nessuno schema trovato: non c’è né una riga di 81 celle né una griglia di nove righe</translation>
+    </message>
+    <message>
+        <source>%1 runs of 81 cells; which one is the puzzle is not plain</source>
+        <translation>%1 sequenze di 81 celle; non è chiaro quale sia lo schema</translation>
+    </message>
+    <message>
+        <source>nine dashes may be a row of empty cells or a ruling line, so the grid&apos;s rows are not plain; write its empty cells as &apos;.&apos; or &apos;0&apos;</source>
+        <translation>nove trattini possono essere una riga di celle vuote o una linea di separazione, quindi le righe dello schema non sono chiare; scrivi le celle vuote come &apos;.&apos; o &apos;0&apos;</translation>
+    </message>
+    <message>
+        <source>the grid that starts here has %1 row; a grid needs 9</source>
+        <translation>la griglia che inizia qui ha %1 riga; una griglia ne richiede 9</translation>
+    </message>
+    <message>
+        <source>the grid that starts here has %1 rows; a grid needs 9</source>
+        <translation>la griglia che inizia qui ha %1 righe; una griglia ne richiede 9</translation>
+    </message>
+    <message>
+        <source>%1 puzzle</source>
+        <translation>%1 schema</translation>
+    </message>
+    <message>
+        <source>%1 puzzles</source>
+        <translation>%1 schemi</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>colonna %1: %2</translation>
+    </message>
+    <message>
+        <source>; line %1 skipped: %2</source>
+        <translation>; riga %1 saltata: %2</translation>
+    </message>
+    <message>
+        <source>; %1 skipped, the first on line %2: %3</source>
+        <translation>; %1 saltate, la prima alla riga %2: %3</translation>
+    </message>
+    <message>
+        <source>; read both as one-line puzzles and as nine-line grids</source>
+        <translation>; letti sia come schemi su una riga sia come griglie di nove righe</translation>
+    </message>
+    <message>
+        <source>This is not a text file</source>
+        <translation>Questo non è un file di testo</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB</source>
+        <translation>Il file supera %1 MB</translation>
+    </message>
+    <message>
+        <source>a space</source>
+        <translation>uno spazio</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>una tabulazione</translation>
+    </message>
+    <message>
+        <source>the control character %1</source>
+        <translation>il carattere di controllo %1</translation>
+    </message>
+</context>
+<context>
     <name>SearchRunner</name>
     <message>
         <source>Searching: %1 steps, %2, %3 of %4 cells filled</source>

@@ -246,11 +246,11 @@
 <context>
     <name>Help</name>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Enter a puzzle.&lt;/b&gt; Click a cell and type its number, or take one from the Puzzle menu: a new puzzle at one of four levels, a file, or the clipboard.&lt;/p&gt;&lt;p&gt;&lt;b&gt;VALIDATE THE GRID&lt;/b&gt; locks every cell that holds a number (the givens) and reports "Input Error!" if a number repeats in a row, column or box. The status line then says how many solutions the puzzle has and, with one, the hardest step the hints need for it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Temporary numbers.&lt;/b&gt; Double-click a cell to show its number small, as a pencil mark: every check ignores it. Double clicks alternate between small and full size, whichever cells they hit.&lt;/p&gt;&lt;p&gt;&lt;b&gt;TEST YOUR SOLUTION&lt;/b&gt; judges the grid as it stands. &lt;b&gt;Search &amp;gt; Hint&lt;/b&gt; tells you what to do next and why, from singles to forcing chains, and rings the pattern in orange and the cells that lose a candidate in blue.&lt;/p&gt;&lt;p&gt;&lt;b&gt;COMPUTER SOLUTION&lt;/b&gt; fills the free cells by trying 1 to 9 in each and stepping back when a cell runs out. Search &amp;gt; Speed sets how fast you watch it. &lt;b&gt;RESET&lt;/b&gt; empties the grid; &lt;b&gt;QUIT&lt;/b&gt; ends the program.&lt;/p&gt;</source>
+        <source>&lt;p&gt;&lt;b&gt;Enter a puzzle.&lt;/b&gt; Click a cell and type its number, or take one from the Puzzle menu: a new puzzle at one of four levels, a file, or the clipboard.&lt;/p&gt;&lt;p&gt;&lt;b&gt;VALIDATE THE GRID&lt;/b&gt; locks every cell that holds a number (the givens) and reports &quot;Input Error!&quot; if a number repeats in a row, column or box. The status line then says how many solutions the puzzle has and, with one, the hardest step the hints need for it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Temporary numbers.&lt;/b&gt; Double-click a cell to show its number small, as a pencil mark: every check ignores it. Double clicks alternate between small and full size, whichever cells they hit.&lt;/p&gt;&lt;p&gt;&lt;b&gt;TEST YOUR SOLUTION&lt;/b&gt; judges the grid as it stands. &lt;b&gt;Search &amp;gt; Hint&lt;/b&gt; tells you what to do next and why, from singles to forcing chains, and rings the pattern in orange and the cells that lose a candidate in blue.&lt;/p&gt;&lt;p&gt;&lt;b&gt;COMPUTER SOLUTION&lt;/b&gt; fills the free cells by trying 1 to 9 in each and stepping back when a cell runs out. Search &amp;gt; Speed sets how fast you watch it. &lt;b&gt;RESET&lt;/b&gt; empties the grid; &lt;b&gt;QUIT&lt;/b&gt; ends the program.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Een puzzel invoeren.&lt;/b&gt; Klik op een vakje en typ het cijfer, of neem er een uit het menu Puzzel: een nieuwe puzzel op een van vier niveaus, een bestand of het klembord.&lt;/p&gt;&lt;p&gt;&lt;b&gt;ROOSTER CONTROLEREN&lt;/b&gt; vergrendelt elk vakje met een cijfer (de gegeven cijfers) en meldt „Invoerfout!” als een cijfer herhaald wordt in een rij, kolom of blok. De statusregel zegt dan hoeveel oplossingen de puzzel heeft en, bij één oplossing, welke moeilijkste stap de hints ervoor nodig hebben.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Voorlopige cijfers.&lt;/b&gt; Dubbelklik op een vakje om het cijfer klein te tonen, als potloodnotitie: geen enkele controle houdt er rekening mee. Dubbelklikken wisselen tussen klein en normaal, welk vakje ze ook raken.&lt;/p&gt;&lt;p&gt;&lt;b&gt;OPLOSSING TESTEN&lt;/b&gt; beoordeelt het rooster zoals het staat. &lt;b&gt;Zoeken &amp;gt; Hint&lt;/b&gt; vertelt wat u als volgende moet doen en waarom, van singles tot forcing chains, en omcirkelt het patroon in oranje en de vakjes die een kandidaat verliezen in blauw.&lt;/p&gt;&lt;p&gt;&lt;b&gt;COMPUTEROPLOSSING&lt;/b&gt; vult de vrije vakjes door in elk 1 tot 9 te proberen en terug te gaan als een vakje geen cijfers meer heeft. Zoeken &amp;gt; Snelheid bepaalt hoe snel u meekijkt. &lt;b&gt;WISSEN&lt;/b&gt; maakt het rooster leeg; &lt;b&gt;STOPPEN&lt;/b&gt; beëindigt het programma.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; moves through the cells row by row, then COMPUTER SOLUTION (when available), RESET, QUIT, VALIDATE THE GRID and TEST YOUR SOLUTION. &lt;b&gt;Space&lt;/b&gt; or &lt;b&gt;Enter&lt;/b&gt; presses the focused button.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Up&lt;/b&gt; and &lt;b&gt;Down&lt;/b&gt; move to the free cell above or below. &lt;b&gt;Left&lt;/b&gt; and &lt;b&gt;Right&lt;/b&gt; move the caret, and past the ends of a cell's text to the previous or next free cell. Each move selects the cell's text, so a digit typed replaces it.&lt;/p&gt;&lt;p&gt;Only the digits 1 to 9 are expected in a cell: any other character brings up the warning "Ceck Input !", and takes effect once you dismiss it.&lt;/p&gt;&lt;p&gt;On the &lt;b&gt;Player's Board&lt;/b&gt; (View menu) no key is warned about. Click a cell or use the &lt;b&gt;arrows&lt;/b&gt;, &lt;b&gt;Home&lt;/b&gt; and &lt;b&gt;End&lt;/b&gt; to select it; a digit replaces its number; &lt;b&gt;Backspace&lt;/b&gt;, &lt;b&gt;Delete&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; and &lt;b&gt;Space&lt;/b&gt; clear it. &lt;b&gt;Shift+digit&lt;/b&gt; toggles a mark, &lt;b&gt;N&lt;/b&gt; switches marking mode (digits then toggle marks), a right click opens a picker of marks, and &lt;b&gt;P&lt;/b&gt; pauses the clock, hiding the grid until you press it again.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+1&lt;/b&gt; to &lt;b&gt;Ctrl+4&lt;/b&gt;: a new puzzle, Easy to Expert. &lt;b&gt;Ctrl+O&lt;/b&gt; open, &lt;b&gt;Ctrl+Shift+O&lt;/b&gt; read one from a picture, &lt;b&gt;Ctrl+S&lt;/b&gt; save, &lt;b&gt;Ctrl+Shift+C&lt;/b&gt; copy the puzzle, &lt;b&gt;Ctrl+Shift+V&lt;/b&gt; paste one (text or a picture). &lt;b&gt;Ctrl+H&lt;/b&gt;: a hint.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt; undo, &lt;b&gt;Ctrl+Shift+Z&lt;/b&gt; or &lt;b&gt;Ctrl+Y&lt;/b&gt; redo, in a cell too. &lt;b&gt;Ctrl+R&lt;/b&gt;: resume the last game.&lt;/p&gt;</source>
+        <source>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; moves through the cells row by row, then COMPUTER SOLUTION (when available), RESET, QUIT, VALIDATE THE GRID and TEST YOUR SOLUTION. &lt;b&gt;Space&lt;/b&gt; or &lt;b&gt;Enter&lt;/b&gt; presses the focused button.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Up&lt;/b&gt; and &lt;b&gt;Down&lt;/b&gt; move to the free cell above or below. &lt;b&gt;Left&lt;/b&gt; and &lt;b&gt;Right&lt;/b&gt; move the caret, and past the ends of a cell&apos;s text to the previous or next free cell. Each move selects the cell&apos;s text, so a digit typed replaces it.&lt;/p&gt;&lt;p&gt;Only the digits 1 to 9 are expected in a cell: any other character brings up the warning &quot;Ceck Input !&quot;, and takes effect once you dismiss it.&lt;/p&gt;&lt;p&gt;On the &lt;b&gt;Player&apos;s Board&lt;/b&gt; (View menu) no key is warned about. Click a cell or use the &lt;b&gt;arrows&lt;/b&gt;, &lt;b&gt;Home&lt;/b&gt; and &lt;b&gt;End&lt;/b&gt; to select it; a digit replaces its number; &lt;b&gt;Backspace&lt;/b&gt;, &lt;b&gt;Delete&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; and &lt;b&gt;Space&lt;/b&gt; clear it. &lt;b&gt;Shift+digit&lt;/b&gt; toggles a mark, &lt;b&gt;N&lt;/b&gt; switches marking mode (digits then toggle marks), a right click opens a picker of marks, and &lt;b&gt;P&lt;/b&gt; pauses the clock, hiding the grid until you press it again.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+1&lt;/b&gt; to &lt;b&gt;Ctrl+4&lt;/b&gt;: a new puzzle, Easy to Expert. &lt;b&gt;Ctrl+O&lt;/b&gt; open, &lt;b&gt;Ctrl+Shift+O&lt;/b&gt; read one from a picture, &lt;b&gt;Ctrl+S&lt;/b&gt; save, &lt;b&gt;Ctrl+Shift+C&lt;/b&gt; copy the puzzle, &lt;b&gt;Ctrl+Shift+V&lt;/b&gt; paste one (text or a picture). &lt;b&gt;Ctrl+H&lt;/b&gt;: a hint.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt; undo, &lt;b&gt;Ctrl+Shift+Z&lt;/b&gt; or &lt;b&gt;Ctrl+Y&lt;/b&gt; redo, in a cell too. &lt;b&gt;Ctrl+R&lt;/b&gt;: resume the last game.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; gaat rij voor rij door de vakjes, daarna naar COMPUTEROPLOSSING (indien beschikbaar), WISSEN, STOPPEN, ROOSTER CONTROLEREN en OPLOSSING TESTEN. &lt;b&gt;Spatie&lt;/b&gt; of &lt;b&gt;Enter&lt;/b&gt; drukt op de knop met de focus.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Omhoog&lt;/b&gt; en &lt;b&gt;Omlaag&lt;/b&gt; gaan naar het vrije vakje erboven of eronder. &lt;b&gt;Links&lt;/b&gt; en &lt;b&gt;Rechts&lt;/b&gt; verplaatsen de cursor en gaan voorbij het einde van de tekst naar het vorige of volgende vrije vakje. Elke stap selecteert de tekst van het vakje, zodat een getypt cijfer die vervangt.&lt;/p&gt;&lt;p&gt;In een vakje worden alleen de cijfers 1 tot 9 verwacht: elk ander teken roept de waarschuwing „Controleer invoer !” op en werkt zodra u die sluit.&lt;/p&gt;&lt;p&gt;Op het &lt;b&gt;Spelersbord&lt;/b&gt; (menu Beeld) wordt voor geen enkele toets gewaarschuwd. Klik op een vakje of kies het met de &lt;b&gt;pijltoetsen&lt;/b&gt;, &lt;b&gt;Home&lt;/b&gt; en &lt;b&gt;End&lt;/b&gt;; een cijfer vervangt het getal; &lt;b&gt;Backspace&lt;/b&gt;, &lt;b&gt;Delete&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; en &lt;b&gt;Spatie&lt;/b&gt; maken het leeg. &lt;b&gt;Shift+cijfer&lt;/b&gt; zet een kandidaat aan of uit, &lt;b&gt;N&lt;/b&gt; schakelt de kandidaatmodus om (cijfers zetten dan kandidaten aan of uit), een rechtermuisklik opent een kandidatenkiezer en &lt;b&gt;P&lt;/b&gt; pauzeert de klok en verbergt het rooster tot u opnieuw drukt.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+1&lt;/b&gt; tot &lt;b&gt;Ctrl+4&lt;/b&gt;: een nieuwe puzzel, van Makkelijk tot Expert. &lt;b&gt;Ctrl+O&lt;/b&gt; openen, &lt;b&gt;Ctrl+Shift+O&lt;/b&gt; een puzzel uit een afbeelding lezen, &lt;b&gt;Ctrl+S&lt;/b&gt; opslaan, &lt;b&gt;Ctrl+Shift+C&lt;/b&gt; de puzzel kopiëren, &lt;b&gt;Ctrl+Shift+V&lt;/b&gt; er een plakken (tekst of afbeelding). &lt;b&gt;Ctrl+H&lt;/b&gt;: een hint.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt; ongedaan maken, &lt;b&gt;Ctrl+Shift+Z&lt;/b&gt; of &lt;b&gt;Ctrl+Y&lt;/b&gt; opnieuw, ook in een vakje. &lt;b&gt;Ctrl+R&lt;/b&gt;: het laatste spel hervatten.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -911,6 +911,113 @@ Druk op P om verder te gaan</translation>
     </message>
 </context>
 <context>
+    <name>Reading</name>
+    <message>
+        <source>%1 cell in this row; a grid row needs 9</source>
+        <translation>%1 vakje in deze rij; een roosterrij heeft er 9 nodig</translation>
+    </message>
+    <message>
+        <source>%1 cells in this row; a grid row needs 9</source>
+        <translation>%1 vakjes in deze rij; een roosterrij heeft er 9 nodig</translation>
+    </message>
+    <message>
+        <source>this game&apos;s data is not 81 digits</source>
+        <translation>de gegevens van dit spel zijn geen 81 cijfers</translation>
+    </message>
+    <message>
+        <source>No puzzle found: this OpenSudoku collection holds no game</source>
+        <translation>Geen puzzel gevonden: deze OpenSudoku-verzameling bevat geen spel</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Regel %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Regel %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a digit or an empty-cell mark</source>
+        <translation>%1 is geen cijfer en geen teken voor een leeg vakje</translation>
+    </message>
+    <message>
+        <source>%1 cell; a puzzle line needs 81</source>
+        <translation>%1 vakje; een puzzelregel heeft er 81 nodig</translation>
+    </message>
+    <message>
+        <source>%1 cells; a puzzle line needs 81</source>
+        <translation>%1 vakjes; een puzzelregel heeft er 81 nodig</translation>
+    </message>
+    <message>
+        <source>No puzzle found: there is no line of 81 cells and no grid of nine rows</source>
+        <translation>Geen puzzel gevonden: er is geen regel van 81 vakjes en geen rooster van negen rijen</translation>
+    </message>
+    <message>
+        <source>%1 runs of 81 cells; which one is the puzzle is not plain</source>
+        <translation>%1 reeksen van 81 vakjes; welke de puzzel is, is niet duidelijk</translation>
+    </message>
+    <message>
+        <source>nine dashes may be a row of empty cells or a ruling line, so the grid&apos;s rows are not plain; write its empty cells as &apos;.&apos; or &apos;0&apos;</source>
+        <translation>negen streepjes kunnen een rij lege vakjes of een scheidingslijn zijn, dus de rijen van het rooster zijn niet duidelijk; schrijf de lege vakjes als &apos;.&apos; of &apos;0&apos;</translation>
+    </message>
+    <message>
+        <source>the grid that starts here has %1 row; a grid needs 9</source>
+        <translation>het rooster dat hier begint heeft %1 rij; een rooster heeft er 9 nodig</translation>
+    </message>
+    <message>
+        <source>the grid that starts here has %1 rows; a grid needs 9</source>
+        <translation>het rooster dat hier begint heeft %1 rijen; een rooster heeft er 9 nodig</translation>
+    </message>
+    <message>
+        <source>%1 puzzle</source>
+        <translation>%1 puzzel</translation>
+    </message>
+    <message>
+        <source>%1 puzzles</source>
+        <translation>%1 puzzels</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>kolom %1: %2</translation>
+    </message>
+    <message>
+        <source>; line %1 skipped: %2</source>
+        <translation>; regel %1 overgeslagen: %2</translation>
+    </message>
+    <message>
+        <source>; %1 skipped, the first on line %2: %3</source>
+        <translation>; %1 overgeslagen, de eerste op regel %2: %3</translation>
+    </message>
+    <message>
+        <source>; read both as one-line puzzles and as nine-line grids</source>
+        <translation>; gelezen als puzzels op één regel én als roosters van negen regels</translation>
+    </message>
+    <message>
+        <source>This is not a text file</source>
+        <translation>Dit is geen tekstbestand</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB</source>
+        <translation>Het bestand is groter dan %1 MB</translation>
+    </message>
+    <message>
+        <source>a space</source>
+        <translation>een spatie</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>een tab</translation>
+    </message>
+    <message>
+        <source>the control character %1</source>
+        <translation>het stuurteken %1</translation>
+    </message>
+</context>
+<context>
     <name>SearchRunner</name>
     <message>
         <source>Searching: %1 steps, %2, %3 of %4 cells filled</source>
@@ -1040,7 +1147,7 @@ Druk op P om verder te gaan</translation>
 <context>
     <name>ViewMenu</name>
     <message>
-        <source>&amp;Player's Board</source>
+        <source>&amp;Player&apos;s Board</source>
         <translation>&amp;Spelersbord</translation>
     </message>
     <message>
@@ -1083,8 +1190,8 @@ Druk op P om verder te gaan</translation>
         <translation>BESTAND | PUZZEL</translation>
     </message>
     <message>
-        <source>A puzzle file to open, or a puzzle of 81 cells ('.' or 0 for an empty cell).</source>
-        <translation>Een puzzelbestand om te openen, of een puzzel van 81 vakjes ('.' of 0 voor een leeg vakje).</translation>
+        <source>A puzzle file to open, or a puzzle of 81 cells (&apos;.&apos; or 0 for an empty cell).</source>
+        <translation>Een puzzelbestand om te openen, of een puzzel van 81 vakjes (&apos;.&apos; of 0 voor een leeg vakje).</translation>
     </message>
     <message>
         <source>[FILE | PUZZLE]</source>

@@ -911,6 +911,113 @@ Pressione P para continuar</translation>
     </message>
 </context>
 <context>
+    <name>Reading</name>
+    <message>
+        <source>%1 cell in this row; a grid row needs 9</source>
+        <translation>%1 célula nesta linha; uma linha da grade precisa de 9</translation>
+    </message>
+    <message>
+        <source>%1 cells in this row; a grid row needs 9</source>
+        <translation>%1 células nesta linha; uma linha da grade precisa de 9</translation>
+    </message>
+    <message>
+        <source>this game&apos;s data is not 81 digits</source>
+        <translation>os dados deste jogo não são 81 algarismos</translation>
+    </message>
+    <message>
+        <source>No puzzle found: this OpenSudoku collection holds no game</source>
+        <translation>Nenhum jogo encontrado: esta coleção do OpenSudoku não contém nenhum jogo</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Linha %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a digit or an empty-cell mark</source>
+        <translation>%1 não é um algarismo nem uma marca de célula vazia</translation>
+    </message>
+    <message>
+        <source>%1 cell; a puzzle line needs 81</source>
+        <translation>%1 célula; uma linha de jogo precisa de 81</translation>
+    </message>
+    <message>
+        <source>%1 cells; a puzzle line needs 81</source>
+        <translation>%1 células; uma linha de jogo precisa de 81</translation>
+    </message>
+    <message>
+        <source>No puzzle found: there is no line of 81 cells and no grid of nine rows</source>
+        <translation>Nenhum jogo encontrado: não há nenhuma linha de 81 células nem grade de nove linhas</translation>
+    </message>
+    <message>
+        <source>%1 runs of 81 cells; which one is the puzzle is not plain</source>
+        <translation>%1 sequências de 81 células; não está claro qual é o jogo</translation>
+    </message>
+    <message>
+        <source>nine dashes may be a row of empty cells or a ruling line, so the grid&apos;s rows are not plain; write its empty cells as &apos;.&apos; or &apos;0&apos;</source>
+        <translation>nove traços podem ser uma linha de células vazias ou uma linha divisória, então as linhas da grade não estão claras; escreva as células vazias como &apos;.&apos; ou &apos;0&apos;</translation>
+    </message>
+    <message>
+        <source>the grid that starts here has %1 row; a grid needs 9</source>
+        <translation>a grade que começa aqui tem %1 linha; uma grade precisa de 9</translation>
+    </message>
+    <message>
+        <source>the grid that starts here has %1 rows; a grid needs 9</source>
+        <translation>a grade que começa aqui tem %1 linhas; uma grade precisa de 9</translation>
+    </message>
+    <message>
+        <source>%1 puzzle</source>
+        <translation>%1 jogo</translation>
+    </message>
+    <message>
+        <source>%1 puzzles</source>
+        <translation>%1 jogos</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>coluna %1: %2</translation>
+    </message>
+    <message>
+        <source>; line %1 skipped: %2</source>
+        <translation>; linha %1 ignorada: %2</translation>
+    </message>
+    <message>
+        <source>; %1 skipped, the first on line %2: %3</source>
+        <translation>; %1 ignoradas, a primeira na linha %2: %3</translation>
+    </message>
+    <message>
+        <source>; read both as one-line puzzles and as nine-line grids</source>
+        <translation>; lidos tanto como jogos de uma linha quanto como grades de nove linhas</translation>
+    </message>
+    <message>
+        <source>This is not a text file</source>
+        <translation>Este não é um arquivo de texto</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB</source>
+        <translation>O arquivo tem mais de %1 MB</translation>
+    </message>
+    <message>
+        <source>a space</source>
+        <translation>um espaço</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>uma tabulação</translation>
+    </message>
+    <message>
+        <source>the control character %1</source>
+        <translation>o caractere de controle %1</translation>
+    </message>
+</context>
+<context>
     <name>SearchRunner</name>
     <message>
         <source>Searching: %1 steps, %2, %3 of %4 cells filled</source>

@@ -4,6 +4,7 @@
 // The warning on typed characters and the temporary-number toggle.
 
 #include "commands/cell_editing.h"
+
 #include "text/translation.h"
 
 namespace quilvane {

@@ -4,6 +4,7 @@
 // The sentences for a puzzle's number of solutions.
 
 #include "solving/solution_count_sentence.h"
+
 #include "text/translation.h"
 
 namespace quilvane {
