@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <source>&amp;How to Play</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>&amp;Keyboard</source>
-        <translation>&amp;Clavier</translation>
+        <translation>C&amp;lavier</translation>
     </message>
     <message>
         <source>Keyboard</source>
@@ -246,11 +246,11 @@
 <context>
     <name>Help</name>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Enter a puzzle.&lt;/b&gt; Click a cell and type its number, or take one from the Puzzle menu: a new puzzle at one of four levels, a file, or the clipboard.&lt;/p&gt;&lt;p&gt;&lt;b&gt;VALIDATE THE GRID&lt;/b&gt; locks every cell that holds a number (the givens) and reports &quot;Input Error!&quot; if a number repeats in a row, column or box. The status line then says how many solutions the puzzle has and, with one, the hardest step the hints need for it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Temporary numbers.&lt;/b&gt; Double-click a cell to show its number small, as a pencil mark: every check ignores it. Double clicks alternate between small and full size, whichever cells they hit.&lt;/p&gt;&lt;p&gt;&lt;b&gt;TEST YOUR SOLUTION&lt;/b&gt; judges the grid as it stands. &lt;b&gt;Search &amp;gt; Hint&lt;/b&gt; tells you what to do next and why, from singles to forcing chains, and rings the pattern in orange and the cells that lose a candidate in blue.&lt;/p&gt;&lt;p&gt;&lt;b&gt;COMPUTER SOLUTION&lt;/b&gt; fills the free cells by trying 1 to 9 in each and stepping back when a cell runs out. Search &amp;gt; Speed sets how fast you watch it. &lt;b&gt;RESET&lt;/b&gt; empties the grid; &lt;b&gt;QUIT&lt;/b&gt; ends the program.&lt;/p&gt;</source>
+        <source>&lt;p&gt;&lt;b&gt;Enter a puzzle.&lt;/b&gt; Click a cell and type its number, or take one from the Puzzle menu: a new puzzle at one of four levels, a file, or the clipboard.&lt;/p&gt;&lt;p&gt;&lt;b&gt;VALIDATE THE GRID&lt;/b&gt; locks every cell that holds a number (the givens) and reports "Input Error!" if a number repeats in a row, column or box. The status line then says how many solutions the puzzle has and, with one, the hardest step the hints need for it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Temporary numbers.&lt;/b&gt; Double-click a cell to show its number small, as a pencil mark: every check ignores it. Double clicks alternate between small and full size, whichever cells they hit.&lt;/p&gt;&lt;p&gt;&lt;b&gt;TEST YOUR SOLUTION&lt;/b&gt; judges the grid as it stands. &lt;b&gt;Search &amp;gt; Hint&lt;/b&gt; tells you what to do next and why, from singles to forcing chains, and rings the pattern in orange and the cells that lose a candidate in blue.&lt;/p&gt;&lt;p&gt;&lt;b&gt;COMPUTER SOLUTION&lt;/b&gt; fills the free cells by trying 1 to 9 in each and stepping back when a cell runs out. Search &amp;gt; Speed sets how fast you watch it. &lt;b&gt;RESET&lt;/b&gt; empties the grid; &lt;b&gt;QUIT&lt;/b&gt; ends the program.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Saisir une grille.&lt;/b&gt; Cliquez sur une case et tapez son chiffre, ou prenez-en une dans le menu Grille : une nouvelle grille de l’un des quatre niveaux, un fichier ou le presse-papiers.&lt;/p&gt;&lt;p&gt;&lt;b&gt;VALIDER LA GRILLE&lt;/b&gt; verrouille chaque case qui contient un chiffre (les chiffres donnés) et signale « Erreur de saisie ! » si un chiffre se répète dans une ligne, une colonne ou un bloc. La ligne d’état indique ensuite combien de solutions la grille a et, s’il n’y en a qu’une, l’étape la plus difficile dont les indices ont besoin.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Chiffres provisoires.&lt;/b&gt; Double-cliquez sur une case pour afficher son chiffre en petit, comme une note au crayon : aucune vérification n’en tient compte. Les doubles clics alternent entre petit et grand, quelle que soit la case touchée.&lt;/p&gt;&lt;p&gt;&lt;b&gt;TESTER LA SOLUTION&lt;/b&gt; juge la grille telle qu’elle est. &lt;b&gt;Recherche &amp;gt; Indice&lt;/b&gt; vous dit quoi faire ensuite et pourquoi, des singletons aux chaînes forcées, entoure le motif en orange et en bleu les cases qui perdent un candidat.&lt;/p&gt;&lt;p&gt;&lt;b&gt;SOLUTION DE L’ORDINATEUR&lt;/b&gt; remplit les cases libres en essayant 1 à 9 dans chacune et revient en arrière quand une case n’a plus de chiffre. Recherche &amp;gt; Vitesse règle la vitesse à laquelle vous la suivez. &lt;b&gt;EFFACER&lt;/b&gt; vide la grille ; &lt;b&gt;QUITTER&lt;/b&gt; ferme le programme.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; moves through the cells row by row, then COMPUTER SOLUTION (when available), RESET, QUIT, VALIDATE THE GRID and TEST YOUR SOLUTION. &lt;b&gt;Space&lt;/b&gt; or &lt;b&gt;Enter&lt;/b&gt; presses the focused button.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Up&lt;/b&gt; and &lt;b&gt;Down&lt;/b&gt; move to the free cell above or below. &lt;b&gt;Left&lt;/b&gt; and &lt;b&gt;Right&lt;/b&gt; move the caret, and past the ends of a cell&apos;s text to the previous or next free cell. Each move selects the cell&apos;s text, so a digit typed replaces it.&lt;/p&gt;&lt;p&gt;Only the digits 1 to 9 are expected in a cell: any other character brings up the warning &quot;Ceck Input !&quot;, and takes effect once you dismiss it.&lt;/p&gt;&lt;p&gt;On the &lt;b&gt;Player&apos;s Board&lt;/b&gt; (View menu) no key is warned about. Click a cell or use the &lt;b&gt;arrows&lt;/b&gt;, &lt;b&gt;Home&lt;/b&gt; and &lt;b&gt;End&lt;/b&gt; to select it; a digit replaces its number; &lt;b&gt;Backspace&lt;/b&gt;, &lt;b&gt;Delete&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; and &lt;b&gt;Space&lt;/b&gt; clear it. &lt;b&gt;Shift+digit&lt;/b&gt; toggles a mark, &lt;b&gt;N&lt;/b&gt; switches marking mode (digits then toggle marks), a right click opens a picker of marks, and &lt;b&gt;P&lt;/b&gt; pauses the clock, hiding the grid until you press it again.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+1&lt;/b&gt; to &lt;b&gt;Ctrl+4&lt;/b&gt;: a new puzzle, Easy to Expert. &lt;b&gt;Ctrl+O&lt;/b&gt; open, &lt;b&gt;Ctrl+Shift+O&lt;/b&gt; read one from a picture, &lt;b&gt;Ctrl+S&lt;/b&gt; save, &lt;b&gt;Ctrl+Shift+C&lt;/b&gt; copy the puzzle, &lt;b&gt;Ctrl+Shift+V&lt;/b&gt; paste one (text or a picture). &lt;b&gt;Ctrl+H&lt;/b&gt;: a hint.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt; undo, &lt;b&gt;Ctrl+Shift+Z&lt;/b&gt; or &lt;b&gt;Ctrl+Y&lt;/b&gt; redo, in a cell too. &lt;b&gt;Ctrl+R&lt;/b&gt;: resume the last game.&lt;/p&gt;</source>
+        <source>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; moves through the cells row by row, then COMPUTER SOLUTION (when available), RESET, QUIT, VALIDATE THE GRID and TEST YOUR SOLUTION. &lt;b&gt;Space&lt;/b&gt; or &lt;b&gt;Enter&lt;/b&gt; presses the focused button.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Up&lt;/b&gt; and &lt;b&gt;Down&lt;/b&gt; move to the free cell above or below. &lt;b&gt;Left&lt;/b&gt; and &lt;b&gt;Right&lt;/b&gt; move the caret, and past the ends of a cell's text to the previous or next free cell. Each move selects the cell's text, so a digit typed replaces it.&lt;/p&gt;&lt;p&gt;Only the digits 1 to 9 are expected in a cell: any other character brings up the warning "Ceck Input !", and takes effect once you dismiss it.&lt;/p&gt;&lt;p&gt;On the &lt;b&gt;Player's Board&lt;/b&gt; (View menu) no key is warned about. Click a cell or use the &lt;b&gt;arrows&lt;/b&gt;, &lt;b&gt;Home&lt;/b&gt; and &lt;b&gt;End&lt;/b&gt; to select it; a digit replaces its number; &lt;b&gt;Backspace&lt;/b&gt;, &lt;b&gt;Delete&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; and &lt;b&gt;Space&lt;/b&gt; clear it. &lt;b&gt;Shift+digit&lt;/b&gt; toggles a mark, &lt;b&gt;N&lt;/b&gt; switches marking mode (digits then toggle marks), a right click opens a picker of marks, and &lt;b&gt;P&lt;/b&gt; pauses the clock, hiding the grid until you press it again.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+1&lt;/b&gt; to &lt;b&gt;Ctrl+4&lt;/b&gt;: a new puzzle, Easy to Expert. &lt;b&gt;Ctrl+O&lt;/b&gt; open, &lt;b&gt;Ctrl+Shift+O&lt;/b&gt; read one from a picture, &lt;b&gt;Ctrl+S&lt;/b&gt; save, &lt;b&gt;Ctrl+Shift+C&lt;/b&gt; copy the puzzle, &lt;b&gt;Ctrl+Shift+V&lt;/b&gt; paste one (text or a picture). &lt;b&gt;Ctrl+H&lt;/b&gt;: a hint.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt; undo, &lt;b&gt;Ctrl+Shift+Z&lt;/b&gt; or &lt;b&gt;Ctrl+Y&lt;/b&gt; redo, in a cell too. &lt;b&gt;Ctrl+R&lt;/b&gt;: resume the last game.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; parcourt les cases ligne par ligne, puis SOLUTION DE L’ORDINATEUR (si disponible), EFFACER, QUITTER, VALIDER LA GRILLE et TESTER LA SOLUTION. &lt;b&gt;Espace&lt;/b&gt; ou &lt;b&gt;Entrée&lt;/b&gt; appuie sur le bouton qui a le focus.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Haut&lt;/b&gt; et &lt;b&gt;Bas&lt;/b&gt; vont à la case libre au-dessus ou en dessous. &lt;b&gt;Gauche&lt;/b&gt; et &lt;b&gt;Droite&lt;/b&gt; déplacent le curseur et, au-delà du texte de la case, vont à la case libre précédente ou suivante. Chaque déplacement sélectionne le texte de la case : un chiffre tapé le remplace.&lt;/p&gt;&lt;p&gt;Seuls les chiffres 1 à 9 sont attendus dans une case : tout autre caractère fait apparaître l’avertissement « Vérifiez la saisie ! », puis prend effet une fois celui-ci fermé.&lt;/p&gt;&lt;p&gt;Sur le &lt;b&gt;Plateau du joueur&lt;/b&gt; (menu Affichage), aucune touche n’est signalée. Cliquez sur une case ou choisissez-la avec les &lt;b&gt;flèches&lt;/b&gt;, &lt;b&gt;Début&lt;/b&gt; et &lt;b&gt;Fin&lt;/b&gt; ; un chiffre remplace son contenu ; &lt;b&gt;Retour arrière&lt;/b&gt;, &lt;b&gt;Suppr&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; et &lt;b&gt;Espace&lt;/b&gt; la vident. &lt;b&gt;Maj+chiffre&lt;/b&gt; ajoute ou retire un candidat, &lt;b&gt;N&lt;/b&gt; bascule le mode candidats (les chiffres notent alors des candidats), un clic droit ouvre un sélecteur de candidats, et &lt;b&gt;P&lt;/b&gt; met le chronomètre en pause en cachant la grille jusqu’à ce que vous appuyiez de nouveau.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+1&lt;/b&gt; à &lt;b&gt;Ctrl+4&lt;/b&gt; : une nouvelle grille, de Facile à Expert. &lt;b&gt;Ctrl+O&lt;/b&gt; ouvrir, &lt;b&gt;Ctrl+Maj+O&lt;/b&gt; lire une grille sur une image, &lt;b&gt;Ctrl+S&lt;/b&gt; enregistrer, &lt;b&gt;Ctrl+Maj+C&lt;/b&gt; copier la grille, &lt;b&gt;Ctrl+Maj+V&lt;/b&gt; en coller une (texte ou image). &lt;b&gt;Ctrl+H&lt;/b&gt; : un indice.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt; annuler, &lt;b&gt;Ctrl+Maj+Z&lt;/b&gt; ou &lt;b&gt;Ctrl+Y&lt;/b&gt; rétablir, aussi dans une case. &lt;b&gt;Ctrl+R&lt;/b&gt; : reprendre la dernière partie.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -751,7 +751,7 @@ Appuyez sur P pour continuer</translation>
     </message>
     <message>
         <source>&amp;Save Puzzle As…</source>
-        <translation>&amp;Enregistrer la grille sous…</translation>
+        <translation>Enregistrer la grille &amp;sous…</translation>
     </message>
     <message>
         <source>&amp;Copy Puzzle</source>
@@ -759,7 +759,7 @@ Appuyez sur P pour continuer</translation>
     </message>
     <message>
         <source>&amp;Paste Puzzle</source>
-        <translation>C&amp;oller une grille</translation>
+        <translation>Co&amp;ller une grille</translation>
     </message>
     <message>
         <source>New %1 puzzle with %2 givens.</source>
@@ -921,7 +921,7 @@ Appuyez sur P pour continuer</translation>
         <translation>%1 cases dans cette ligne ; une ligne de grille en demande 9</translation>
     </message>
     <message>
-        <source>this game&apos;s data is not 81 digits</source>
+        <source>this game's data is not 81 digits</source>
         <translation>les données de cette partie ne sont pas 81 chiffres</translation>
     </message>
     <message>
@@ -961,8 +961,8 @@ Appuyez sur P pour continuer</translation>
         <translation>%1 suites de 81 cases ; on ne voit pas laquelle est la grille</translation>
     </message>
     <message>
-        <source>nine dashes may be a row of empty cells or a ruling line, so the grid&apos;s rows are not plain; write its empty cells as &apos;.&apos; or &apos;0&apos;</source>
-        <translation>neuf tirets peuvent être une ligne de cases vides ou un trait de séparation, les lignes de la grille ne sont donc pas claires ; écrivez ses cases vides &apos;.&apos; ou &apos;0&apos;</translation>
+        <source>nine dashes may be a row of empty cells or a ruling line, so the grid's rows are not plain; write its empty cells as '.' or '0'</source>
+        <translation>neuf tirets peuvent être une ligne de cases vides ou un trait de séparation, les lignes de la grille ne sont donc pas claires ; écrivez ses cases vides '.' ou '0'</translation>
     </message>
     <message>
         <source>the grid that starts here has %1 row; a grid needs 9</source>
@@ -1147,7 +1147,7 @@ Appuyez sur P pour continuer</translation>
 <context>
     <name>ViewMenu</name>
     <message>
-        <source>&amp;Player&apos;s Board</source>
+        <source>&amp;Player's Board</source>
         <translation>&amp;Plateau du joueur</translation>
     </message>
     <message>
@@ -1190,8 +1190,8 @@ Appuyez sur P pour continuer</translation>
         <translation>FICHIER | GRILLE</translation>
     </message>
     <message>
-        <source>A puzzle file to open, or a puzzle of 81 cells (&apos;.&apos; or 0 for an empty cell).</source>
-        <translation>Un fichier de grilles à ouvrir, ou une grille de 81 cases (&apos;.&apos; ou 0 pour une case vide).</translation>
+        <source>A puzzle file to open, or a puzzle of 81 cells ('.' or 0 for an empty cell).</source>
+        <translation>Un fichier de grilles à ouvrir, ou une grille de 81 cases ('.' ou 0 pour une case vide).</translation>
     </message>
     <message>
         <source>[FILE | PUZZLE]</source>

@@ -246,11 +246,11 @@
 <context>
     <name>Help</name>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Enter a puzzle.&lt;/b&gt; Click a cell and type its number, or take one from the Puzzle menu: a new puzzle at one of four levels, a file, or the clipboard.&lt;/p&gt;&lt;p&gt;&lt;b&gt;VALIDATE THE GRID&lt;/b&gt; locks every cell that holds a number (the givens) and reports &quot;Input Error!&quot; if a number repeats in a row, column or box. The status line then says how many solutions the puzzle has and, with one, the hardest step the hints need for it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Temporary numbers.&lt;/b&gt; Double-click a cell to show its number small, as a pencil mark: every check ignores it. Double clicks alternate between small and full size, whichever cells they hit.&lt;/p&gt;&lt;p&gt;&lt;b&gt;TEST YOUR SOLUTION&lt;/b&gt; judges the grid as it stands. &lt;b&gt;Search &amp;gt; Hint&lt;/b&gt; tells you what to do next and why, from singles to forcing chains, and rings the pattern in orange and the cells that lose a candidate in blue.&lt;/p&gt;&lt;p&gt;&lt;b&gt;COMPUTER SOLUTION&lt;/b&gt; fills the free cells by trying 1 to 9 in each and stepping back when a cell runs out. Search &amp;gt; Speed sets how fast you watch it. &lt;b&gt;RESET&lt;/b&gt; empties the grid; &lt;b&gt;QUIT&lt;/b&gt; ends the program.&lt;/p&gt;</source>
+        <source>&lt;p&gt;&lt;b&gt;Enter a puzzle.&lt;/b&gt; Click a cell and type its number, or take one from the Puzzle menu: a new puzzle at one of four levels, a file, or the clipboard.&lt;/p&gt;&lt;p&gt;&lt;b&gt;VALIDATE THE GRID&lt;/b&gt; locks every cell that holds a number (the givens) and reports "Input Error!" if a number repeats in a row, column or box. The status line then says how many solutions the puzzle has and, with one, the hardest step the hints need for it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Temporary numbers.&lt;/b&gt; Double-click a cell to show its number small, as a pencil mark: every check ignores it. Double clicks alternate between small and full size, whichever cells they hit.&lt;/p&gt;&lt;p&gt;&lt;b&gt;TEST YOUR SOLUTION&lt;/b&gt; judges the grid as it stands. &lt;b&gt;Search &amp;gt; Hint&lt;/b&gt; tells you what to do next and why, from singles to forcing chains, and rings the pattern in orange and the cells that lose a candidate in blue.&lt;/p&gt;&lt;p&gt;&lt;b&gt;COMPUTER SOLUTION&lt;/b&gt; fills the free cells by trying 1 to 9 in each and stepping back when a cell runs out. Search &amp;gt; Speed sets how fast you watch it. &lt;b&gt;RESET&lt;/b&gt; empties the grid; &lt;b&gt;QUIT&lt;/b&gt; ends the program.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Inserire uno schema.&lt;/b&gt; Fai clic su una cella e digita il suo numero, oppure prendine uno dal menu Schema: un nuovo schema di uno dei quattro livelli, un file o gli appunti.&lt;/p&gt;&lt;p&gt;&lt;b&gt;CONVALIDA LO SCHEMA&lt;/b&gt; blocca ogni cella che contiene un numero (i numeri dati) e segnala «Errore di input!» se un numero si ripete in una riga, colonna o riquadro. La riga di stato dice poi quante soluzioni ha lo schema e, se ne ha una, il passo più difficile che serve ai suggerimenti.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Numeri provvisori.&lt;/b&gt; Fai doppio clic su una cella per mostrarne il numero in piccolo, come un’annotazione a matita: nessun controllo ne tiene conto. I doppi clic alternano tra piccolo e normale, qualunque cella colpiscano.&lt;/p&gt;&lt;p&gt;&lt;b&gt;VERIFICA LA SOLUZIONE&lt;/b&gt; giudica lo schema così com’è. &lt;b&gt;Ricerca &amp;gt; Suggerimento&lt;/b&gt; ti dice cosa fare dopo e perché, dai single alle catene forzate, e cerchia lo schema in arancione e in blu le celle che perdono un candidato.&lt;/p&gt;&lt;p&gt;&lt;b&gt;SOLUZIONE DEL COMPUTER&lt;/b&gt; riempie le celle libere provando da 1 a 9 in ciascuna e tornando indietro quando una cella resta senza numeri. Ricerca &amp;gt; Velocità stabilisce quanto velocemente la segui. &lt;b&gt;AZZERA&lt;/b&gt; svuota lo schema; &lt;b&gt;ESCI&lt;/b&gt; chiude il programma.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; moves through the cells row by row, then COMPUTER SOLUTION (when available), RESET, QUIT, VALIDATE THE GRID and TEST YOUR SOLUTION. &lt;b&gt;Space&lt;/b&gt; or &lt;b&gt;Enter&lt;/b&gt; presses the focused button.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Up&lt;/b&gt; and &lt;b&gt;Down&lt;/b&gt; move to the free cell above or below. &lt;b&gt;Left&lt;/b&gt; and &lt;b&gt;Right&lt;/b&gt; move the caret, and past the ends of a cell&apos;s text to the previous or next free cell. Each move selects the cell&apos;s text, so a digit typed replaces it.&lt;/p&gt;&lt;p&gt;Only the digits 1 to 9 are expected in a cell: any other character brings up the warning &quot;Ceck Input !&quot;, and takes effect once you dismiss it.&lt;/p&gt;&lt;p&gt;On the &lt;b&gt;Player&apos;s Board&lt;/b&gt; (View menu) no key is warned about. Click a cell or use the &lt;b&gt;arrows&lt;/b&gt;, &lt;b&gt;Home&lt;/b&gt; and &lt;b&gt;End&lt;/b&gt; to select it; a digit replaces its number; &lt;b&gt;Backspace&lt;/b&gt;, &lt;b&gt;Delete&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; and &lt;b&gt;Space&lt;/b&gt; clear it. &lt;b&gt;Shift+digit&lt;/b&gt; toggles a mark, &lt;b&gt;N&lt;/b&gt; switches marking mode (digits then toggle marks), a right click opens a picker of marks, and &lt;b&gt;P&lt;/b&gt; pauses the clock, hiding the grid until you press it again.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+1&lt;/b&gt; to &lt;b&gt;Ctrl+4&lt;/b&gt;: a new puzzle, Easy to Expert. &lt;b&gt;Ctrl+O&lt;/b&gt; open, &lt;b&gt;Ctrl+Shift+O&lt;/b&gt; read one from a picture, &lt;b&gt;Ctrl+S&lt;/b&gt; save, &lt;b&gt;Ctrl+Shift+C&lt;/b&gt; copy the puzzle, &lt;b&gt;Ctrl+Shift+V&lt;/b&gt; paste one (text or a picture). &lt;b&gt;Ctrl+H&lt;/b&gt;: a hint.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt; undo, &lt;b&gt;Ctrl+Shift+Z&lt;/b&gt; or &lt;b&gt;Ctrl+Y&lt;/b&gt; redo, in a cell too. &lt;b&gt;Ctrl+R&lt;/b&gt;: resume the last game.&lt;/p&gt;</source>
+        <source>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; moves through the cells row by row, then COMPUTER SOLUTION (when available), RESET, QUIT, VALIDATE THE GRID and TEST YOUR SOLUTION. &lt;b&gt;Space&lt;/b&gt; or &lt;b&gt;Enter&lt;/b&gt; presses the focused button.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Up&lt;/b&gt; and &lt;b&gt;Down&lt;/b&gt; move to the free cell above or below. &lt;b&gt;Left&lt;/b&gt; and &lt;b&gt;Right&lt;/b&gt; move the caret, and past the ends of a cell's text to the previous or next free cell. Each move selects the cell's text, so a digit typed replaces it.&lt;/p&gt;&lt;p&gt;Only the digits 1 to 9 are expected in a cell: any other character brings up the warning "Ceck Input !", and takes effect once you dismiss it.&lt;/p&gt;&lt;p&gt;On the &lt;b&gt;Player's Board&lt;/b&gt; (View menu) no key is warned about. Click a cell or use the &lt;b&gt;arrows&lt;/b&gt;, &lt;b&gt;Home&lt;/b&gt; and &lt;b&gt;End&lt;/b&gt; to select it; a digit replaces its number; &lt;b&gt;Backspace&lt;/b&gt;, &lt;b&gt;Delete&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; and &lt;b&gt;Space&lt;/b&gt; clear it. &lt;b&gt;Shift+digit&lt;/b&gt; toggles a mark, &lt;b&gt;N&lt;/b&gt; switches marking mode (digits then toggle marks), a right click opens a picker of marks, and &lt;b&gt;P&lt;/b&gt; pauses the clock, hiding the grid until you press it again.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+1&lt;/b&gt; to &lt;b&gt;Ctrl+4&lt;/b&gt;: a new puzzle, Easy to Expert. &lt;b&gt;Ctrl+O&lt;/b&gt; open, &lt;b&gt;Ctrl+Shift+O&lt;/b&gt; read one from a picture, &lt;b&gt;Ctrl+S&lt;/b&gt; save, &lt;b&gt;Ctrl+Shift+C&lt;/b&gt; copy the puzzle, &lt;b&gt;Ctrl+Shift+V&lt;/b&gt; paste one (text or a picture). &lt;b&gt;Ctrl+H&lt;/b&gt;: a hint.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt; undo, &lt;b&gt;Ctrl+Shift+Z&lt;/b&gt; or &lt;b&gt;Ctrl+Y&lt;/b&gt; redo, in a cell too. &lt;b&gt;Ctrl+R&lt;/b&gt;: resume the last game.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; percorre le celle riga per riga, poi SOLUZIONE DEL COMPUTER (se disponibile), AZZERA, ESCI, CONVALIDA LO SCHEMA e VERIFICA LA SOLUZIONE. &lt;b&gt;Spazio&lt;/b&gt; o &lt;b&gt;Invio&lt;/b&gt; preme il pulsante con il focus.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Su&lt;/b&gt; e &lt;b&gt;Giù&lt;/b&gt; vanno alla cella libera sopra o sotto. &lt;b&gt;Sinistra&lt;/b&gt; e &lt;b&gt;Destra&lt;/b&gt; spostano il cursore e, oltre la fine del testo della cella, vanno alla cella libera precedente o successiva. Ogni spostamento seleziona il testo della cella, così una cifra digitata lo sostituisce.&lt;/p&gt;&lt;p&gt;In una cella sono attese solo le cifre da 1 a 9: qualsiasi altro carattere fa comparire l’avviso «Controlla l’input !» e ha effetto appena lo chiudi.&lt;/p&gt;&lt;p&gt;Sulla &lt;b&gt;Tavola del giocatore&lt;/b&gt; (menu Visualizza) nessun tasto viene segnalato. Fai clic su una cella o sceglila con le &lt;b&gt;frecce&lt;/b&gt;, &lt;b&gt;Home&lt;/b&gt; e &lt;b&gt;Fine&lt;/b&gt;; una cifra sostituisce il suo numero; &lt;b&gt;Backspace&lt;/b&gt;, &lt;b&gt;Canc&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; e &lt;b&gt;Spazio&lt;/b&gt; la svuotano. &lt;b&gt;Maiusc+cifra&lt;/b&gt; mette o toglie un candidato, &lt;b&gt;N&lt;/b&gt; cambia la modalità candidati (le cifre mettono o tolgono candidati), un clic destro apre un selettore di candidati e &lt;b&gt;P&lt;/b&gt; mette in pausa l’orologio, nascondendo lo schema finché non lo premi di nuovo.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+1&lt;/b&gt; a &lt;b&gt;Ctrl+4&lt;/b&gt;: un nuovo schema, da Facile a Esperto. &lt;b&gt;Ctrl+O&lt;/b&gt; apri, &lt;b&gt;Ctrl+Maiusc+O&lt;/b&gt; leggine uno da un’immagine, &lt;b&gt;Ctrl+S&lt;/b&gt; salva, &lt;b&gt;Ctrl+Maiusc+C&lt;/b&gt; copia lo schema, &lt;b&gt;Ctrl+Maiusc+V&lt;/b&gt; incollane uno (testo o immagine). &lt;b&gt;Ctrl+H&lt;/b&gt;: un suggerimento.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt; annulla, &lt;b&gt;Ctrl+Maiusc+Z&lt;/b&gt; o &lt;b&gt;Ctrl+Y&lt;/b&gt; ripeti, anche in una cella. &lt;b&gt;Ctrl+R&lt;/b&gt;: riprendi l’ultima partita.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -613,7 +613,7 @@ Premi P per continuare</translation>
     </message>
     <message>
         <source>P&amp;rint…</source>
-        <translation>St&amp;ampa…</translation>
+        <translation>Stam&amp;pa…</translation>
     </message>
     <message>
         <source>Print &amp;New Puzzles…</source>
@@ -759,7 +759,7 @@ Premi P per continuare</translation>
     </message>
     <message>
         <source>&amp;Paste Puzzle</source>
-        <translation>&amp;Incolla schema</translation>
+        <translation>Inco&amp;lla schema</translation>
     </message>
     <message>
         <source>New %1 puzzle with %2 givens.</source>
@@ -921,7 +921,7 @@ Premi P per continuare</translation>
         <translation>%1 celle in questa riga; una riga dello schema ne richiede 9</translation>
     </message>
     <message>
-        <source>this game&apos;s data is not 81 digits</source>
+        <source>this game's data is not 81 digits</source>
         <translation>i dati di questa partita non sono 81 cifre</translation>
     </message>
     <message>
@@ -961,8 +961,8 @@ Premi P per continuare</translation>
         <translation>%1 sequenze di 81 celle; non è chiaro quale sia lo schema</translation>
     </message>
     <message>
-        <source>nine dashes may be a row of empty cells or a ruling line, so the grid&apos;s rows are not plain; write its empty cells as &apos;.&apos; or &apos;0&apos;</source>
-        <translation>nove trattini possono essere una riga di celle vuote o una linea di separazione, quindi le righe dello schema non sono chiare; scrivi le celle vuote come &apos;.&apos; o &apos;0&apos;</translation>
+        <source>nine dashes may be a row of empty cells or a ruling line, so the grid's rows are not plain; write its empty cells as '.' or '0'</source>
+        <translation>nove trattini possono essere una riga di celle vuote o una linea di separazione, quindi le righe dello schema non sono chiare; scrivi le celle vuote come '.' o '0'</translation>
     </message>
     <message>
         <source>the grid that starts here has %1 row; a grid needs 9</source>
@@ -1147,7 +1147,7 @@ Premi P per continuare</translation>
 <context>
     <name>ViewMenu</name>
     <message>
-        <source>&amp;Player&apos;s Board</source>
+        <source>&amp;Player's Board</source>
         <translation>&amp;Tavola del giocatore</translation>
     </message>
     <message>
@@ -1190,8 +1190,8 @@ Premi P per continuare</translation>
         <translation>FILE | SCHEMA</translation>
     </message>
     <message>
-        <source>A puzzle file to open, or a puzzle of 81 cells (&apos;.&apos; or 0 for an empty cell).</source>
-        <translation>Un file di schemi da aprire, o uno schema di 81 celle (&apos;.&apos; o 0 per una cella vuota).</translation>
+        <source>A puzzle file to open, or a puzzle of 81 cells ('.' or 0 for an empty cell).</source>
+        <translation>Un file di schemi da aprire, o uno schema di 81 celle ('.' o 0 per una cella vuota).</translation>
     </message>
     <message>
         <source>[FILE | PUZZLE]</source>

@@ -26,11 +26,15 @@ class TranslationsTest : public QObject {
   void germanWindowAndMessages();
   void qtsOwnButtonsFollow();
   void englishAgainWhenRemoved();
+  void menuAccessKeysStayApart_data();
+  void menuAccessKeysStayApart();
 
  private:
   // A fresh window in whatever language is installed, with a letter typed
   // into a classic cell: the warning the logic raises.
   static QList<SeenMessage> WarningOfTypedLetter(FmSudoku& window);
+  // For the menu bar and each menu, in order: the items that share an access key.
+  static QList<QStringList> SharedAccessKeys();
 };
 
 QList<SeenMessage> TranslationsTest::WarningOfTypedLetter(FmSudoku& window) {
@@ -105,6 +109,44 @@ void TranslationsTest::englishAgainWhenRemoved() {
   QVERIFY(ShowActive(window));
   QCOMPARE(WindowControls(window).cdValidate->text(), QString("VALIDATE THE GRID"));
   QCOMPARE(WarningOfTypedLetter(window), QList{Message("Input Error", "Ceck Input !", QMessageBox::Critical)});
+}
+
+void TranslationsTest::menuAccessKeysStayApart_data() {
+  QTest::addColumn<QString>("language");
+  for (const QString& language : ShippedLanguages()) QTest::newRow(qPrintable(language)) << language;
+}
+
+// Alt and a letter reaches one item in each menu: a translation shares no
+// more access keys within a menu than the English does.
+void TranslationsTest::menuAccessKeysStayApart() {
+  QFETCH(QString, language);
+  const QList<QStringList> english = SharedAccessKeys();
+  QCOMPARE(InstallTranslations(QLocale(language)), language);
+  const QList<QStringList> translated = SharedAccessKeys();
+  QCOMPARE(translated.size(), english.size());
+  for (qsizetype menu = 0; menu < english.size(); ++menu) {
+    QVERIFY2(translated[menu].size() <= english[menu].size(), qPrintable(translated[menu].join(", ")));
+  }
+}
+
+QList<QStringList> TranslationsTest::SharedAccessKeys() {
+  FmSudoku window;
+  QList<QStringList> shared;
+  QList<QWidget*> menus{window.menuBar()};
+  for (QMenu* menu : window.findChildren<QMenu*>()) menus << menu;
+  for (const QWidget* menu : menus) {
+    QMultiMap<QChar, QString> byKey;
+    for (const QAction* action : menu->actions()) {
+      const qsizetype at = action->text().indexOf('&');
+      if (at >= 0 && at + 1 < action->text().size()) byKey.insert(action->text()[at + 1].toLower(), action->text());
+    }
+    QStringList twice;
+    for (const QChar key : byKey.uniqueKeys()) {
+      if (byKey.count(key) > 1) twice << QStringList(byKey.values(key)).join(" / ");
+    }
+    shared << twice;
+  }
+  return shared;
 }
 
 }  // namespace
