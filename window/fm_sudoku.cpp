@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "board/cell_box.h"
 #include "board/classic_board.h"
@@ -56,7 +57,9 @@ FmSudoku::FmSudoku(QWidget* parent)
   ConnectEvents();
   Load();
   ShowBoard(Boards::Saved());
-  OfferKeptGame();
+  // Once the window shows: reading the kept game, and counting its
+  // solutions, need not hold up the start.
+  QTimer::singleShot(0, this, &FmSudoku::OfferKeptGame);
 }
 
 // Everything that follows the game goes before the game does: the boards,
@@ -159,7 +162,7 @@ void FmSudoku::TestClicked() { game_->TestSolution(); }
 
 void FmSudoku::ResetClicked() {
   const bool stopped = game_->Reset();
-  boards_->classic()->lbInfo->hide();  // for the rest of the run
+  boards_->HideIntroduction();  // for the rest of the run
   // What the status line said of the grid no longer holds; that a search
   // stopped still does.
   if (!stopped) status_->Clear();

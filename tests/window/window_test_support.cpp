@@ -23,6 +23,7 @@
 #include <QTest>
 
 #include "game/game_files.h"
+#include "solving/solution_count.h"
 
 namespace quilvane::testing {
 namespace {
@@ -218,6 +219,32 @@ QString AccessibleGrid(PlayerBoard* board) {
     shown += value.isEmpty() ? QStringLiteral(".") : value;
   }
   return shown;
+}
+
+DigitGrid NewEasyPuzzle(const WindowControls& controls, QWidget* keys) {
+  keys->setFocus();
+  QTest::keyClick(keys, Qt::Key_1, Qt::ControlModifier);
+  DigitGrid givens{};
+  if (!QTest::qWaitFor([&] { return ShownGrid(controls) != QString(kCellCount, '.'); }, 30000)) return givens;
+  for (int index = 0; index < kCellCount; ++index) {
+    if (!controls.V[index]->isEnabled()) givens[index] = static_cast<std::uint8_t>(controls.V[index]->text().toInt());
+  }
+  return givens;
+}
+
+DigitGrid OneSolution(const DigitGrid& givens) {
+  DigitGrid solution{};
+  if (CountSolutions(givens, &solution) != SolutionCount::One) return {};
+  return solution;
+}
+
+void TypeSolutionOnBoard(PlayerBoard* board, const DigitGrid& givens, int except) {
+  const DigitGrid solution = OneSolution(givens);
+  for (int index = 0; index < kCellCount; ++index) {
+    if (givens[index] != 0 || index == except) continue;
+    ClickCell(board, index);
+    QTest::keyClick(board, static_cast<Qt::Key>(Qt::Key_0 + solution[index]));
+  }
 }
 
 bool Mapped(const char* name) {

@@ -169,6 +169,15 @@ QAccessibleInterface* AccessibleCell(PlayerBoard* board, int index);
 // The 81 numbers the player's board reports to screen readers, '.' for none.
 QString AccessibleGrid(PlayerBoard* board);
 
+// Presses Ctrl+1 in `keys` and waits for the new Easy puzzle, made off the
+// window's thread; returns its givens as the locked cells show them (all
+// empty when none came).
+DigitGrid NewEasyPuzzle(const WindowControls& controls, QWidget* keys);
+// The one solution of `givens`; all empty when it has none or several.
+DigitGrid OneSolution(const DigitGrid& givens);
+// Clicks each free cell of the player's board and types its digit of the
+// solution, but for the cell `except` (-1: none).
+void TypeSolutionOnBoard(PlayerBoard* board, const DigitGrid& givens, int except = -1);
 // Whether a shared object whose path holds `name` is mapped into this process.
 bool Mapped(const char* name);
 

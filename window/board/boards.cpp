@@ -5,6 +5,7 @@
 
 #include "board/boards.h"
 
+#include <QCoreApplication>
 #include <QBoxLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -27,6 +28,11 @@ constexpr const char* kBoardKey = "view/board";
 constexpr const char* kPlayerSizeKey = "window/playerSize";
 constexpr QSize kPlayerSize(760, 560);
 constexpr int kSideWidth = 230;
+// What the player's board says beside it, in place of the classic text.
+const char* const kPlayerIntroduction = QT_TRANSLATE_NOOP(
+    "PlayerBoard",
+    "Type a digit to put it in the selected cell; Shift+digit, or N for marking mode, toggles a "
+    "mark. P pauses the clock. VALIDATE THE GRID locks a puzzle you typed in.");
 
 QString BoardName(Board board) { return board == Board::Player ? "player" : "classic"; }
 
@@ -56,11 +62,21 @@ QWidget* Boards::CreatePlayerPage(Game& game) {
   clock_ = new ClockLabel(game, playerPage_);
   auto* row = new QHBoxLayout(playerPage_);
   row->addWidget(player_, 1);
-  // The clock stays on the page; the controls below it come and go with the board.
+  // The clock and the side text stay on the page; the buttons below them
+  // come and go with the board. The side gives way to the board in a small
+  // window, down to its buttons' width.
+  playerInfo_ = new QLabel(QCoreApplication::translate("PlayerBoard", kPlayerIntroduction), playerPage_);
+  playerInfo_->setObjectName("playerInfo");
+  playerInfo_->setWordWrap(true);
+  playerInfo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  playerInfo_->setMaximumWidth(kSideWidth);
+  playerInfo_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   auto* side = new QVBoxLayout;
   side->addWidget(clock_);
-  playerSide_ = new QVBoxLayout;
-  side->addLayout(playerSide_, 1);
+  side->addWidget(playerInfo_);
+  side->addStretch(1);
+  playerButtons_ = new QVBoxLayout;
+  side->addLayout(playerButtons_);
   row->addLayout(side);
   playerPage_->hide();
   return playerPage_;
@@ -80,29 +96,27 @@ void Boards::Show(Board board) {
     (player ? static_cast<QWidget*>(classic_) : playerPage_)->hide();
   }
   shown_ = board;
-  QSettings().setValue(kBoardKey, BoardName(board));
+  // Written only when it changes: a write syncs the file to disk, which
+  // would cost every start a good part of its time.
+  if (Saved() != board) QSettings().setValue(kBoardKey, BoardName(board));
   FitWindowToBoard();
   if (window_->isVisible()) KeepOnScreen();
   FocusFirstCell();
 }
 
-// The information text and the five buttons are the same widgets on both
-// boards, so their state (enabled, hidden after RESET) goes with them.
+// The five buttons are the same widgets on both boards, so their state
+// (enabled, focus) goes with them. The classic information text stays
+// where it is; the player's board has its own, gone with it after RESET.
 void Boards::MoveControlsToPlayerPage() {
-  QLabel* lbInfo = classic_->lbInfo;
-  const bool infoShown = !lbInfo->isHidden();
-  lbInfo->setFixedWidth(kSideWidth);
-  playerSide_->addWidget(lbInfo);
-  playerSide_->addStretch(1);
+  playerInfo_->setVisible(!classic_->lbInfo->isHidden());
   const std::array buttons{classic_->cdValidate, classic_->CdTest, classic_->cdSolve, classic_->cdReset,
                            classic_->cdQuit};
   for (QPushButton* button : buttons) {
     look::UseDesktopLook(button);
     button->setMinimumHeight(0);
-    playerSide_->addWidget(button);
+    playerButtons_->addWidget(button);
     button->show();
   }
-  lbInfo->setVisible(infoShown);
   QWidget* previous = player_;
   for (QPushButton* button : buttons) {
     setTabOrder(previous, button);
@@ -111,14 +125,7 @@ void Boards::MoveControlsToPlayerPage() {
 }
 
 void Boards::MoveControlsToClassicPage() {
-  QLabel* lbInfo = classic_->lbInfo;
-  const bool infoShown = !lbInfo->isHidden();
-  while (QLayoutItem* item = playerSide_->takeAt(0)) delete item;  // the widgets stay; only their places go
-  lbInfo->setParent(classic_);
-  lbInfo->setMinimumWidth(0);
-  lbInfo->setMaximumWidth(QWIDGETSIZE_MAX);
-  lbInfo->setGeometry(look::kInfoRect);
-  lbInfo->setVisible(infoShown);
+  while (QLayoutItem* item = playerButtons_->takeAt(0)) delete item;  // the widgets stay; only their places go
   const std::pair<QPushButton*, QRect> places[] = {
       {classic_->cdReset, look::kResetRect}, {classic_->cdValidate, look::kValidateRect},
       {classic_->CdTest, look::kTestRect},   {classic_->cdSolve, look::kSolveRect},
@@ -130,6 +137,11 @@ void Boards::MoveControlsToClassicPage() {
     button->show();
   }
   classic_->SetTabOrder();
+}
+
+void Boards::HideIntroduction() {
+  classic_->lbInfo->hide();
+  playerInfo_->hide();
 }
 
 void Boards::FitWindowToBoard() {
@@ -145,6 +157,7 @@ void Boards::FitWindowToBoard() {
   window_->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
   window_->setMinimumSize(0, 0);
   window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+
   window_->layout()->activate();
   QSize wanted = QSettings().value(kPlayerSizeKey, kPlayerSize).toSize();
   if (const QScreen* screen = window_->screen()) {

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QMainWindow;
 class QVBoxLayout;
 
@@ -36,6 +37,8 @@ class Boards : public QWidget {
   static Board Saved();
 
   void Show(Board board);
+  // After RESET the introduction texts are gone for the rest of the run.
+  void HideIntroduction();
   void FocusFirstCell();
   // Before the window closes: the player's board's size is kept.
   void SavePlayerSize();
@@ -56,7 +59,8 @@ class Boards : public QWidget {
   PlayerBoard* player_ = nullptr;
   FinishCard* finishCard_ = nullptr;
   ClockLabel* clock_ = nullptr;
-  QVBoxLayout* playerSide_ = nullptr;
+  QLabel* playerInfo_ = nullptr;
+  QVBoxLayout* playerButtons_ = nullptr;
   Board shown_ = Board::Classic;
 };
 

@@ -84,10 +84,11 @@ QRect PlayerBoard::CellRect(int index) const { return CellSquare(Square(), index
 QSize PlayerBoard::sizeHint() const { return QSize(9 * kPreferredCell + 4, 9 * kPreferredCell + 4); }
 QSize PlayerBoard::minimumSizeHint() const { return QSize(9 * kMinimumCell + 4, 9 * kMinimumCell + 4); }
 
-// The largest square that fits, centred, with room for the outer line.
+// The largest square that fits, centred, with room for the outer line, on
+// whole pixels so that every cell is as tall as it is wide and lines stay sharp.
 QRectF PlayerBoard::Square() const {
   const qreal side = std::floor((std::min(width(), height()) - 4) / 9.0) * 9;
-  return QRectF((width() - side) / 2, (height() - side) / 2, side, side);
+  return QRectF(std::floor((width() - side) / 2), std::floor((height() - side) / 2), side, side);
 }
 
 int PlayerBoard::CellAt(const QPoint& point) const {

@@ -23,7 +23,18 @@ QString HowToPlay() {
       "that lose a candidate in blue.</p>"
       "<p><b>COMPUTER SOLUTION</b> fills the free cells by trying 1 to 9 in each and stepping back when a "
       "cell runs out. Search &gt; Speed sets how fast you watch it. <b>RESET</b> empties the grid; "
-      "<b>QUIT</b> ends the program.</p>");
+      "<b>QUIT</b> ends the program.</p>"
+      "<p><b>The Player's Board</b> (View menu) keeps real pencil marks: Shift+digit, or N for marking "
+      "mode, or a right click on a free cell. Edit &gt; Fill In All Marks writes every candidate. Hints "
+      "there work on your marks, one step at a time, and Edit &gt; Apply Hint does what the hint says. "
+      "A clock shows the time spent on the puzzle; <b>P</b> pauses it, hiding the grid, and nothing "
+      "changes until you go on. The game ends as soon as the grid is solved, with a card that tells "
+      "your time and your best.</p>"
+      "<p><b>Help, honestly counted.</b> A hint that tells a digit outright, Edit &gt; Check, View &gt; "
+      "Show Mistakes and the computer's solution all count as help: such a game still ends, but earns "
+      "no best time. Help &gt; Statistics shows, for each level, the puzzles played and solved, the best "
+      "and average times and your streaks. Your game is kept when you close the window and comes back "
+      "with Puzzle &gt; Resume Last Game.</p>");
 }
 
 QString Keyboard() {
@@ -43,7 +54,8 @@ QString Keyboard() {
       "the clock, hiding the grid until you press it again.</p>"
       "<p><b>Ctrl+1</b> to <b>Ctrl+4</b>: a new puzzle, Easy to Expert. <b>Ctrl+O</b> open, <b>Ctrl+Shift+O</b> "
       "read one from a picture, <b>Ctrl+S</b> save, <b>Ctrl+Shift+C</b> copy the puzzle, <b>Ctrl+Shift+V</b> "
-      "paste one (text or a picture). <b>Ctrl+H</b>: a hint.</p>"
+      "paste one (text or a picture), <b>Ctrl+P</b> print. <b>Ctrl+H</b>: a hint; <b>Ctrl+Shift+H</b>: "
+      "apply it; <b>Ctrl+K</b>: check how many numbers are wrong.</p>"
       "<p><b>Ctrl+Z</b> undo, <b>Ctrl+Shift+Z</b> or <b>Ctrl+Y</b> redo, in a cell too. <b>Ctrl+R</b>: resume "
       "the last game.</p>");
 }

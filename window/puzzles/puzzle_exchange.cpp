@@ -148,28 +148,32 @@ void PuzzleExchange::OpenPuzzle() {
   if (!path.isEmpty()) OpenFile(path);
 }
 
+// A file chosen as a picture is read as one, so what is wrong with it is
+// told in the picture reader's words.
 void PuzzleExchange::OpenPicture() {
   const QString path = ChooseFile(window_, QFileDialog::AcceptOpen, kOpenPicture);
-  if (!path.isEmpty()) OpenFile(path);
+  if (!path.isEmpty()) OpenPictureFile(path, false);
 }
 
 // Read off the window's thread; the size is only looked up, so a pipe
 // cannot hold the window here. A picture is told from puzzle text by its
 // first bytes, whatever its name.
 void PuzzleExchange::OpenFile(const QString& path, const QString& step, bool fromCommandLine) {
-  if (IsPictureFile(path)) {
-    const std::optional<pictures::PictureReading> reading = ReadPictureOffTheWindowThread(
-        [file = path.toStdString()] { return pictures::ReadPictureFile(file); }, window_);
-    if (!reading) return status_.Say(QCoreApplication::translate("Puzzles", "Stopped reading %1.").arg(QuotedFileName(path)));
-    return TakePicture(*reading, QCoreApplication::translate("Puzzles", "Read the puzzle from %1.").arg(QuotedFileName(path)),
-                       fromCommandLine);
-  }
+  if (IsPictureFile(path)) return OpenPictureFile(path, fromCommandLine);
   const std::optional<PuzzleRead> read = ReadOffTheWindowThread(
       [path](const ReadProgress& progress) { return ReadPuzzleFile(path, progress); }, QFileInfo(path).size(),
       window_);
   if (!read) return status_.Say(QCoreApplication::translate("Puzzles", "Stopped reading %1.").arg(QuotedFileName(path)));
   if (std::holds_alternative<PuzzleText>(*read)) RememberRecentFile(path);
   TakePuzzles(*read, QCoreApplication::translate("Puzzles", "Opened %1.").arg(QuotedFileName(path)), step, fromCommandLine);
+}
+
+void PuzzleExchange::OpenPictureFile(const QString& path, bool fromCommandLine) {
+  const std::optional<pictures::PictureReading> reading = ReadPictureOffTheWindowThread(
+      [file = path.toStdString()] { return pictures::ReadPictureFile(file); }, window_);
+  if (!reading) return status_.Say(QCoreApplication::translate("Puzzles", "Stopped reading %1.").arg(QuotedFileName(path)));
+  TakePicture(*reading, QCoreApplication::translate("Puzzles", "Read the puzzle from %1.").arg(QuotedFileName(path)),
+              fromCommandLine);
 }
 
 void PuzzleExchange::TakeText(const QByteArray& bytes, const QString& source, const QString& lead,

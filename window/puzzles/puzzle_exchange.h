@@ -59,6 +59,7 @@ class PuzzleExchange : public QObject, public GameObserver {
   void CopyPuzzle();
   void PastePuzzle();
   void OpenFile(const QString& path, const QString& step = "Open Puzzle", bool fromCommandLine = false);
+  void OpenPictureFile(const QString& path, bool fromCommandLine);
   void TakeText(const QByteArray& bytes, const QString& source, const QString& lead, const QString& step,
                 bool fromCommandLine);
   void TakePuzzles(const std::variant<PuzzleText, QString>& read, const QString& lead, const QString& step,

@@ -11,19 +11,21 @@
 namespace quilvane {
 namespace {
 
-// Long enough to read a two-line hint while a search goes on.
+// Long enough to read a long hint while a search goes on.
 constexpr qint64 kHeldMs = 6000;
+constexpr int kLines = 3;
 
 }  // namespace
 
-// Two lines, always: a hint can be long, and neither the window nor the
-// client area may change size with what the status line says.
+// Three lines, always: a hint can be long, and neither the window nor the
+// client area may change size with what the status line says. Whatever
+// still does not fit is whole in the tooltip.
 StatusLine::StatusLine(QStatusBar* bar, QObject* parent) : QObject(parent), label_(new QLabel(bar)) {
   label_->setObjectName("statusText");
   label_->setWordWrap(true);
   label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-  label_->setFixedHeight(2 * label_->fontMetrics().lineSpacing() + 2);
+  label_->setFixedHeight(kLines * label_->fontMetrics().lineSpacing() + 2);
   bar->addWidget(label_, 1);
   bar->setSizeGripEnabled(false);
 }
@@ -33,6 +35,7 @@ void StatusLine::Say(const QString& text, Kind kind) {
   kind_ = kind;
   if (kind == Kind::Held) heldSince_.start();
   label_->setText(text);
+  label_->setToolTip(text);
 }
 
 void StatusLine::Clear() { Say(QString()); }

@@ -25,7 +25,7 @@ class StatusLine : public QObject {
     Progress,   // a search under way; never covers a held message
   };
 
-  // Adds a two-line label (object name "statusText") to the bar.
+  // Adds a three-line label (object name "statusText") to the bar.
   StatusLine(QStatusBar* bar, QObject* parent);
 
   void Say(const QString& text, Kind kind = Kind::Lasting);

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLabel>
 #include <QtTest>
 
 #include "puzzles.h"
@@ -61,6 +62,7 @@ class PlayerBoardTest : public WindowTestCase {
   void fillInAllMarksWritesEveryCandidate();
   void accessibleCells();
   void windowGrowsAndRemembersItsSize();
+  void aSmallWindowKeepsTheBoardReadable();
 
  private:
   void typeOnBoard(int index, int key, Qt::KeyboardModifiers modifiers = {});
@@ -104,7 +106,7 @@ void PlayerBoardTest::switchingKeepsGridStatusAndButtons() {
   QVERIFY(AccessibleCell(board, 0)->state().readOnly);
   QCOMPARE(ui->statusText->text(), status);
   QVERIFY(ui->cdSolve->isEnabled() && ui->cdSolve->isVisible());
-  QVERIFY(ui->lbInfo->isVisible());
+  QVERIFY(window->findChild<QLabel*>("playerInfo")->isVisible());
 
   typeOnBoard(5, Qt::Key_9);
   QVERIFY(ClickMenus(*window, {"View", "Classic Board"}));
@@ -113,7 +115,15 @@ void PlayerBoardTest::switchingKeepsGridStatusAndButtons() {
   QCOMPARE(ui->V[3]->font().pointSize(), 8);
   QCOMPARE(window->findChild<QWidget*>("ClientArea")->size(), QSize(594, 566));
   QCOMPARE(ui->cdReset->geometry(), QRect(64, 464, 225, 31));
+  QCOMPARE(ui->lbInfo->geometry(), QRect(8, 0, 545, 73));  // the frame's top edge stays where it was
   QCOMPARE(QSettings().value("view/board").toString(), QString("classic"));
+
+  // RESET takes the introduction away on both boards for the rest of the run.
+  board = ShowPlayersBoard(*window);
+  Click(ui->cdReset);
+  QVERIFY(!window->findChild<QLabel*>("playerInfo")->isVisible());
+  QVERIFY(ClickMenus(*window, {"View", "Classic Board"}));
+  QVERIFY(!ui->lbInfo->isVisible());
 }
 
 void PlayerBoardTest::aSearchGoesOnAcrossTheSwitchAndTypingStopsIt() {
@@ -347,6 +357,17 @@ void PlayerBoardTest::accessibleCells() {
 
 // Cells grow with the window; its size outlasts a trip to the classic
 // board and the program's next start, which opens on the player's board.
+// Asked for a window too small for both, the side gives way first and the
+// board's cells never shrink below reading size.
+void PlayerBoardTest::aSmallWindowKeepsTheBoardReadable() {
+  window->resize(520, 400);
+  QTest::qWait(50);
+  QVERIFY2(board->CellRect(0).width() >= 28, qPrintable(QString::number(board->CellRect(0).width())));
+  const auto* side = window->findChild<QLabel*>("playerInfo");
+  QVERIFY(side);
+  QVERIFY2(side->width() < board->width(), qPrintable(QStringLiteral("%1 %2").arg(side->width()).arg(board->width())));
+}
+
 void PlayerBoardTest::windowGrowsAndRemembersItsSize() {
   window->resize(560, 420);
   QTRY_COMPARE(window->size(), QSize(560, 420));

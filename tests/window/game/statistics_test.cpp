@@ -38,27 +38,11 @@ class StatisticsTest : public WindowTestCase {
   QStringList shownStatistics();
 };
 
-DigitGrid StatisticsTest::newEasyPuzzle(QWidget* keys) {
-  if (!keys) keys = ui->V[0];
-  keys->setFocus();
-  QTest::keyClick(keys, Qt::Key_1, Qt::ControlModifier);
-  DigitGrid givens{};
-  // The puzzle is made off the window's thread; its givens arrive locked.
-  if (!QTest::qWaitFor([&] { return ShownGrid(*ui) != QString(81, '.'); }, 30000)) return givens;
-  for (int index = 0; index < kCellCount; ++index) {
-    if (!ui->V[index]->isEnabled()) givens[index] = static_cast<std::uint8_t>(ui->V[index]->text().toInt());
-  }
-  return givens;
-}
+DigitGrid StatisticsTest::newEasyPuzzle(QWidget* keys) { return NewEasyPuzzle(*ui, keys ? keys : ui->V[0]); }
 
 void StatisticsTest::solveOnPlayersBoard(PlayerBoard* board, const DigitGrid& givens) {
-  DigitGrid solution{};
-  QCOMPARE(CountSolutions(givens, &solution), SolutionCount::One);
-  for (int index = 0; index < kCellCount; ++index) {
-    if (givens[index] != 0) continue;
-    ClickCell(board, index);
-    QTest::keyClick(board, static_cast<Qt::Key>(Qt::Key_0 + solution[index]));
-  }
+  QVERIFY(OneSolution(givens) != DigitGrid{});
+  TypeSolutionOnBoard(board, givens);
 }
 
 QStringList StatisticsTest::shownStatistics() {

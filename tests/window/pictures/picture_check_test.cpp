@@ -231,6 +231,9 @@ void PictureCheckTest::refusedPicturesSayWhyAndTheGridStays_data() {
   QTest::newRow("declares 20000 x 20000") << huge << "too large to read (20000 × 20000 pixels";
   QTest::newRow("no grid") << blank << "No Sudoku grid was found in the picture.";
   QTest::newRow("cut short") << blank.left(100) << "could not be decoded";
+  // Chosen as a picture, a file is judged as one, whatever it holds.
+  QTest::newRow("empty file") << QByteArray() << "This is not a picture Quilvane can read";
+  QTest::newRow("puzzle text") << QByteArray(81, '.') << "This is not a picture Quilvane can read";
 }
 
 void PictureCheckTest::refusedPicturesSayWhyAndTheGridStays() {

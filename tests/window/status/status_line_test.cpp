@@ -30,6 +30,7 @@ class StatusLineTest : public WindowTestCase {
   void hintGoesWhenANewSearchStarts();
   void hintGoesWhenANewPuzzleArrives();
   void resetKeepsOnlyThatASearchStopped();
+  void aLongHintLeavesTheWindowAsItIs();
 
  private:
   void typeAndValidate() {
@@ -95,6 +96,21 @@ void StatusLineTest::resetKeepsOnlyThatASearchStopped() {
   QTimer::singleShot(200, window.get(), [this] { Click(ui->cdReset); });
   Click(ui->cdSolve);
   QCOMPARE(ui->statusText->text(), QString("Search stopped"));
+}
+
+// Whatever a hint says, the window keeps its size, and what the three lines
+// cannot hold is whole in the tooltip.
+void StatusLineTest::aLongHintLeavesTheWindowAsItIs() {
+  const QSize before = window->size();
+  TypePuzzle(*ui, QString::fromStdString(LoadPuzzleSet("top95.txt").front()));
+  Click(ui->cdValidate);
+  askForAHint();
+  const QString hint = ui->statusText->text();
+  QVERIFY2(hint.contains("hidden single"), qPrintable(hint));
+  QCOMPARE(window->size(), before);
+  QCOMPARE(ui->statusText->toolTip(), hint);
+  const QFontMetrics metrics(ui->statusText->font());
+  QVERIFY(ui->statusText->height() >= 3 * metrics.lineSpacing());
 }
 
 QTEST_MAIN(StatusLineTest)
