@@ -70,7 +70,10 @@ QWidget* Boards::CreatePlayerPage(Game& game) {
   playerInfo_->setWordWrap(true);
   playerInfo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   playerInfo_->setMaximumWidth(kSideWidth);
-  playerInfo_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  // Narrower, it wraps onto more lines: the layout asks its height for its width.
+  QSizePolicy infoPolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  infoPolicy.setHeightForWidth(true);
+  playerInfo_->setSizePolicy(infoPolicy);
   auto* side = new QVBoxLayout;
   side->addWidget(clock_);
   side->addWidget(playerInfo_);
