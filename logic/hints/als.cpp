@@ -8,59 +8,12 @@
 
 #include <bit>
 
+#include "hints/almost_locked_sets.h"
 #include "hints/hint_wording.h"
 #include "hints/step_building.h"
 
 namespace quilvane {
 namespace {
-
-struct AlmostLockedSet {
-  CellSet cells;
-  DigitMask digits;
-  int unit;
-};
-
-// The set's cells that may hold digit.
-CellSet PlacesIn(const CandidateGrid& grid, const AlmostLockedSet& set, int digit) {
-  CellSet places;
-  for (std::size_t cell = set.cells._Find_first(); cell < set.cells.size(); cell = set.cells._Find_next(cell)) {
-    if (grid.candidates[cell] & DigitBit(digit)) places.set(cell);
-  }
-  return places;
-}
-
-std::vector<AlmostLockedSet> AlmostLockedSets(const CandidateGrid& grid) {
-  std::vector<AlmostLockedSet> sets;
-  for (int unit = 0; unit < 27; ++unit) {
-    std::vector<int> empty;
-    for (const int cell : kUnitCells[unit]) {
-      if (grid.values[cell] == 0) empty.push_back(cell);
-    }
-    const int count = static_cast<int>(empty.size());
-    for (unsigned choice = 1; choice < (1u << count); ++choice) {
-      const int size = std::popcount(choice);
-      if (size > 4) continue;
-      AlmostLockedSet set{{}, 0, unit};
-      for (int k = 0; k < count; ++k) {
-        if (!(choice & (1u << k))) continue;
-        set.cells.set(empty[k]);
-        set.digits |= grid.candidates[empty[k]];
-      }
-      if (std::popcount(set.digits) != size + 1) continue;
-      bool listed = false;
-      for (const AlmostLockedSet& other : sets) listed = listed || other.cells == set.cells;
-      if (!listed) sets.push_back(set);
-    }
-  }
-  return sets;
-}
-
-// X is restricted: no shared cell holds it, and each place in a sees each in b.
-bool Restricted(const CandidateGrid& grid, const AlmostLockedSet& a, const AlmostLockedSet& b, int x) {
-  const CellSet inA = PlacesIn(grid, a, x);
-  const CellSet inB = PlacesIn(grid, b, x);
-  return (inA & inB).none() && (inA & ~SeenByAll(inB)).none();
-}
 
 std::vector<std::string> AlsDetails(const AlmostLockedSet& a, const AlmostLockedSet& b, int x, int z) {
   const std::string dx = std::to_string(x);
@@ -85,19 +38,18 @@ void AddSets(EliminationStep& step, const CandidateGrid& grid, const AlmostLocke
   for (const MarkedCandidate& own : CandidatesAmong(grid, CellsIn(b.cells), b.digits, CandidateRole::ColourB)) {
     step.candidates.push_back(own);
   }
-  const int fromX = static_cast<int>(PlacesIn(grid, a, x)._Find_first());
-  const int toX = static_cast<int>(PlacesIn(grid, b, x)._Find_first());
+  const int fromX = static_cast<int>(PlacesIn(a, x)._Find_first());
+  const int toX = static_cast<int>(PlacesIn(b, x)._Find_first());
   step.links = {{fromX, x, toX, x, false}};
 }
 
 std::optional<EliminationStep> PairStep(const CandidateGrid& grid, const AlmostLockedSet& a, const AlmostLockedSet& b) {
   const DigitMask common = a.digits & b.digits;
-  for (DigitMask xs = common; xs != 0; xs &= xs - 1) {
+  for (DigitMask xs = RestrictedCommons(a, b); xs != 0; xs &= xs - 1) {
     const int x = std::countr_zero(xs) + 1;
-    if (!Restricted(grid, a, b, x)) continue;
     for (DigitMask zs = common & ~DigitBit(x); zs != 0; zs &= zs - 1) {
       const int z = std::countr_zero(zs) + 1;
-      const CellSet zCells = PlacesIn(grid, a, z) | PlacesIn(grid, b, z);
+      const CellSet zCells = PlacesIn(a, z) | PlacesIn(b, z);
       std::vector<Elimination> cleared = ClearDigit(grid, SeenByAll(zCells) & ~a.cells & ~b.cells, z);
       if (cleared.empty()) continue;
       std::vector<int> pattern = CellsIn(a.cells);
@@ -120,7 +72,7 @@ std::optional<EliminationStep> PairStep(const CandidateGrid& grid, const AlmostL
 }  // namespace
 
 std::optional<EliminationStep> FindAlsXz(const CandidateGrid& grid) {
-  const std::vector<AlmostLockedSet> sets = AlmostLockedSets(grid);
+  const std::vector<AlmostLockedSet>& sets = AlmostLockedSetsOf(grid);
   for (std::size_t i = 0; i < sets.size(); ++i) {
     for (std::size_t j = i + 1; j < sets.size(); ++j) {
       if ((sets[i].cells & sets[j].cells).any() || std::popcount<unsigned>(sets[i].digits & sets[j].digits) < 2) {

@@ -111,21 +111,7 @@ struct Chain {
 
 // What is false when one of x and t is true.
 std::vector<Elimination> SeeingBoth(const CandidateGrid& grid, const Node& x, const Node& t) {
-  if (x.digit == t.digit) return ClearDigit(grid, x.seen & t.seen, x.digit);
-  if (!SingleCell(x) || !SingleCell(t)) return {};
-  const int a = x.list[0];
-  const int b = t.list[0];
-  std::vector<Elimination> cleared;
-  if (a == b) {
-    for (DigitMask rest = grid.candidates[a] & ~DigitBit(x.digit) & ~DigitBit(t.digit); rest != 0; rest &= rest - 1) {
-      cleared.push_back({a, std::countr_zero(rest) + 1});
-    }
-  } else if (PeerSet(a)[b]) {
-    if (grid.candidates[a] & DigitBit(t.digit)) cleared.push_back({a, t.digit});
-    if (grid.candidates[b] & DigitBit(x.digit)) cleared.push_back({b, x.digit});
-  }
-  SortEliminations(cleared);
-  return cleared;
+  return FalseIfEitherHolds(grid, x.digit, x.cells, t.digit, t.cells);
 }
 
 std::vector<int> PathTo(int state, const std::vector<int>& parent) {

@@ -15,10 +15,13 @@
 namespace quilvane {
 namespace {
 
-std::optional<EliminationStep> NextStep(const CandidateGrid& grid) {
+std::optional<EliminationStep> NextStep(const CandidateGrid& grid, Technique ceiling) {
   std::vector<EliminationStep> basic = FindEliminations(grid);
-  if (!basic.empty()) return std::move(basic.front());
-  return FindAdvancedStep(grid, {.unique = true});
+  if (!basic.empty()) {
+    if (basic.front().technique > ceiling) return std::nullopt;
+    return std::move(basic.front());
+  }
+  return FindAdvancedStep(grid, {.unique = true, .ceiling = ceiling});
 }
 
 void Note(PuzzleRating& rating, Technique technique) {
@@ -30,6 +33,10 @@ void Note(PuzzleRating& rating, Technique technique) {
 
 std::optional<PuzzleRating> RateByHints(const DigitGrid& puzzle) {
   if (CountSolutions(puzzle) != SolutionCount::One) return std::nullopt;
+  return RateWithin(puzzle, Technique::ForcingChain);
+}
+
+PuzzleRating RateWithin(const DigitGrid& puzzle, Technique ceiling) {
   std::array<int, kCellCount> values{};
   for (int cell = 0; cell < kCellCount; ++cell) values[cell] = puzzle[cell];
   CandidateGrid grid = CandidatesOf(values).value();
@@ -40,22 +47,23 @@ std::optional<PuzzleRating> RateByHints(const DigitGrid& puzzle) {
       continue;
     }
     if (!HasEmptyCell(grid)) break;
-    const std::optional<EliminationStep> step = NextStep(grid);
+    const std::optional<EliminationStep> step = NextStep(grid, ceiling);
     if (!step) {
-      rating.difficulty = Difficulty::BeyondHints;
+      rating.level = Level::Expert;
+      rating.beyondHints = true;
       rating.hardest.reset();
       return rating;
     }
     Note(rating, step->technique);
     RemoveCandidates(grid, step->cleared);
   }
-  rating.difficulty = rating.hardest ? DifficultyOf(*rating.hardest) : Difficulty::Easy;
+  rating.level = rating.hardest ? LevelOf(*rating.hardest) : Level::Easy;
   return rating;
 }
 
 std::string RatingText(const PuzzleRating& rating) {
-  const std::string level = DifficultyName(rating.difficulty);
-  if (rating.difficulty == Difficulty::BeyondHints) return level + ": needs a guess";
+  if (rating.beyondHints) return "Beyond the hints: needs a guess";
+  const std::string level(LevelName(rating.level));
   if (!rating.hardest) return level + ": singles are enough";
   return level + ": needs " + TechniqueWithArticle(*rating.hardest);
 }

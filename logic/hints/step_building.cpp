@@ -118,6 +118,32 @@ bool HasEmptyCell(const CandidateGrid& grid) {
   return false;
 }
 
+void AddMarked(std::vector<MarkedCandidate>& marked, const MarkedCandidate& candidate) {
+  for (const MarkedCandidate& listed : marked) {
+    if (listed.cell == candidate.cell && listed.digit == candidate.digit) return;
+  }
+  marked.push_back(candidate);
+}
+
+std::vector<Elimination> FalseIfEitherHolds(const CandidateGrid& grid, int digitA, const CellSet& a, int digitB,
+                                            const CellSet& b) {
+  if (digitA == digitB) return ClearDigit(grid, SeenByAll(a) & SeenByAll(b), digitA);
+  if (a.count() != 1 || b.count() != 1) return {};
+  const int cellA = static_cast<int>(a._Find_first());
+  const int cellB = static_cast<int>(b._Find_first());
+  std::vector<Elimination> cleared;
+  if (cellA == cellB) {
+    for (DigitMask rest = grid.candidates[cellA] & ~DigitBit(digitA) & ~DigitBit(digitB); rest != 0; rest &= rest - 1) {
+      cleared.push_back({cellA, std::countr_zero(rest) + 1});
+    }
+  } else if (PeerSet(cellA)[cellB]) {
+    if (grid.candidates[cellA] & DigitBit(digitB)) cleared.push_back({cellA, digitB});
+    if (grid.candidates[cellB] & DigitBit(digitA)) cleared.push_back({cellB, digitA});
+  }
+  SortEliminations(cleared);
+  return cleared;
+}
+
 void RemoveCandidates(CandidateGrid& grid, const std::vector<Elimination>& eliminations) {
   for (const Elimination& gone : eliminations) {
     grid.candidates[gone.cell] &= static_cast<DigitMask>(~DigitBit(gone.digit));

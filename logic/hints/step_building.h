@@ -38,6 +38,15 @@ std::vector<int> LosingCells(const std::vector<Elimination>& eliminations);
 // Fills the cell and takes the digit from its peers' candidates.
 void PlaceDigit(CandidateGrid& grid, int cell, int digit);
 bool HasEmptyCell(const CandidateGrid& grid);
+// Adds the candidate unless it is marked already, in any role: a candidate
+// keeps the first role a step gives it.
+void AddMarked(std::vector<MarkedCandidate>& marked, const MarkedCandidate& candidate);
+// What is false when at least one of two candidates, or groups of one
+// digit's places, is true. One digit: that digit wherever a cell sees every
+// cell of both. Two digits, one cell each: the cell's other digits when it
+// is one cell; each digit in the other's cell when they are peers.
+std::vector<Elimination> FalseIfEitherHolds(const CandidateGrid& grid, int digitA, const CellSet& a, int digitB,
+                                            const CellSet& b);
 // Takes each eliminated candidate away.
 void RemoveCandidates(CandidateGrid& grid, const std::vector<Elimination>& eliminations);
 // The candidates among digits of each cell, cell by cell in the order given,

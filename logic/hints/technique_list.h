@@ -17,10 +17,13 @@ namespace quilvane {
 struct TechniqueContext {
   // The grid has exactly one solution, so unique rectangles may be used.
   bool unique = false;
+  // No technique past this one is tried: for a rating that wants none harder.
+  Technique ceiling = Technique::ForcingChain;
 };
 
 // The first step of the first technique in the list that finds one, from
-// naked triples to forcing chains. Call it once the basic four find nothing.
+// naked triples to forcing chains (or the context's ceiling). Call it once
+// the basic four find nothing.
 std::optional<EliminationStep> FindAdvancedStep(const CandidateGrid& grid, const TechniqueContext& context);
 
 // The first step of each technique past the basic four that finds one, in

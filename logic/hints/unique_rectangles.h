@@ -3,10 +3,10 @@
 
 #pragma once
 
-// Unique rectangles, types 1 to 4: four cells in two rows, two columns and
-// two boxes must not end up holding the same two digits, for then the two
-// digits could swap and the puzzle would have a second solution. Only for a
-// grid known to have one solution.
+// Unique rectangles, types 1 to 6 and the hidden rectangle: four cells in
+// two rows, two columns and two boxes must not end up holding the same two
+// digits, for then the two digits could swap and the puzzle would have a
+// second solution. Only for a grid known to have one solution.
 
 #include <optional>
 
@@ -14,8 +14,9 @@
 
 namespace quilvane {
 
-// Rectangles by rows, then columns, then the pair of digits; for each, types
-// 1, 2, 3 and 4 in turn. The pattern lists the four cells in index order.
+// Rectangles by rows, then columns, then the pair of digits; for each, the
+// types its cells allow in turn, then the hidden rectangle. The pattern
+// lists the four cells in index order; its candidates are the pair's.
 std::optional<EliminationStep> FindUniqueRectangle(const CandidateGrid& grid);
 
 }  // namespace quilvane

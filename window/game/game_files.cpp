@@ -13,7 +13,7 @@
 #include <QStandardPaths>
 #include <variant>
 
-#include "puzzle_text/puzzle_reading.h"
+#include "puzzle_text/puzzle_text.h"
 #include "puzzles/puzzle_io.h"
 #include "toolkit/qt_text.h"
 

@@ -5,7 +5,7 @@
 
 // The Statistics dialog: played, solved, best and average time per level.
 
-#include "game/statistics.h"
+#include "game/game.h"  // the game keeps the statistics
 
 class QWidget;
 

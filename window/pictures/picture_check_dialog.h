@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "game/game.h"
-#include "pictures/picture_reading.h"
+#include "pictures/picture_reader.h"
 
 class QLineEdit;
 

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <span>
 
-#include "pictures/image_header.h"
+#include "pictures/picture_reader.h"
 
 namespace quilvane::pictures {
 namespace {

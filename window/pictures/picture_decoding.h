@@ -14,7 +14,7 @@
 #include <QString>
 #include <string>
 
-#include "pictures/picture_reading.h"
+#include "pictures/picture_reader.h"
 
 class QImage;
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <span>
 
-#include "pictures/image_header.h"
+#include "pictures/picture_reader.h"
 #include "pictures/picture_decoding.h"
 #include "pictures/picture_module_loader.h"
 

@@ -10,7 +10,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 
-#include "pictures/picture_module.h"
+#include "pictures/picture_reader.h"
 
 namespace quilvane::pictures {
 namespace {

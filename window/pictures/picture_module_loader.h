@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "pictures/picture_reading.h"
+#include "pictures/picture_reader.h"
 
 namespace quilvane::pictures {
 

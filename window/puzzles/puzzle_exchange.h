@@ -11,8 +11,8 @@
 #include <variant>
 
 #include "game/game.h"
-#include "pictures/picture_reading.h"
-#include "puzzle_text/puzzle_reading.h"
+#include "pictures/picture_reader.h"
+#include "puzzle_text/puzzle_text.h"
 
 class QAction;
 class QImage;

@@ -10,8 +10,7 @@
 #include <string>
 #include <variant>
 
-#include "puzzle_text/puzzle_forms.h"
-#include "puzzle_text/puzzle_reading.h"
+#include "puzzle_text/puzzle_text.h"
 
 // Puzzle text in and out of files: only regular files read, never more than
 // the reader takes, and saves that either replace the file whole or leave it

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "puzzle_text/puzzle_reading.h"
+#include "puzzle_text/puzzle_text.h"
 
 namespace quilvane {
 

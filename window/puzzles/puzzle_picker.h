@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "puzzle_text/puzzle_reading.h"
+#include "puzzle_text/puzzle_text.h"
 
 class QWidget;
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "pictures/picture_reading.h"
+#include "pictures/picture_reader.h"
 #include "puzzles/puzzle_io.h"
 
 class QWidget;

@@ -13,11 +13,13 @@
 
 #include "cells/candidates.h"
 #include "digit_grid_text.h"
+#include "hints/forcing_chains.h"
 #include "hints/step_building.h"
 #include "hints/technique_hint.h"
 #include "hints/technique_list.h"
 #include "solving/solution_count.h"
 #include "technique_check.h"
+#include "technique_positions.h"
 
 namespace quilvane {
 namespace {
@@ -25,8 +27,7 @@ namespace {
 using testing_grids::GridFromText;
 using testing_grids::Level;
 using testing_grids::SimplerFindings;
-
-constexpr int Cell(int row, int column) { return IndexOf(row - 1, column - 1); }
+using testing_grids::Cell;
 
 struct AdvancedCase {
   const char* name;
@@ -40,14 +41,7 @@ struct AdvancedCase {
 
 void PrintTo(const AdvancedCase& c, std::ostream* out) { *out << c.name; }
 
-CandidateGrid CandidatesOfCase(const AdvancedCase& c) {
-  const DigitGrid digits = GridFromText(c.grid);
-  std::array<int, kCellCount> values{};
-  for (int cell = 0; cell < kCellCount; ++cell) values[cell] = digits[cell];
-  CandidateGrid grid = CandidatesOf(values).value();
-  RemoveCandidates(grid, c.removed);
-  return grid;
-}
+CandidateGrid CandidatesOfCase(const AdvancedCase& c) { return testing_grids::CandidatesFromText(c.grid, c.removed); }
 
 testing_grids::Removed RemovedOf(const AdvancedCase& c) {
   testing_grids::Removed removed;
@@ -55,13 +49,19 @@ testing_grids::Removed RemovedOf(const AdvancedCase& c) {
   return removed;
 }
 
-DigitGrid With(DigitGrid grid, int cell, int digit) {
-  grid[cell] = static_cast<std::uint8_t>(digit);
-  return grid;
-}
-
 constexpr const char* kRectangleTypeOne =
     ".843.5....52946...6938.1.54367514.2.529738146418269.7.94615..8723568749187149....";
+
+// Each grid comes from a puzzle with one solution, and so has one itself:
+// an eliminated digit put in its cell leaves none.
+void ExpectEliminationsHold(const AdvancedCase& c) {
+  const DigitGrid grid = GridFromText(c.grid);
+  ASSERT_EQ(CountSolutions(grid), SolutionCount::One);
+  ASSERT_FALSE(c.eliminations.empty());
+  for (const Elimination& gone : c.eliminations) {
+    EXPECT_EQ(CountSolutions(testing_grids::WithDigit(grid, gone.cell, gone.digit)), SolutionCount::None) << gone.cell;
+  }
+}
 
 class AdvancedTechnique : public testing::TestWithParam<AdvancedCase> {};
 
@@ -85,16 +85,8 @@ TEST_P(AdvancedTechnique, FindsAndSaysTheStep) {
   EXPECT_EQ(step->pattern, c.pattern);
 }
 
-// Each grid comes from a puzzle with one solution, and so has one itself:
-// an eliminated digit put in its cell leaves none.
 TEST_P(AdvancedTechnique, EveryEliminationHoldsInTheSolution) {
-  const AdvancedCase& c = GetParam();
-  const DigitGrid grid = GridFromText(c.grid);
-  ASSERT_EQ(CountSolutions(grid), SolutionCount::One);
-  ASSERT_FALSE(c.eliminations.empty());
-  for (const Elimination& gone : c.eliminations) {
-    EXPECT_EQ(CountSolutions(With(grid, gone.cell, gone.digit)), SolutionCount::None) << gone.cell;
-  }
+  ExpectEliminationsHold(GetParam());
 }
 
 // Positions that need nothing but their values.
@@ -203,13 +195,16 @@ const std::vector<AdvancedCase>& Positions() {
                  "cannot be 8",
                  {{Cell(5, 4), 8}},
                  {Cell(2, 5), Cell(2, 7), Cell(4, 2), Cell(4, 5), Cell(5, 2), Cell(5, 7)}},
+    // top1465 line 311, on the way: rows 2, 5, 8 and 9 hold 7 only in
+    // columns 1, 3, 6 and 8.
     AdvancedCase{"JellyfishInRows", Technique::Jellyfish,
-                 ".....3...83.2..67..6......351...2.46......35.47.5....87..4..83.342815.6.6..3.74.5",
-                 {{Cell(1, 3), 1}, {Cell(1, 3), 5}, {Cell(1, 3), 9}, {Cell(1, 7), 9}, {Cell(1, 8), 1}, {Cell(1, 8), 2}, {Cell(1, 9), 9}, {Cell(2, 3), 1}, {Cell(2, 3), 4}, {Cell(2, 5), 4}, {Cell(2, 6), 9}, {Cell(2, 9), 9}, {Cell(3, 3), 1}, {Cell(3, 3), 5}, {Cell(3, 3), 9}, {Cell(3, 6), 9}, {Cell(3, 7), 9}, {Cell(3, 8), 1}, {Cell(3, 8), 2}, {Cell(4, 3), 9}, {Cell(4, 5), 7}, {Cell(4, 5), 9}, {Cell(5, 6), 6}, {Cell(5, 6), 9}, {Cell(5, 9), 1}, {Cell(5, 9), 2}, {Cell(6, 6), 1}, {Cell(6, 7), 9}, {Cell(6, 8), 9}, {Cell(7, 5), 9}, {Cell(7, 9), 9}, {Cell(9, 8), 9}},
-                 "Jellyfish: in rows 2, 6, 7 and 9, the digit 9 can only go in columns 2, 3, 5 and 6, so row 1, "
-                 "columns 2 and 5; row 3, column 5; row 5, columns 2, 3 and 5 cannot be 9",
-                 {{Cell(1, 2), 9}, {Cell(1, 5), 9}, {Cell(3, 5), 9}, {Cell(5, 2), 9}, {Cell(5, 3), 9}, {Cell(5, 5), 9}},
-                 {Cell(2, 3), Cell(2, 5), Cell(6, 3), Cell(6, 5), Cell(6, 6), Cell(7, 2), Cell(7, 3), Cell(7, 6), Cell(9, 2), Cell(9, 3), Cell(9, 5)}},
+                 "581.94.3..2.6.59.......3......3.241713..4.26.......5.3.......2.....3.8...6.8.93..",
+                 {{Cell(2, 5), 7}, {Cell(3, 1), 4}, {Cell(3, 1), 7}, {Cell(3, 2), 9}, {Cell(3, 3), 4}, {Cell(3, 3), 7}, {Cell(3, 5), 1}, {Cell(3, 5), 7}, {Cell(3, 7), 6}, {Cell(3, 8), 7}, {Cell(3, 8), 8}, {Cell(3, 9), 1}, {Cell(3, 9), 6}, {Cell(4, 3), 5}, {Cell(4, 5), 8}, {Cell(5, 3), 8}, {Cell(5, 3), 9}, {Cell(5, 4), 7}, {Cell(6, 1), 8}, {Cell(6, 1), 9}, {Cell(6, 2), 9}, {Cell(6, 3), 8}, {Cell(6, 3), 9}, {Cell(6, 4), 7}, {Cell(6, 5), 1}, {Cell(6, 5), 8}, {Cell(6, 6), 6}, {Cell(6, 6), 7}, {Cell(7, 1), 4}, {Cell(7, 1), 7}, {Cell(7, 1), 9}, {Cell(7, 2), 4}, {Cell(7, 2), 7}, {Cell(7, 3), 4}, {Cell(7, 3), 5}, {Cell(7, 3), 7}, {Cell(7, 3), 9}, {Cell(7, 4), 7}, {Cell(7, 5), 1}, {Cell(7, 5), 6}, {Cell(7, 9), 1}, {Cell(7, 9), 5}, {Cell(8, 2), 4}, {Cell(8, 2), 7}, {Cell(8, 2), 9}, {Cell(8, 4), 1}, {Cell(8, 4), 7}, {Cell(8, 8), 5}, {Cell(8, 9), 1}, {Cell(9, 5), 5}, {Cell(9, 5), 7}},
+                 "Jellyfish: in rows 2, 5, 8 and 9, the digit 7 can only go in columns 1, 3, 6 and 8, so row 6, "
+                 "columns 1 and 3; row 7, column 6 cannot be 7",
+                 {{Cell(6, 1), 7}, {Cell(6, 3), 7}, {Cell(7, 6), 7}},
+                 {Cell(2, 1), Cell(2, 3), Cell(2, 8), Cell(5, 3), Cell(5, 6), Cell(8, 1), Cell(8, 3), Cell(8, 6),
+                  Cell(8, 8), Cell(9, 1), Cell(9, 3), Cell(9, 8)}},
     AdvancedCase{"XYWing", Technique::XYWing,
                  "..14735.6763259841.548163.753.64.9181493856726....14533251647894...3..65..65...34",
                  {},
@@ -274,27 +269,63 @@ const std::vector<AdvancedCase>& Positions() {
                  "them",
                  {{Cell(4, 3), 4}, {Cell(6, 3), 4}},
                  {Cell(4, 3), Cell(4, 8), Cell(6, 3), Cell(6, 8)}},
+    // top95 line 12, on the way: row 1 holds 2 only in columns 5 and 9,
+    // column 8 only in rows 3 and 5.
     AdvancedCase{"XChain", Technique::XChain,
-                 "......87..7..9.31...3..7..51..6......5..2..4...8..9..74.....2...6..1..5......6..3",
-                 {},
-                 "X-chain on 1: either row 3, column 2 is 1 or row 7, column 9 is 1 (a chain of 5 links joins "
-                 "them), so row 7, column 2 cannot be 1",
-                 {{Cell(7, 2), 1}},
-                 {Cell(3, 2), Cell(3, 4), Cell(1, 6), Cell(5, 6), Cell(5, 9), Cell(7, 9)}},
+                 ".6.5.1.9.12..9..539....7....4.8...7.......5.8.817.5.3.....5.2.7....7.....76..8...",
+                 {{Cell(1, 5), 4}, {Cell(2, 3), 4}, {Cell(2, 7), 4}, {Cell(2, 7), 6}, {Cell(3, 4), 4}, {Cell(3, 4), 6}, {Cell(3, 5), 4}, {Cell(3, 5), 6}, {Cell(4, 6), 6}, {Cell(4, 7), 9}, {Cell(4, 9), 9}, {Cell(5, 4), 6}, {Cell(5, 6), 6}},
+                 "X-chain on 2: either row 1, column 5 is 2 or row 5, column 8 is 2 (a chain of 3 links joins them), "
+                 "so row 5, column 5 cannot be 2",
+                 {{Cell(5, 5), 2}},
+                 {Cell(1, 5), Cell(1, 9), Cell(3, 8), Cell(5, 8)}},
+    // top95 line 14, on the way: row 2, column 1 holds 2 or 9, row 4,
+    // column 1 2 or 6, row 4, column 5 3 or 6, row 7, column 5 3 or 9.
     AdvancedCase{"XYChain", Technique::XYChain,
-                 "...72....12.635.84...48.....94563...31587249676.91453....348169681297345...156827",
-                 {},
-                 "XY-chain: either row 3, column 1 is 5 or row 7, column 1 is 5 (a chain of 7 links joins them), "
-                 "so row 1, column 1 cannot be 5",
-                 {{Cell(1, 1), 5}},
-                 {Cell(3, 1), Cell(2, 3), Cell(7, 3), Cell(7, 1)}},
+                 "356.7.294....4.851841952736.1.4.59..7.4.1.625...2.7413.2....54.....8.3.2...52.1..",
+                 {{Cell(4, 3), 8}, {Cell(5, 2), 8}, {Cell(7, 5), 6}, {Cell(9, 2), 9}},
+                 "XY-chain: either row 2, column 1 is 9 or row 7, column 5 is 9 (a chain of 7 links joins them), so "
+                 "row 7, column 1 cannot be 9",
+                 {{Cell(7, 1), 9}},
+                 {Cell(2, 1), Cell(4, 1), Cell(4, 5), Cell(7, 5)}},
+    // top95 line 7, on the way: row 1, column 9 holds 3 or 9; column 7
+    // holds 3 only in rows 1 and 7; row 7 holds 4 only in columns 3 and 7;
+    // row 9, column 2 holds 4 or 9.
     AdvancedCase{"Aic", Technique::Aic,
-                 "47.52...3895..3.2432....7.5517....4.289645371634.1..587.2......1.8....32943286517",
+                 "6.2.5.........3.42.....2...43..28....1....2........7..5..271..........81...68..27",
+                 {{Cell(1, 8), 3}, {Cell(1, 9), 8}, {Cell(2, 4), 1}, {Cell(2, 5), 1}, {Cell(2, 7), 1}, {Cell(2, 7), 5}, {Cell(3, 1), 1}, {Cell(3, 2), 5}, {Cell(3, 3), 1}, {Cell(3, 3), 5}, {Cell(3, 3), 7}, {Cell(3, 7), 3}, {Cell(3, 7), 5}, {Cell(3, 8), 3}, {Cell(3, 9), 3}, {Cell(3, 9), 8}, {Cell(4, 7), 5}, {Cell(5, 5), 6}, {Cell(5, 9), 3}, {Cell(5, 9), 5}, {Cell(5, 9), 6}, {Cell(5, 9), 9}, {Cell(6, 2), 6}, {Cell(6, 5), 6}, {Cell(6, 9), 3}, {Cell(6, 9), 5}, {Cell(6, 9), 6}, {Cell(6, 9), 9}, {Cell(7, 2), 4}, {Cell(7, 2), 9}, {Cell(7, 3), 3}, {Cell(7, 3), 6}, {Cell(7, 7), 9}, {Cell(7, 8), 3}, {Cell(7, 9), 4}, {Cell(8, 1), 3}, {Cell(8, 2), 4}, {Cell(8, 2), 9}, {Cell(8, 3), 3}, {Cell(8, 3), 6}, {Cell(8, 7), 3}, {Cell(9, 1), 9}, {Cell(9, 3), 4}, {Cell(9, 3), 9}, {Cell(9, 7), 3}},
+                 "Alternating inference chain: either row 1, column 9 is 9 or row 9, column 2 is 9 (a chain of 7 "
+                 "links joins them), so row 1, column 2 cannot be 9",
+                 {{Cell(1, 2), 9}},
+                 {Cell(1, 9), Cell(1, 7), Cell(7, 7), Cell(7, 3), Cell(9, 2)}},
+    // top1465 line 819, on the way, from its values alone: row 2, column 3
+    // holds 1 or 5, row 2, column 2 5 or 6, row 9, column 2 4 or 6, row 9,
+    // column 3 1 or 4.
+    AdvancedCase{"XYChainFromValues", Technique::XYChain,
+                 ".2.731695...2493879735..421..912.876.1.6..249286497153.9.3.4562.328..9145..9.2738",
                  {},
-                 "Alternating inference chain: either row 7, column 4 is 3 or row 7, column 9 is 9 (a chain of 5 "
-                 "links joins them), so row 7, column 4 cannot be 9",
-                 {{Cell(7, 4), 9}},
-                 {Cell(7, 4), Cell(4, 4), Cell(4, 5), Cell(4, 9), Cell(7, 9)}},
+                 "XY-chain: either row 2, column 3 is 1 or row 9, column 3 is 1 (a chain of 7 links joins them), so "
+                 "row 7, column 3 cannot be 1",
+                 {{Cell(7, 3), 1}},
+                 {Cell(2, 3), Cell(2, 2), Cell(9, 2), Cell(9, 3)}},
+    // top1465 line 374, on the way, from its values alone: column 3 holds 4
+    // only in rows 2 and 4, row 5 only in columns 2 and 7.
+    AdvancedCase{"XChainFromValues", Technique::XChain,
+                 "..3..2.619..3.1...1.265..8.........2..5..3.98...4..1....7.....5.2..6....4.19.....",
+                 {},
+                 "X-chain on 4: either row 2, column 3 is 4 or row 5, column 7 is 4 (a chain of 3 links joins them), "
+                 "so row 2, column 7 cannot be 4",
+                 {{Cell(2, 7), 4}},
+                 {Cell(2, 3), Cell(4, 3), Cell(5, 2), Cell(5, 7)}},
+    // top1465 line 323, on the way, from its values alone: row 7, column 1
+    // holds 4 or 5; column 2 holds 5 only in rows 6 and 9, and 4 only in
+    // rows 1, 3 and 6.
+    AdvancedCase{"AicFromValues", Technique::Aic,
+                 "........5.7..8..3.9...25....1...9..669..7..5.....1.897.8.2.7.13.61.3....3.....4..",
+                 {},
+                 "Alternating inference chain: either row 7, column 1 is 4 or 4 is in column 2, rows 1 and 3 (a "
+                 "chain of 5 links joins them), so column 1, rows 1 and 2 cannot be 4",
+                 {{Cell(1, 1), 4}, {Cell(2, 1), 4}},
+                 {Cell(7, 1), Cell(9, 2), Cell(6, 2), Cell(1, 2), Cell(3, 2)}},
     AdvancedCase{"AlsXz", Technique::AlsXz,
                  "9..7..3...5..2..17..7.....93..6..7...6..57.3.572..8..61..4..6..74..6..8...6..3..4",
                  {},
@@ -303,69 +334,64 @@ const std::vector<AdvancedCase>& Positions() {
                  "9",
                  {{Cell(9, 5), 9}},
                  {Cell(9, 1), Cell(9, 2), Cell(7, 6), Cell(8, 4), Cell(8, 6), Cell(9, 4)}},
-    // r6c5 = 4: box 5 keeps 3 to r6c4, column 5 to r3c5, box 1 to r2c3;
-    // row 6 keeps 1 to r6c7, box 9 to r8c9; row 8's 3s are gone.
+    // top95 line 54, on the way. r6c2 = 8 makes r1c2 6, r4c1 6 and r6c6 3,
+    // then r3c3 7, r6c1 5, r3c4 9 and r6c9 9: row 2's 9s are gone.
     AdvancedCase{"ForcingNoPlaceInARow", Technique::ForcingChain,
-                 "9..7..3...5..2..17..7.....93..6..7...6..57.3..72..8..61..4..6..74..6..8...6..3..4",
-                 {},
-                 "Forcing chain: if row 6, column 5 were 4, the singles that follow (5 steps) would leave no place "
-                 "for 3 in row 8, so row 6, column 5 cannot be 4",
-                 {{Cell(6, 5), 4}},
-                 {Cell(6, 5)}},
-    // r8c5 = 4: 4 in box 5 at r4c4, 3 in box 8 at r8c6, 1 in column 5 at
-    // r1c5 and in box 8 at r9c6, 8 in row 4 at r4c2; column 2's 1s are gone.
+                 "9.4..5...25.6..1..31......8.7...9...4..26......147....7.......2...3..8.6.4.....9.",
+                 {{Cell(2, 8), 7}, {Cell(2, 9), 7}, {Cell(4, 1), 5}, {Cell(4, 3), 5}, {Cell(4, 7), 5}, {Cell(4, 8), 5}, {Cell(4, 9), 5}, {Cell(9, 4), 1}},
+                 "Forcing chain: if row 6, column 2 were 8, the singles that follow (7 steps) would leave no place "
+                 "for 9 in row 2, so row 6, column 2 cannot be 8",
+                 {{Cell(6, 2), 8}},
+                 {Cell(6, 2)}},
+    // top95 line 35, on the way. r3c4 = 4 makes r1c6 2 and sends 4 to r2c7
+    // and r5c8; then r5c7 is 7, r5c3 5 and r5c6 8: column 4's 8s are gone.
     AdvancedCase{"ForcingNoPlaceInAColumn", Technique::ForcingChain,
-                 ".......4...2..4..1.7..5..9...3..7....4..6....69.1..8..32....1..85.9...6.....8...3",
-                 {},
-                 "Forcing chain: if row 8, column 5 were 4, the singles that follow (5 steps) would leave no place "
-                 "for 1 in column 2, so row 8, column 5 cannot be 4",
-                 {{Cell(8, 5), 4}},
-                 {Cell(8, 5)}},
-    // r4c5 = 6: r3c5 is 8, column 4 keeps 6 to r1c4, column 5 keeps 9 to
-    // r2c5, and r1c6 (6, 8 or 9) has nothing left.
+                 "..839.1...6.5...2......6....3.1.7.5.....3...9..4...3...5....2...7...3.8.2..7....4",
+                 {{Cell(1, 1), 4}, {Cell(1, 8), 4}, {Cell(2, 1), 4}, {Cell(2, 1), 7}, {Cell(2, 3), 1}, {Cell(2, 3), 3}, {Cell(2, 9), 7}, {Cell(3, 1), 4}, {Cell(3, 1), 5}, {Cell(3, 1), 7}, {Cell(3, 3), 1}, {Cell(3, 3), 3}, {Cell(3, 5), 4}, {Cell(3, 7), 7}, {Cell(3, 8), 7}, {Cell(3, 9), 7}, {Cell(4, 1), 8}, {Cell(5, 1), 7}, {Cell(5, 3), 1}, {Cell(5, 3), 2}, {Cell(5, 3), 6}, {Cell(5, 7), 6}, {Cell(5, 7), 8}, {Cell(5, 8), 7}, {Cell(6, 1), 1}, {Cell(6, 1), 8}, {Cell(6, 1), 9}, {Cell(6, 2), 9}, {Cell(6, 6), 2}, {Cell(6, 9), 7}, {Cell(7, 1), 1}, {Cell(7, 1), 3}, {Cell(7, 3), 9}, {Cell(7, 4), 8}, {Cell(7, 9), 6}, {Cell(8, 1), 1}, {Cell(8, 5), 4}, {Cell(9, 2), 1}, {Cell(9, 3), 9}, {Cell(9, 7), 9}},
+                 "Forcing chain: if row 3, column 4 were 4, the singles that follow (6 steps) would leave no place "
+                 "for 8 in column 4, so row 3, column 4 cannot be 4",
+                 {{Cell(3, 4), 4}},
+                 {Cell(3, 4)}},
+    // top95 line 54, further on. r3c7 = 7 makes r1c9 3 and r3c3 6, sends
+    // 9 to r2c9 and 7 to r8c8 and r1c4; then r6c9 is 5, 7 goes to r9c6,
+    // 6 to r9c1, r4c1 is 8, and r6c1 has nothing left.
     AdvancedCase{"ForcingNoCandidate", Technique::ForcingChain,
-                 ".47.2....8....1.7..3....9.2.....5...6..81..5.....4.....7.1..3.4...9.4.1.4..27.8..",
-                 {{Cell(1, 1), 1}, {Cell(1, 6), 3}, {Cell(1, 9), 5}, {Cell(2, 4), 6}, {Cell(2, 5), 5}, {Cell(3, 4), 6}, {Cell(3, 5), 5}, {Cell(3, 6), 6}, {Cell(4, 1), 9}, {Cell(4, 7), 7}, {Cell(4, 9), 7}, {Cell(5, 6), 7}, {Cell(6, 7), 7}, {Cell(6, 9), 7}},
-                 "Forcing chain: if row 4, column 5 were 6, the singles that follow (3 steps) would leave row 1, "
-                 "column 6 with no candidate, so row 4, column 5 cannot be 6",
-                 {{Cell(4, 5), 6}},
-                 {Cell(4, 5)}},
-    // r4c5 = 9 sees r4c3; r4c5 = 3 keeps 3 to r2c9 in row 2 and r5c3 in
-    // row 5, and 4 to r4c3 in box 4.
+                 "9.4..5...25.6..1..31......8.7...9...4..26......147....7.......2...3..8.6.4.....9.",
+                 {{Cell(2, 8), 7}, {Cell(2, 9), 7}, {Cell(4, 1), 5}, {Cell(4, 3), 5}, {Cell(4, 7), 5}, {Cell(4, 8), 5}, {Cell(4, 9), 5}, {Cell(6, 2), 8}, {Cell(9, 4), 1}, {Cell(9, 9), 7}},
+                 "Forcing chain: if row 3, column 7 were 7, the singles that follow (9 steps) would leave row 6, "
+                 "column 1 with no candidate, so row 3, column 7 cannot be 7",
+                 {{Cell(3, 7), 7}},
+                 {Cell(3, 7)}},
+    // top95 line 60, on the way. r7c6 = 3 sees r7c5; r7c6 = 4 sends 4 to
+    // r2c3 and r8c2, r7c6 = 9 sends 9 to r8c2, and box 7 then keeps 3 to
+    // r7c2.
     AdvancedCase{"ForcingCellRemoves", Technique::ForcingChain,
-                 ".47.2....8....1.7..3...79.2.....5...6..81..5.....4.....7.1..3.4...9.4.1.4..27.8..",
-                 {{Cell(1, 1), 1}, {Cell(1, 4), 5}, {Cell(1, 6), 3}, {Cell(1, 9), 5}, {Cell(2, 4), 3}, {Cell(2, 4), 6}, {Cell(2, 5), 5}, {Cell(3, 4), 6}, {Cell(3, 5), 5}, {Cell(4, 1), 9}, {Cell(4, 5), 6}, {Cell(4, 7), 7}, {Cell(4, 9), 7}, {Cell(6, 1), 9}, {Cell(6, 6), 3}, {Cell(6, 7), 7}, {Cell(6, 9), 7}},
-                 "Forcing chain from row 4, column 5 (3 or 9): whichever it holds, the singles that follow (3 and 0 "
-                 "steps) take 9 from row 4, column 3",
-                 {{Cell(4, 3), 9}},
-                 {Cell(4, 5), Cell(4, 3)}},
-    // 1 in r4c5 leaves box 5 one place for 4; 1 in r5c5 sends 1 to r1c7,
-    // r9c2 and r3c1, then 4 to r3c5 and to r4c6 too.
-    AdvancedCase{"ForcingUnitPlaces", Technique::ForcingChain,
-                 "..925...4..5..1..3.6.8..52.79.5.......39.....58..3.94...41.....65....8....8..54..",
-                 {{Cell(3, 6), 4}, {Cell(3, 6), 9}, {Cell(4, 7), 1}, {Cell(4, 8), 8}, {Cell(5, 5), 4}, {Cell(5, 6), 4}, {Cell(5, 8), 8}, {Cell(7, 5), 9}, {Cell(7, 6), 3}, {Cell(8, 5), 9}, {Cell(8, 6), 3}, {Cell(9, 5), 9}, {Cell(9, 9), 1}},
-                 "Forcing chain from the places of 1 in column 5 (rows 4 and 5): wherever 1 goes, the singles that "
-                 "follow (1 and 5 steps) put 4 in row 4, column 6, so that cell cannot be 2, 6 or 8",
-                 {{Cell(4, 6), 2}, {Cell(4, 6), 6}, {Cell(4, 6), 8}},
-                 {Cell(4, 5), Cell(5, 5), Cell(4, 6)}},
-    // 5 in r2c5 makes r4c5 9 and sends 9 to r2c1; 5 in r2c8 or r2c9 sends
-    // 8 to the other and 7 to r2c7.
+                 "....7.94..7..9...53....5.7..874..1..463...........7.8.8..7.....7......28.5.268...",
+                 {{Cell(1, 3), 2}, {Cell(1, 3), 6}, {Cell(2, 3), 6}, {Cell(2, 7), 6}, {Cell(3, 3), 2}, {Cell(3, 3), 6}, {Cell(5, 5), 1}, {Cell(5, 7), 5}, {Cell(6, 4), 1}, {Cell(6, 5), 1}, {Cell(6, 7), 2}, {Cell(6, 9), 2}, {Cell(7, 3), 9}, {Cell(7, 6), 1}, {Cell(7, 7), 3}, {Cell(7, 8), 3}, {Cell(7, 9), 3}, {Cell(8, 2), 1}, {Cell(8, 3), 9}, {Cell(8, 7), 3}},
+                 "Forcing chain from row 7, column 6 (3, 4 or 9): whichever it holds, the singles that follow (0, 3 "
+                 "and 2 steps) take 3 from row 7, column 5",
+                 {{Cell(7, 5), 3}},
+                 {Cell(7, 6), Cell(7, 5)}},
+    // top1465 line 320, on the way. 7 in r6c1 makes r5c1 2 and r6c9 1,
+    // then r6c8 8, r6c2 3 and r6c6 9, and box 2 keeps 9 to r3c5; 7 in
+    // r6c9 sends 7 in box 3 to r3c7.
     AdvancedCase{"ForcingUnitRemoves", Technique::ForcingChain,
-                 "7.8...3.....2.1...5.........4.....263...8.......1...93.9.6....4....7.5...........",
-                 {{Cell(1, 9), 9}, {Cell(2, 1), 6}, {Cell(2, 5), 9}, {Cell(2, 7), 8}, {Cell(2, 8), 6}, {Cell(2, 9), 9}, {Cell(3, 4), 3}, {Cell(3, 4), 4}, {Cell(3, 4), 9}, {Cell(3, 5), 9}, {Cell(3, 6), 3}, {Cell(3, 6), 4}, {Cell(3, 6), 6}, {Cell(3, 6), 9}, {Cell(3, 7), 1}, {Cell(3, 7), 7}, {Cell(3, 7), 8}, {Cell(3, 8), 7}, {Cell(3, 8), 8}, {Cell(3, 9), 7}, {Cell(3, 9), 8}, {Cell(4, 5), 3}, {Cell(5, 2), 5}, {Cell(5, 3), 5}, {Cell(5, 3), 7}, {Cell(5, 4), 5}, {Cell(5, 6), 5}, {Cell(5, 6), 7}, {Cell(6, 2), 2}, {Cell(6, 2), 6}, {Cell(6, 6), 5}, {Cell(7, 3), 2}, {Cell(7, 5), 3}, {Cell(7, 7), 8}, {Cell(9, 2), 1}, {Cell(9, 2), 2}, {Cell(9, 2), 6}, {Cell(9, 5), 3}, {Cell(9, 5), 5}, {Cell(9, 7), 8}},
-                 "Forcing chain from the places of 5 in row 2 (columns 5, 8 and 9): wherever 5 goes, the singles "
-                 "that follow (2, 2 and 2 steps) take 9 from row 2, column 7",
-                 {{Cell(2, 7), 9}},
-                 {Cell(2, 5), Cell(2, 8), Cell(2, 9), Cell(2, 7)}},
-    // 1 in r8c7 sees r5c7 at once; 1 in r8c8 sends 7 to r1c8, 2 to r1c9,
-    // 6 to r2c9 and 1 to r6c9, in box 6 with r5c7.
+                 ".4.3..9...7...5.2.8........6.....352..5....9...4...6.....9...68....42.79.9.16....",
+                 {{Cell(1, 3), 1}, {Cell(1, 5), 1}, {Cell(2, 3), 1}, {Cell(2, 3), 6}, {Cell(2, 7), 1}, {Cell(2, 9), 3}, {Cell(3, 2), 1}, {Cell(3, 2), 3}, {Cell(3, 3), 3}, {Cell(3, 7), 1}, {Cell(3, 7), 4}, {Cell(3, 8), 1}, {Cell(3, 9), 4}, {Cell(3, 9), 7}, {Cell(4, 6), 1}, {Cell(4, 6), 7}, {Cell(4, 6), 8}, {Cell(5, 1), 1}, {Cell(5, 1), 3}, {Cell(5, 4), 4}, {Cell(5, 5), 2}, {Cell(5, 5), 7}, {Cell(5, 6), 4}, {Cell(5, 6), 7}, {Cell(5, 7), 1}, {Cell(5, 9), 7}, {Cell(6, 1), 1}, {Cell(6, 1), 3}, {Cell(6, 2), 1}, {Cell(6, 4), 7}, {Cell(6, 5), 1}, {Cell(6, 5), 7}, {Cell(6, 5), 8}, {Cell(6, 6), 7}, {Cell(6, 6), 8}, {Cell(7, 1), 2}, {Cell(7, 1), 3}, {Cell(7, 1), 5}, {Cell(7, 1), 7}, {Cell(7, 2), 3}, {Cell(7, 3), 3}, {Cell(8, 1), 1}, {Cell(8, 2), 1}, {Cell(8, 2), 3}, {Cell(9, 1), 3}, {Cell(9, 3), 3}, {Cell(9, 6), 3}, {Cell(9, 7), 4}, {Cell(9, 9), 4}},
+                 "Forcing chain from the places of 7 in row 6 (columns 1 and 9): wherever 7 goes, the singles that "
+                 "follow (7 and 1 steps) take 7 from row 3, column 5",
+                 {{Cell(3, 5), 7}},
+                 {Cell(6, 1), Cell(6, 9), Cell(3, 5)}},
+    // top1465 line 89, on the way. 8 in r3c8 sees r5c8 at once; 8 in
+    // r3c2 sends 8 in box 4 to r5c3; 8 in r3c4 makes r1c6 7, then 7 goes
+    // to r2c7 and r5c8.
     AdvancedCase{"ForcingUnitRemovesAtOnce", Technique::ForcingChain,
-                 ".4.5.....8...9..3..76.2.....146..3..6....9..7.....36....1..4.5..6......3..71..2..",
-                 {{Cell(1, 1), 2}, {Cell(1, 3), 2}, {Cell(1, 5), 1}, {Cell(1, 5), 6}, {Cell(1, 7), 1}, {Cell(2, 7), 5}, {Cell(2, 9), 2}, {Cell(2, 9), 4}, {Cell(2, 9), 5}, {Cell(3, 1), 5}, {Cell(3, 9), 1}, {Cell(4, 1), 5}, {Cell(4, 9), 5}, {Cell(5, 4), 4}, {Cell(5, 5), 5}, {Cell(5, 5), 8}, {Cell(5, 7), 8}, {Cell(6, 4), 4}, {Cell(6, 5), 5}, {Cell(6, 5), 7}, {Cell(6, 5), 8}, {Cell(6, 9), 2}, {Cell(6, 9), 8}, {Cell(6, 9), 9}, {Cell(7, 5), 8}, {Cell(8, 6), 7}, {Cell(8, 8), 9}, {Cell(9, 6), 6}},
-                 "Forcing chain from the places of 1 in row 8 (columns 7 and 8): wherever 1 goes, the singles that "
-                 "follow (0 and 4 steps) take 1 from row 5, column 7",
-                 {{Cell(5, 7), 1}},
-                 {Cell(8, 7), Cell(8, 8), Cell(5, 7)}}
+                 "...3..5...5..1..3...7..4..12.9...4...6..9......1..6..28..7..2..79..8..5...5..9..7",
+                 {{Cell(1, 3), 2}, {Cell(1, 6), 2}, {Cell(2, 4), 8}, {Cell(2, 7), 8}, {Cell(2, 7), 9}, {Cell(2, 9), 9}, {Cell(3, 4), 2}, {Cell(3, 7), 8}, {Cell(4, 8), 7}, {Cell(6, 7), 7}, {Cell(7, 9), 3}, {Cell(9, 4), 2}},
+                 "Forcing chain from the places of 8 in row 3 (columns 2, 4 and 8): wherever 8 goes, the singles "
+                 "that follow (1, 3 and 0 steps) take 8 from row 5, column 8",
+                 {{Cell(5, 8), 8}},
+                 {Cell(3, 2), Cell(3, 4), Cell(3, 8), Cell(5, 8)}}
 };
   return positions;
 }
@@ -381,6 +407,42 @@ std::vector<AdvancedCase> ValuesOnlyPositions() {
 INSTANTIATE_TEST_SUITE_P(Positions, AdvancedTechnique, testing::ValuesIn(Positions()),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Positions, HintFromValues, testing::ValuesIn(ValuesOnlyPositions()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A form of forcing chain asked of the forcing chains alone: walking the
+// public sets no longer meets it as the first step, as a technique before
+// them (here a Kraken X-Wing) finds something first.
+const std::vector<AdvancedCase>& ForcingAloneForms() {
+  static const std::vector<AdvancedCase> forms{
+      // 1 in r4c5 leaves box 5 one place for 4; 1 in r5c5 sends 1 to r1c7,
+      // r9c2 and r3c1, then 4 to r3c5 and to r4c6 too.
+      AdvancedCase{"ForcingUnitPlaces", Technique::ForcingChain,
+                   "..925...4..5..1..3.6.8..52.79.5.......39.....58..3.94...41.....65....8....8..54..",
+                   {{Cell(3, 6), 4}, {Cell(3, 6), 9}, {Cell(4, 7), 1}, {Cell(4, 8), 8}, {Cell(5, 5), 4}, {Cell(5, 6), 4}, {Cell(5, 8), 8}, {Cell(7, 5), 9}, {Cell(7, 6), 3}, {Cell(8, 5), 9}, {Cell(8, 6), 3}, {Cell(9, 5), 9}, {Cell(9, 9), 1}},
+                   "Forcing chain from the places of 1 in column 5 (rows 4 and 5): wherever 1 goes, the singles that "
+                   "follow (1 and 5 steps) put 4 in row 4, column 6, so that cell cannot be 2, 6 or 8",
+                   {{Cell(4, 6), 2}, {Cell(4, 6), 6}, {Cell(4, 6), 8}},
+                   {Cell(4, 5), Cell(5, 5), Cell(4, 6)}}};
+  return forms;
+}
+
+class ForcingChainForm : public testing::TestWithParam<AdvancedCase> {};
+
+TEST_P(ForcingChainForm, FindsAndSaysIt) {
+  const AdvancedCase& c = GetParam();
+  const std::optional<EliminationStep> step = FindForcingChain(CandidatesOfCase(c));
+  ASSERT_TRUE(step.has_value());
+  EXPECT_EQ(step->technique, Technique::ForcingChain);
+  EXPECT_EQ(StepText(*step), c.text);
+  EXPECT_EQ(step->cleared, c.eliminations);
+  EXPECT_EQ(step->pattern, c.pattern);
+}
+
+TEST_P(ForcingChainForm, EveryEliminationHoldsInTheSolution) {
+  ExpectEliminationsHold(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ForcingChainForm, testing::ValuesIn(ForcingAloneForms()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 const AdvancedCase& PositionNamed(const std::string& name) {
@@ -474,37 +536,53 @@ INSTANTIATE_TEST_SUITE_P(
                    {Cell(1, 7), 1, Cell(1, 3), 1, true}, {Cell(1, 3), 1, Cell(3, 3), 1, false},
                    {Cell(3, 3), 1, Cell(3, 3), 6, true}},
                   {}},
-        // The 1s: row 3's two, box 2, column 6's two, row 5, column 9's two.
+        // The 2s: row 1's two, box 3, column 8's two.
         DrawnCase{"XChain",
                   {},
-                  {{Cell(3, 2), 1, Cell(3, 4), 1, true}, {Cell(3, 4), 1, Cell(1, 6), 1, false},
-                   {Cell(1, 6), 1, Cell(5, 6), 1, true}, {Cell(5, 6), 1, Cell(5, 9), 1, false},
-                   {Cell(5, 9), 1, Cell(7, 9), 1, true}},
-                  {"Row 3, column 2 is not 1, so row 3, column 4 is 1 (the only places of 1 in row 3).",
-                   "Row 3, column 4 is 1, so row 1, column 6 is not 1 (both in box 2).",
-                   "Row 1, column 6 is not 1, so row 5, column 6 is 1 (the only places of 1 in column 6).",
-                   "Row 5, column 6 is 1, so row 5, column 9 is not 1 (both in row 5).",
-                   "Row 5, column 9 is not 1, so row 7, column 9 is 1 (the only places of 1 in column 9).",
-                   "So either row 3, column 2 is 1 or row 7, column 9 is 1, and row 7, column 2 cannot be 1."}},
-        // Each forced step from the placement it rests on, here the
-        // assumption each time.
+                  {{Cell(1, 5), 2, Cell(1, 9), 2, true}, {Cell(1, 9), 2, Cell(3, 8), 2, false},
+                   {Cell(3, 8), 2, Cell(5, 8), 2, true}},
+                  {"Row 1, column 5 is not 2, so row 1, column 9 is 2 (the only places of 2 in row 1).",
+                   "Row 1, column 9 is 2, so row 3, column 8 is not 2 (both in box 3).",
+                   "Row 3, column 8 is not 2, so row 5, column 8 is 2 (the only places of 2 in column 8).",
+                   "So either row 1, column 5 is 2 or row 5, column 8 is 2, and row 5, column 5 cannot be 2."}},
+        // Each forced step from the placement it rests on: the assumption,
+        // or a single before it.
         DrawnCase{"ForcingNoCandidate",
-                  {{Cell(4, 5), 6, CandidateRole::Pattern}, {Cell(3, 5), 8, CandidateRole::Pattern},
-                   {Cell(1, 4), 6, CandidateRole::Pattern}, {Cell(2, 5), 9, CandidateRole::Pattern}},
-                  {{Cell(4, 5), 6, Cell(3, 5), 8, false}, {Cell(4, 5), 6, Cell(1, 4), 6, false},
-                   {Cell(4, 5), 6, Cell(2, 5), 9, false}},
-                  {"Suppose row 4, column 5 is 6:", "1. Row 3, column 5 can only be 8 (naked single).",
-                   "2. In column 4, the digit 6 can only go in row 1 (hidden single).",
-                   "3. In column 5, the digit 9 can only go in row 2 (hidden single).",
-                   "That leaves row 1, column 6 with no candidate: so row 4, column 5 cannot be 6."}},
+                  {{Cell(3, 7), 7, CandidateRole::Pattern}, {Cell(1, 9), 3, CandidateRole::Pattern},
+                   {Cell(3, 3), 6, CandidateRole::Pattern}, {Cell(2, 9), 9, CandidateRole::Pattern},
+                   {Cell(8, 8), 7, CandidateRole::Pattern}, {Cell(1, 4), 7, CandidateRole::Pattern},
+                   {Cell(6, 9), 5, CandidateRole::Pattern}, {Cell(9, 6), 7, CandidateRole::Pattern},
+                   {Cell(9, 1), 6, CandidateRole::Pattern}, {Cell(4, 1), 8, CandidateRole::Pattern}},
+                  {{Cell(3, 7), 7, Cell(1, 9), 3, false}, {Cell(3, 7), 7, Cell(3, 3), 6, false},
+                   {Cell(3, 7), 7, Cell(2, 9), 9, false}, {Cell(3, 7), 7, Cell(8, 8), 7, false},
+                   {Cell(3, 7), 7, Cell(1, 4), 7, false}, {Cell(2, 9), 9, Cell(6, 9), 5, false},
+                   {Cell(1, 4), 7, Cell(9, 6), 7, false}, {Cell(9, 6), 7, Cell(9, 1), 6, false},
+                   {Cell(9, 1), 6, Cell(4, 1), 8, false}},
+                  {"Suppose row 3, column 7 is 7:",
+                   "1. Row 1, column 9 can only be 3 (naked single).",
+                   "2. Row 3, column 3 can only be 6 (naked single).",
+                   "3. In box 3, the digit 9 can only go in row 2, column 9 (hidden single).",
+                   "4. In box 9, the digit 7 can only go in row 8, column 8 (hidden single).",
+                   "5. In row 1, the digit 7 can only go in column 4 (hidden single).",
+                   "6. Row 6, column 9 can only be 5 (naked single).",
+                   "7. In box 8, the digit 7 can only go in row 9, column 6 (hidden single).",
+                   "8. In row 9, the digit 6 can only go in column 1 (hidden single).",
+                   "9. Row 4, column 1 can only be 8 (naked single).",
+                   "That leaves row 6, column 1 with no candidate: so row 3, column 7 cannot be 7."}},
         DrawnCase{"ForcingCellRemoves",
                   {},
-                  {{Cell(4, 5), 3, Cell(2, 9), 3, false}, {Cell(2, 9), 3, Cell(5, 3), 3, false},
-                   {Cell(5, 3), 3, Cell(4, 3), 4, false}},
-                  {"If row 4, column 5 is 3:", "1. In row 2, the digit 3 can only go in column 9 (hidden single).",
-                   "2. In row 5, the digit 3 can only go in column 3 (hidden single).",
-                   "3. In box 4, the digit 4 can only go in row 4, column 3 (hidden single).",
-                   "If row 4, column 5 is 9: at once.", "Either way row 4, column 3 cannot be 9."}}),
+                  {{Cell(7, 6), 4, Cell(2, 3), 4, false}, {Cell(2, 3), 4, Cell(8, 2), 4, false},
+                   {Cell(8, 2), 4, Cell(7, 2), 3, false}, {Cell(7, 6), 9, Cell(8, 2), 9, false},
+                   {Cell(8, 2), 9, Cell(7, 2), 3, false}},
+                  {"If row 7, column 6 is 3: at once.",
+                   "If row 7, column 6 is 4:",
+                   "1. In row 2, the digit 4 can only go in column 3 (hidden single).",
+                   "2. In box 7, the digit 4 can only go in row 8, column 2 (hidden single).",
+                   "3. In box 7, the digit 3 can only go in row 7, column 2 (hidden single).",
+                   "If row 7, column 6 is 9:",
+                   "1. In row 8, the digit 9 can only go in column 2 (hidden single).",
+                   "2. In box 7, the digit 3 can only go in row 7, column 2 (hidden single).",
+                   "Either way row 7, column 5 cannot be 3."}}),
     [](const auto& info) { return std::string(info.param.position); });
 
 // Unique rectangles rest on the grid having one solution: without that word

@@ -63,16 +63,20 @@ Walk WalkToTheEnd(const std::string& text) {
   return walk;
 }
 
-// The first ten of top95 take every kind of step, forcing chains among them.
+// The first ten of top95 take every kind of step up to the chains; line 35
+// still needs forcing chains after the fish, wings, ALS steps and Kraken
+// fish, so the walk shows those too.
 TEST(HintWalk, FromFillInAllMarksToTheEndShowingEveryStep) {
   const std::vector<std::string> puzzles = LoadPuzzleSet("top95.txt");
-  ASSERT_GE(puzzles.size(), 10u);
+  ASSERT_GE(puzzles.size(), 35u);
   std::vector<Technique> used;
-  for (int k = 0; k < 10; ++k) {
+  for (const int k : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 34}) {
     const Walk walk = WalkToTheEnd(puzzles[k]);
     used.insert(used.end(), walk.techniques.begin(), walk.techniques.end());
   }
   EXPECT_GT(std::ranges::count(used, Technique::ForcingChain), 0);
+  EXPECT_GT(std::ranges::count(used, Technique::KrakenFish), 0);
+  EXPECT_GT(std::ranges::count(used, Technique::AlsChain), 0);
   EXPECT_GT(std::ranges::count(used, Technique::Aic), 0);
 }
 

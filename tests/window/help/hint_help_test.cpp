@@ -103,7 +103,7 @@ void HintHelpTest::hintPointsOutAWrongEntry() {
 // cells that lose 1 in another.
 void HintHelpTest::xWingRingsItsPatternApartFromTheLosingCells() {
   typeAndValidate(kXWing);
-  QTRY_VERIFY(ui->statusText->text().endsWith("Expert: needs an alternating inference chain"));
+  QTRY_VERIFY(ui->statusText->text().endsWith("Expert: needs an XY-chain"));
   askForAHint(ui->V[2]);
   QCOMPARE(ui->statusText->text(), QString("No single is left: the next step needs an X-Wing; fill in the marks "
                                            "(Edit > Fill In All Marks) to see it"));

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
-// Tests of new puzzles: one solution, distinct givens, the level asked for, cancel.
+// Tests of new puzzles: one solution, distinct givens, the level asked for
+// (by the hints' rating) or the technique to practise, cancel.
 
-#include "solving/puzzle_generator.h"
+#include "generating/puzzle_generator.h"
 
 #include <gtest/gtest.h>
 #include <qqwing.hpp>
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <bit>
 #include <chrono>
 #include <future>
@@ -21,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "hints/rating.h"
 #include "puzzles.h"
 
 namespace quilvane {
@@ -79,31 +82,20 @@ int CountSolutions(DigitGrid& grid, int limit) {
 
 int CountUpToTwo(DigitGrid grid) { return CountSolutions(grid, 2); }
 
-// What qqwing itself says on a board of its own: solutions (0, 1 or 2 for
-// "two or more") and its rating.
-struct QqwingVerdict {
-  int solutions = -1;
-  qqwing::SudokuBoard::Difficulty difficulty = qqwing::SudokuBoard::UNKNOWN;
-};
-
-QqwingVerdict AskQqwing(const DigitGrid& puzzle) {
+// How many solutions qqwing itself finds on a board of its own: 0, 1, or 2
+// for "two or more"; -1 when it refuses the givens.
+int QqwingSolutions(const DigitGrid& puzzle) {
   std::vector<int> cells(puzzle.begin(), puzzle.end());
   qqwing::SudokuBoard board;
-  if (!board.setPuzzle(cells.data())) return {};
-  QqwingVerdict verdict;
-  verdict.solutions = board.countSolutionsLimited();
-  board.setRecordHistory(true);
-  board.solve();
-  verdict.difficulty = board.getDifficulty();
-  return verdict;
+  if (!board.setPuzzle(cells.data())) return -1;
+  return board.countSolutionsLimited();
 }
 
-// Our levels are qqwing's four ratings in order.
-qqwing::SudokuBoard::Difficulty QqwingDifficultyOf(Level level) {
-  constexpr qqwing::SudokuBoard::Difficulty kInOrder[] = {
-      qqwing::SudokuBoard::SIMPLE, qqwing::SudokuBoard::EASY, qqwing::SudokuBoard::INTERMEDIATE,
-      qqwing::SudokuBoard::EXPERT};
-  return kInOrder[static_cast<int>(level)];
+// The hints' rating, when they can solve the puzzle.
+std::optional<Level> HintsLevel(const DigitGrid& puzzle) {
+  const std::optional<PuzzleRating> rating = RateByHints(puzzle);
+  if (!rating || rating->beyondHints) return std::nullopt;
+  return rating->level;
 }
 
 class GeneratedPuzzle : public testing::TestWithParam<Level> {};
@@ -117,9 +109,8 @@ TEST_P(GeneratedPuzzle, HasOneSolutionDistinctGivensAndItsLevel) {
     for (std::uint8_t digit : *puzzle) ASSERT_LE(digit, 9);
     EXPECT_FALSE(GivensRepeat(*puzzle));
     EXPECT_EQ(CountUpToTwo(*puzzle), 1);
-    const QqwingVerdict qqwing = AskQqwing(*puzzle);
-    EXPECT_EQ(qqwing.solutions, 1);
-    EXPECT_EQ(qqwing.difficulty, QqwingDifficultyOf(GetParam()));
+    EXPECT_EQ(QqwingSolutions(*puzzle), 1);
+    EXPECT_EQ(HintsLevel(*puzzle), GetParam());
     EXPECT_EQ(RatePuzzle(*puzzle), GetParam());
     seen.insert(*puzzle);
   }
@@ -203,17 +194,18 @@ struct RateCase {
 
 void PrintTo(const RateCase& rate, std::ostream* out) { *out << rate.name; }
 
-// Expected levels: the two newspaper puzzles fall to cells with one candidate
-// left; the famous hard ones need a guess with qqwing's techniques. Not one
-// table puzzle rates Hard, hence the qqwing-made one below.
+// Expected levels, by the hints: the two newspaper puzzles and the one made
+// against brute force fall to singles; the famous hard ones are beyond the
+// hints, so they get no level. Not one table puzzle rates Medium, Hard or
+// Expert, hence the three below.
 std::vector<RateCase> RateCases() {
   const std::vector<std::pair<std::string, std::optional<Level>>> table_levels{
       {"empty_grid", std::nullopt},
       {"euler96_grid01", Level::Easy},
       {"wikipedia_example", Level::Easy},
-      {"ai_escargot", Level::Expert},
-      {"platinum_blonde", Level::Expert},
-      {"anti_brute_force", Level::Medium},
+      {"ai_escargot", std::nullopt},
+      {"platinum_blonde", std::nullopt},
+      {"anti_brute_force", Level::Easy},
       {"unsolvable_first_cell", std::nullopt},
       {"unsolvable_wikipedia_plus1", std::nullopt},
       {"multi_murty_two_solutions", std::nullopt}};
@@ -228,10 +220,16 @@ std::vector<RateCase> RateCases() {
   const std::string full = PuzzleNamed("wikipedia_example").result;
   std::string one_left = full;
   one_left[40] = '.';
-  // Made by qqwing 1.3.4; its two naked pairs are what make it Hard.
+  // Made by qqwing 1.3.4; its two naked pairs are what make it Medium.
   cases.push_back({"qqwing_naked_pairs",
                    ".8....4....5.3....76.......2..31...4...6...52.5.....7..4......1....78..5876......",
+                   Level::Medium});
+  // top1465 lines 339 and 65, as in the rating's own tests: an X-Wing, and
+  // a chain.
+  cases.push_back({"top1465_line339", "2..6.34..17.....9............64....59...................53..6...8..7..1.....1....",
                    Level::Hard});
+  cases.push_back({"top1465_line65", "..3...67.5.....3...4.......6..3......8......4...7....12......5.....98.......41...",
+                   Level::Expert});
   cases.push_back({"repeat_after_the_last_given", repeat, std::nullopt});
   cases.push_back({"digit_above_nine", above_nine, std::nullopt});
   cases.push_back({"full_grid", full, std::nullopt});
@@ -241,19 +239,82 @@ std::vector<RateCase> RateCases() {
 
 class RatePuzzleCase : public testing::TestWithParam<RateCase> {};
 
+// A level only for one solution; with one solution and none, the puzzle is
+// beyond the hints.
 TEST_P(RatePuzzleCase, LevelOnlyForOneSolution) {
   const DigitGrid puzzle = DigitsFrom(GetParam().givens);
   EXPECT_EQ(RatePuzzle(puzzle), GetParam().level);
   const bool valid_and_open =
       !GivensRepeat(puzzle) && *std::max_element(puzzle.begin(), puzzle.end()) <= 9 &&
       std::count(puzzle.begin(), puzzle.end(), 0) > 0;
-  if (valid_and_open) {
-    EXPECT_EQ(CountUpToTwo(puzzle) == 1, GetParam().level.has_value());
+  if (!valid_and_open) return;
+  if (GetParam().level) {
+    EXPECT_EQ(CountUpToTwo(puzzle), 1);
+  } else if (CountUpToTwo(puzzle) == 1) {
+    EXPECT_TRUE(RateByHints(puzzle)->beyondHints);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RatePuzzleCase, testing::ValuesIn(RateCases()),
                          [](const auto& info) { return info.param.name; });
+
+// The techniques a player can practise: in the order of search, past
+// singles, and among them those the menu's examples name.
+TEST(PractisableTechniques, InOrderAndHoldTheCommonOnes) {
+  const std::vector<Technique> techniques = PractisableTechniques();
+  EXPECT_TRUE(std::ranges::is_sorted(techniques));
+  EXPECT_EQ(std::ranges::adjacent_find(techniques), techniques.end());
+  for (const Technique named : {Technique::XWing, Technique::Swordfish, Technique::XYWing, Technique::SimpleColouring,
+                                Technique::UniqueRectangle, Technique::XChain, Technique::Aic}) {
+    EXPECT_NE(std::ranges::find(techniques, named), techniques.end()) << TechniqueName(named);
+  }
+}
+
+class PracticePuzzle : public testing::TestWithParam<Technique> {};
+
+// One solution, by a counter and by qqwing, and the technique is the
+// hardest step the hints' rating takes.
+TEST_P(PracticePuzzle, HasOneSolutionAndNeedsTheTechniqueLast) {
+  const std::atomic<bool> never{false};
+  const std::optional<DigitGrid> puzzle = GeneratePractice(GetParam(), never);
+  ASSERT_TRUE(puzzle.has_value());
+  EXPECT_FALSE(GivensRepeat(*puzzle));
+  EXPECT_EQ(CountUpToTwo(*puzzle), 1);
+  EXPECT_EQ(QqwingSolutions(*puzzle), 1);
+  const std::optional<PuzzleRating> rating = RateByHints(*puzzle);
+  ASSERT_TRUE(rating.has_value());
+  EXPECT_FALSE(rating->beyondHints);
+  EXPECT_EQ(rating->hardest, GetParam());
+  EXPECT_EQ(rating->level, LevelOf(GetParam()));
+}
+
+TEST_P(PracticePuzzle, CancelSetBeforeGivesNothing) {
+  const std::atomic<bool> cancel{true};
+  EXPECT_FALSE(GeneratePractice(GetParam(), cancel).has_value());
+}
+
+// The examples the menu names, one of each level past Easy; the bench
+// (generator_bench_smoke) makes one puzzle of every practisable technique.
+INSTANTIATE_TEST_SUITE_P(Techniques, PracticePuzzle,
+                         testing::Values(Technique::NakedPair, Technique::XWing, Technique::XYWing,
+                                         Technique::SimpleColouring, Technique::UniqueRectangle, Technique::XChain),
+                         [](const auto& info) {
+                           std::string name = TechniqueName(info.param);
+                           std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                           return name;
+                         });
+
+// A cancel that lands while a practice puzzle is being dug ends it with
+// nothing. The technique is one no digging reaches quickly, so the cancel
+// comes first; bounded, so a generator that ignores it fails the test.
+TEST(PracticePuzzle, CancelDuringDiggingGivesNothing) {
+  std::atomic<bool> cancel{false};
+  auto worker = std::async(std::launch::async, [&] { return GeneratePractice(Technique::ForcingChain, cancel); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  cancel = true;
+  ASSERT_EQ(worker.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+  EXPECT_FALSE(worker.get().has_value());
+}
 
 }  // namespace
 }  // namespace quilvane
