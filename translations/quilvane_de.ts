@@ -274,6 +274,145 @@
     </message>
 </context>
 <context>
+    <name>Hints</name>
+    <message>
+        <source>rows %1</source>
+        <translation>Zeilen %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation>Spalten %1</translation>
+    </message>
+    <message>
+        <source>%1: in %2, %3 can only go in %4, so %5 cannot be %6</source>
+        <translation>%1: In %2 kann %3 nur in %4 stehen, also scheidet %6 in %5 aus</translation>
+    </message>
+    <message>
+        <source>, so no hint can be sure</source>
+        <translation>, daher kann kein Tipp sicher sein</translation>
+    </message>
+    <message>
+        <source>The grid is complete: every number is right</source>
+        <translation>Das Gitter ist vollständig: Jede Zahl stimmt</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, but the solution has %3 there</source>
+        <translation>%1 enthält %2, aber die Lösung hat dort %3</translation>
+    </message>
+    <message>
+        <source>No simple step is left: %1 is %2</source>
+        <translation>Kein einfacher Schritt bleibt: %1 ist %2</translation>
+    </message>
+    <message>
+        <source>No single is left: the next step needs %1; fill in the marks (Edit &gt; Fill In All Marks) to see it</source>
+        <translation>Kein Single mehr: Der nächste Schritt braucht %1; tragen Sie die Notizen ein (Bearbeiten &gt; Alle Notizen eintragen), um ihn zu sehen</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>und</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>oder</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>Block %1</translation>
+    </message>
+    <message>
+        <source>the digit %1</source>
+        <translation>die Ziffer %1</translation>
+    </message>
+    <message>
+        <source>the digits %1</source>
+        <translation>die Ziffern %1</translation>
+    </message>
+    <message>
+        <source>%1 has no mark %2, but the solution has %2 there</source>
+        <translation>%1 hat keine Notiz %2, aber die Lösung hat dort eine %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, so %3, which sees it, cannot be %2</source>
+        <translation>%1 enthält %2, also kann %3, das es sieht, nicht %2 sein</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, so %3, which see it, cannot be %2</source>
+        <translation>%1 enthält %2, also können %3, die es sehen, nicht %2 sein</translation>
+    </message>
+    <message>
+        <source>Beyond the hints: needs a guess</source>
+        <translation>Jenseits der Tipps: Es muss geraten werden</translation>
+    </message>
+    <message>
+        <source>%1: singles are enough</source>
+        <translation>%1: Singles genügen</translation>
+    </message>
+    <message>
+        <source>%1: needs %2</source>
+        <translation>%1: braucht %2</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3 (hidden single)</source>
+        <translation>In %1 kann %2 nur in %3 stehen (versteckter Single)</translation>
+    </message>
+    <message>
+        <source>%1 can only be %2: it has no other mark (naked single)</source>
+        <translation>%1 kann nur %2 sein: Das Feld hat keine andere Notiz (nackter Single)</translation>
+    </message>
+    <message>
+        <source>%1 can only be %2: every other number is in its row, column or box (naked single)</source>
+        <translation>%1 kann nur %2 sein: Jede andere Zahl steht schon in seiner Zeile, Spalte oder seinem Block (nackter Single)</translation>
+    </message>
+    <message>
+        <source>the cells %1</source>
+        <translation>die Felder %1</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only be %3, so %4 cannot be %3 (%5)</source>
+        <translation>In %1 können %2 nur %3 enthalten, also scheidet %3 in %4 aus (%5)</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3, so those cells cannot be %4 (%5)</source>
+        <translation>In %1 können %2 nur in %3 stehen, also scheidet dort %4 aus (%5)</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be %3</source>
+        <translation>%1: %3 scheidet in %2 aus</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3, so %4 cannot be %5 (%6)</source>
+        <translation>In %1 kann %2 nur in %3 stehen, also scheidet %5 in %4 aus (%6)</translation>
+    </message>
+    <message>
+        <source>box-line reduction</source>
+        <translation>Block-Linien-Reduktion</translation>
+    </message>
+    <message>
+        <source>pointing pair</source>
+        <translation>Pointing-Paar</translation>
+    </message>
+    <message>
+        <source>pointing triple</source>
+        <translation>Pointing-Dreier</translation>
+    </message>
+    <message>
+        <source>%1 with pivot %2: if it is %3, %4 is %5; if %6, %7 is %5; else it is %5 itself; so %8, seeing all three, cannot be %5</source>
+        <translation>%1 mit Angelfeld %2: Ist es %3, ist %4 gleich %5; ist es %6, ist %7 gleich %5; sonst ist es selbst %5; also scheidet %5 überall aus, wo alle drei gesehen werden: %8</translation>
+    </message>
+    <message>
+        <source>%1 with pivot %2: if it is %3, %4 is %5; if %6, %7 is %5; so %8, seeing both, cannot be %5</source>
+        <translation>%1 mit Angelfeld %2: Ist es %3, ist %4 gleich %5; ist es %6, ist %7 gleich %5; also scheidet %5 überall aus, wo beide gesehen werden: %8</translation>
+    </message>
+</context>
+<context>
     <name>Levels</name>
     <message>
         <source>Easy</source>
@@ -1088,6 +1227,252 @@ Weiter mit P</translation>
     <message>
         <source>Statistics</source>
         <translation>Statistik</translation>
+    </message>
+</context>
+<context>
+    <name>Technique with article</name>
+    <message>
+        <source>a pointing pair</source>
+        <translation>ein Pointing-Paar</translation>
+    </message>
+    <message>
+        <source>a box-line reduction</source>
+        <translation>eine Block-Linien-Reduktion</translation>
+    </message>
+    <message>
+        <source>a naked pair</source>
+        <translation>ein nacktes Paar</translation>
+    </message>
+    <message>
+        <source>a hidden pair</source>
+        <translation>ein verstecktes Paar</translation>
+    </message>
+    <message>
+        <source>a naked triple</source>
+        <translation>einen nackten Dreier</translation>
+    </message>
+    <message>
+        <source>a hidden triple</source>
+        <translation>einen versteckten Dreier</translation>
+    </message>
+    <message>
+        <source>a naked quad</source>
+        <translation>einen nackten Vierer</translation>
+    </message>
+    <message>
+        <source>a hidden quad</source>
+        <translation>einen versteckten Vierer</translation>
+    </message>
+    <message>
+        <source>an X-Wing</source>
+        <translation>einen X-Wing</translation>
+    </message>
+    <message>
+        <source>an XY-Wing</source>
+        <translation>einen XY-Wing</translation>
+    </message>
+    <message>
+        <source>an XYZ-Wing</source>
+        <translation>einen XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>a W-Wing</source>
+        <translation>einen W-Wing</translation>
+    </message>
+    <message>
+        <source>a Swordfish</source>
+        <translation>einen Swordfish</translation>
+    </message>
+    <message>
+        <source>simple colouring</source>
+        <translation>einfache Färbung</translation>
+    </message>
+    <message>
+        <source>a unique rectangle</source>
+        <translation>ein eindeutiges Rechteck</translation>
+    </message>
+    <message>
+        <source>a BUG+1</source>
+        <translation>ein BUG+1</translation>
+    </message>
+    <message>
+        <source>a finned X-Wing</source>
+        <translation>einen Finned X-Wing</translation>
+    </message>
+    <message>
+        <source>a finned Swordfish</source>
+        <translation>einen Finned Swordfish</translation>
+    </message>
+    <message>
+        <source>a Jellyfish</source>
+        <translation>einen Jellyfish</translation>
+    </message>
+    <message>
+        <source>a finned Jellyfish</source>
+        <translation>einen Finned Jellyfish</translation>
+    </message>
+    <message>
+        <source>a Sue de Coq</source>
+        <translation>einen Sue de Coq</translation>
+    </message>
+    <message>
+        <source>an X-chain</source>
+        <translation>eine X-Kette</translation>
+    </message>
+    <message>
+        <source>an XY-chain</source>
+        <translation>eine XY-Kette</translation>
+    </message>
+    <message>
+        <source>an alternating inference chain</source>
+        <translation>eine alternierende Inferenzkette</translation>
+    </message>
+    <message>
+        <source>an ALS-XZ</source>
+        <translation>ein ALS-XZ</translation>
+    </message>
+    <message>
+        <source>an ALS-XY-Wing</source>
+        <translation>einen ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>an ALS chain</source>
+        <translation>eine ALS-Kette</translation>
+    </message>
+    <message>
+        <source>a death blossom</source>
+        <translation>eine Death Blossom</translation>
+    </message>
+    <message>
+        <source>a Kraken fish</source>
+        <translation>einen Kraken-Fisch</translation>
+    </message>
+    <message>
+        <source>a forcing chain</source>
+        <translation>eine Forcing Chain</translation>
+    </message>
+</context>
+<context>
+    <name>Techniques</name>
+    <message>
+        <source>pointing pair</source>
+        <translation>Pointing-Paar</translation>
+    </message>
+    <message>
+        <source>box-line reduction</source>
+        <translation>Block-Linien-Reduktion</translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation>nacktes Paar</translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation>verstecktes Paar</translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation>nackter Dreier</translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation>versteckter Dreier</translation>
+    </message>
+    <message>
+        <source>naked quad</source>
+        <translation>nackter Vierer</translation>
+    </message>
+    <message>
+        <source>hidden quad</source>
+        <translation>versteckter Vierer</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Swordfish</translation>
+    </message>
+    <message>
+        <source>simple colouring</source>
+        <translation>einfache Färbung</translation>
+    </message>
+    <message>
+        <source>unique rectangle</source>
+        <translation>eindeutiges Rechteck</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>finned X-Wing</source>
+        <translation>Finned X-Wing</translation>
+    </message>
+    <message>
+        <source>finned Swordfish</source>
+        <translation>Finned Swordfish</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Jellyfish</translation>
+    </message>
+    <message>
+        <source>finned Jellyfish</source>
+        <translation>Finned Jellyfish</translation>
+    </message>
+    <message>
+        <source>Sue de Coq</source>
+        <translation>Sue de Coq</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>X-Kette</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>XY-Kette</translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation>alternierende Inferenzkette</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>ALS chain</source>
+        <translation>ALS-Kette</translation>
+    </message>
+    <message>
+        <source>death blossom</source>
+        <translation>Death Blossom</translation>
+    </message>
+    <message>
+        <source>Kraken fish</source>
+        <translation>Kraken-Fisch</translation>
+    </message>
+    <message>
+        <source>forcing chain</source>
+        <translation>Forcing Chain</translation>
     </message>
 </context>
 <context>

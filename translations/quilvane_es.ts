@@ -274,6 +274,145 @@
     </message>
 </context>
 <context>
+    <name>Hints</name>
+    <message>
+        <source>rows %1</source>
+        <translation>filas %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation>columnas %1</translation>
+    </message>
+    <message>
+        <source>%1: in %2, %3 can only go in %4, so %5 cannot be %6</source>
+        <translation>%1: en %2, %3 solo puede ir en %4, así que %5 no puede ser %6</translation>
+    </message>
+    <message>
+        <source>, so no hint can be sure</source>
+        <translation>, así que ninguna pista puede ser segura</translation>
+    </message>
+    <message>
+        <source>The grid is complete: every number is right</source>
+        <translation>La cuadrícula está completa: todos los números son correctos</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, but the solution has %3 there</source>
+        <translation>%1 tiene un %2, pero la solución tiene un %3 ahí</translation>
+    </message>
+    <message>
+        <source>No simple step is left: %1 is %2</source>
+        <translation>No queda ningún paso sencillo: %1 es %2</translation>
+    </message>
+    <message>
+        <source>No single is left: the next step needs %1; fill in the marks (Edit &gt; Fill In All Marks) to see it</source>
+        <translation>No queda ningún single: el siguiente paso necesita %1; anote los candidatos (Editar &gt; Anotar todos los candidatos) para verlo</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>fila %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>columna %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>bloque %1</translation>
+    </message>
+    <message>
+        <source>the digit %1</source>
+        <translation>el dígito %1</translation>
+    </message>
+    <message>
+        <source>the digits %1</source>
+        <translation>los dígitos %1</translation>
+    </message>
+    <message>
+        <source>%1 has no mark %2, but the solution has %2 there</source>
+        <translation>%1 no tiene el candidato %2, pero la solución tiene un %2 ahí</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, so %3, which sees it, cannot be %2</source>
+        <translation>%1 tiene un %2, así que %3, que la ve, no puede ser %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, so %3, which see it, cannot be %2</source>
+        <translation>%1 tiene un %2, así que %3, que la ven, no pueden ser %2</translation>
+    </message>
+    <message>
+        <source>Beyond the hints: needs a guess</source>
+        <translation>Más allá de las pistas: hay que adivinar</translation>
+    </message>
+    <message>
+        <source>%1: singles are enough</source>
+        <translation>%1: bastan los singles</translation>
+    </message>
+    <message>
+        <source>%1: needs %2</source>
+        <translation>%1: necesita %2</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3 (hidden single)</source>
+        <translation>%1: %2 solo puede ir en %3 (single oculto)</translation>
+    </message>
+    <message>
+        <source>%1 can only be %2: it has no other mark (naked single)</source>
+        <translation>%1 solo puede ser %2: no tiene otro candidato (single desnudo)</translation>
+    </message>
+    <message>
+        <source>%1 can only be %2: every other number is in its row, column or box (naked single)</source>
+        <translation>%1 solo puede ser %2: todos los demás números ya están en su fila, columna o bloque (single desnudo)</translation>
+    </message>
+    <message>
+        <source>the cells %1</source>
+        <translation>las casillas %1</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only be %3, so %4 cannot be %3 (%5)</source>
+        <translation>%1: %2 solo pueden ser %3, así que %4 no puede ser %3 (%5)</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3, so those cells cannot be %4 (%5)</source>
+        <translation>%1: %2 solo pueden ir en %3, así que esas casillas no pueden ser %4 (%5)</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be %3</source>
+        <translation>%1: %2 no puede ser %3</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3, so %4 cannot be %5 (%6)</source>
+        <translation>%1: %2 solo puede ir en %3, así que %4 no puede ser %5 (%6)</translation>
+    </message>
+    <message>
+        <source>box-line reduction</source>
+        <translation>reducción bloque-línea</translation>
+    </message>
+    <message>
+        <source>pointing pair</source>
+        <translation>par señalador</translation>
+    </message>
+    <message>
+        <source>pointing triple</source>
+        <translation>trío señalador</translation>
+    </message>
+    <message>
+        <source>%1 with pivot %2: if it is %3, %4 is %5; if %6, %7 is %5; else it is %5 itself; so %8, seeing all three, cannot be %5</source>
+        <translation>%1 con pivote %2: si es %3, %4 es %5; si es %6, %7 es %5; si no, ella misma es %5; así que %8, que ve a las tres, no puede ser %5</translation>
+    </message>
+    <message>
+        <source>%1 with pivot %2: if it is %3, %4 is %5; if %6, %7 is %5; so %8, seeing both, cannot be %5</source>
+        <translation>%1 con pivote %2: si es %3, %4 es %5; si es %6, %7 es %5; así que %8, que ve a ambas, no puede ser %5</translation>
+    </message>
+</context>
+<context>
     <name>Levels</name>
     <message>
         <source>Easy</source>
@@ -1088,6 +1227,252 @@ Pulse P para seguir</translation>
     <message>
         <source>Statistics</source>
         <translation>Estadísticas</translation>
+    </message>
+</context>
+<context>
+    <name>Technique with article</name>
+    <message>
+        <source>a pointing pair</source>
+        <translation>un par señalador</translation>
+    </message>
+    <message>
+        <source>a box-line reduction</source>
+        <translation>una reducción bloque-línea</translation>
+    </message>
+    <message>
+        <source>a naked pair</source>
+        <translation>un par desnudo</translation>
+    </message>
+    <message>
+        <source>a hidden pair</source>
+        <translation>un par oculto</translation>
+    </message>
+    <message>
+        <source>a naked triple</source>
+        <translation>un trío desnudo</translation>
+    </message>
+    <message>
+        <source>a hidden triple</source>
+        <translation>un trío oculto</translation>
+    </message>
+    <message>
+        <source>a naked quad</source>
+        <translation>un cuarteto desnudo</translation>
+    </message>
+    <message>
+        <source>a hidden quad</source>
+        <translation>un cuarteto oculto</translation>
+    </message>
+    <message>
+        <source>an X-Wing</source>
+        <translation>un X-Wing</translation>
+    </message>
+    <message>
+        <source>an XY-Wing</source>
+        <translation>un XY-Wing</translation>
+    </message>
+    <message>
+        <source>an XYZ-Wing</source>
+        <translation>un XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>a W-Wing</source>
+        <translation>un W-Wing</translation>
+    </message>
+    <message>
+        <source>a Swordfish</source>
+        <translation>un Swordfish</translation>
+    </message>
+    <message>
+        <source>simple colouring</source>
+        <translation>un coloreado simple</translation>
+    </message>
+    <message>
+        <source>a unique rectangle</source>
+        <translation>un rectángulo único</translation>
+    </message>
+    <message>
+        <source>a BUG+1</source>
+        <translation>un BUG+1</translation>
+    </message>
+    <message>
+        <source>a finned X-Wing</source>
+        <translation>un X-Wing con aleta</translation>
+    </message>
+    <message>
+        <source>a finned Swordfish</source>
+        <translation>un Swordfish con aleta</translation>
+    </message>
+    <message>
+        <source>a Jellyfish</source>
+        <translation>un Jellyfish</translation>
+    </message>
+    <message>
+        <source>a finned Jellyfish</source>
+        <translation>un Jellyfish con aleta</translation>
+    </message>
+    <message>
+        <source>a Sue de Coq</source>
+        <translation>un Sue de Coq</translation>
+    </message>
+    <message>
+        <source>an X-chain</source>
+        <translation>una cadena X</translation>
+    </message>
+    <message>
+        <source>an XY-chain</source>
+        <translation>una cadena XY</translation>
+    </message>
+    <message>
+        <source>an alternating inference chain</source>
+        <translation>una cadena de inferencias alternas</translation>
+    </message>
+    <message>
+        <source>an ALS-XZ</source>
+        <translation>un ALS-XZ</translation>
+    </message>
+    <message>
+        <source>an ALS-XY-Wing</source>
+        <translation>un ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>an ALS chain</source>
+        <translation>una cadena de ALS</translation>
+    </message>
+    <message>
+        <source>a death blossom</source>
+        <translation>un death blossom</translation>
+    </message>
+    <message>
+        <source>a Kraken fish</source>
+        <translation>un pez Kraken</translation>
+    </message>
+    <message>
+        <source>a forcing chain</source>
+        <translation>una cadena forzada</translation>
+    </message>
+</context>
+<context>
+    <name>Techniques</name>
+    <message>
+        <source>pointing pair</source>
+        <translation>par señalador</translation>
+    </message>
+    <message>
+        <source>box-line reduction</source>
+        <translation>reducción bloque-línea</translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation>par desnudo</translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation>par oculto</translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation>trío desnudo</translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation>trío oculto</translation>
+    </message>
+    <message>
+        <source>naked quad</source>
+        <translation>cuarteto desnudo</translation>
+    </message>
+    <message>
+        <source>hidden quad</source>
+        <translation>cuarteto oculto</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Swordfish</translation>
+    </message>
+    <message>
+        <source>simple colouring</source>
+        <translation>coloreado simple</translation>
+    </message>
+    <message>
+        <source>unique rectangle</source>
+        <translation>rectángulo único</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>finned X-Wing</source>
+        <translation>X-Wing con aleta</translation>
+    </message>
+    <message>
+        <source>finned Swordfish</source>
+        <translation>Swordfish con aleta</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Jellyfish</translation>
+    </message>
+    <message>
+        <source>finned Jellyfish</source>
+        <translation>Jellyfish con aleta</translation>
+    </message>
+    <message>
+        <source>Sue de Coq</source>
+        <translation>Sue de Coq</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>cadena X</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>cadena XY</translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation>cadena de inferencias alternas</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>ALS chain</source>
+        <translation>cadena de ALS</translation>
+    </message>
+    <message>
+        <source>death blossom</source>
+        <translation>death blossom</translation>
+    </message>
+    <message>
+        <source>Kraken fish</source>
+        <translation>pez Kraken</translation>
+    </message>
+    <message>
+        <source>forcing chain</source>
+        <translation>cadena forzada</translation>
     </message>
 </context>
 <context>

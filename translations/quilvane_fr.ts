@@ -274,6 +274,145 @@
     </message>
 </context>
 <context>
+    <name>Hints</name>
+    <message>
+        <source>rows %1</source>
+        <translation>lignes %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation>colonnes %1</translation>
+    </message>
+    <message>
+        <source>%1: in %2, %3 can only go in %4, so %5 cannot be %6</source>
+        <translation>%1 : en %2, %3 ne peut aller qu’en %4, donc %6 est exclu de %5</translation>
+    </message>
+    <message>
+        <source>, so no hint can be sure</source>
+        <translation>, donc aucun indice ne peut être sûr</translation>
+    </message>
+    <message>
+        <source>The grid is complete: every number is right</source>
+        <translation>La grille est complète : tous les chiffres sont justes</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, but the solution has %3 there</source>
+        <translation>%1 contient %2, mais la solution y a %3</translation>
+    </message>
+    <message>
+        <source>No simple step is left: %1 is %2</source>
+        <translation>Plus aucune étape simple : %1 vaut %2</translation>
+    </message>
+    <message>
+        <source>No single is left: the next step needs %1; fill in the marks (Edit &gt; Fill In All Marks) to see it</source>
+        <translation>Plus de singleton : l’étape suivante demande %1 ; notez les candidats (Édition &gt; Noter tous les candidats) pour la voir</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>et</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>ou</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>bloc %1</translation>
+    </message>
+    <message>
+        <source>the digit %1</source>
+        <translation>le chiffre %1</translation>
+    </message>
+    <message>
+        <source>the digits %1</source>
+        <translation>les chiffres %1</translation>
+    </message>
+    <message>
+        <source>%1 has no mark %2, but the solution has %2 there</source>
+        <translation>%1 n’a pas de candidat %2, mais la solution y a un %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, so %3, which sees it, cannot be %2</source>
+        <translation>%1 contient %2, donc %2 est exclu de %3, qui le voit</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, so %3, which see it, cannot be %2</source>
+        <translation>%1 contient %2, donc %2 est exclu de %3, qui le voient</translation>
+    </message>
+    <message>
+        <source>Beyond the hints: needs a guess</source>
+        <translation>Au-delà des indices : il faut deviner</translation>
+    </message>
+    <message>
+        <source>%1: singles are enough</source>
+        <translation>%1 : les singletons suffisent</translation>
+    </message>
+    <message>
+        <source>%1: needs %2</source>
+        <translation>%1 : demande %2</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3 (hidden single)</source>
+        <translation>%1 : %2 ne peut aller qu’en %3 (singleton caché)</translation>
+    </message>
+    <message>
+        <source>%1 can only be %2: it has no other mark (naked single)</source>
+        <translation>%1 ne peut être que %2 : la case n’a pas d’autre candidat (singleton nu)</translation>
+    </message>
+    <message>
+        <source>%1 can only be %2: every other number is in its row, column or box (naked single)</source>
+        <translation>%1 ne peut être que %2 : tous les autres chiffres sont déjà dans sa ligne, sa colonne ou son bloc (singleton nu)</translation>
+    </message>
+    <message>
+        <source>the cells %1</source>
+        <translation>les cases %1</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only be %3, so %4 cannot be %3 (%5)</source>
+        <translation>%1 : %2 ne peuvent contenir que %3, donc %3 est exclu de %4 (%5)</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3, so those cells cannot be %4 (%5)</source>
+        <translation>%1 : %2 ne peuvent aller qu’en %3, donc %4 est exclu de ces cases (%5)</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be %3</source>
+        <translation>%1 : %3 est exclu de %2</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3, so %4 cannot be %5 (%6)</source>
+        <translation>%1 : %2 ne peut aller qu’en %3, donc %5 est exclu de %4 (%6)</translation>
+    </message>
+    <message>
+        <source>box-line reduction</source>
+        <translation>réduction bloc-ligne</translation>
+    </message>
+    <message>
+        <source>pointing pair</source>
+        <translation>paire pointante</translation>
+    </message>
+    <message>
+        <source>pointing triple</source>
+        <translation>triplet pointant</translation>
+    </message>
+    <message>
+        <source>%1 with pivot %2: if it is %3, %4 is %5; if %6, %7 is %5; else it is %5 itself; so %8, seeing all three, cannot be %5</source>
+        <translation>%1 de pivot %2 : s’il vaut %3, %4 vaut %5 ; s’il vaut %6, %7 vaut %5 ; sinon il vaut lui-même %5 ; donc %5 est exclu de %8, qui voit les trois</translation>
+    </message>
+    <message>
+        <source>%1 with pivot %2: if it is %3, %4 is %5; if %6, %7 is %5; so %8, seeing both, cannot be %5</source>
+        <translation>%1 de pivot %2 : s’il vaut %3, %4 vaut %5 ; s’il vaut %6, %7 vaut %5 ; donc %5 est exclu de %8, qui voit les deux</translation>
+    </message>
+</context>
+<context>
     <name>Levels</name>
     <message>
         <source>Easy</source>
@@ -1088,6 +1227,252 @@ Appuyez sur P pour continuer</translation>
     <message>
         <source>Statistics</source>
         <translation>Statistiques</translation>
+    </message>
+</context>
+<context>
+    <name>Technique with article</name>
+    <message>
+        <source>a pointing pair</source>
+        <translation>une paire pointante</translation>
+    </message>
+    <message>
+        <source>a box-line reduction</source>
+        <translation>une réduction bloc-ligne</translation>
+    </message>
+    <message>
+        <source>a naked pair</source>
+        <translation>une paire nue</translation>
+    </message>
+    <message>
+        <source>a hidden pair</source>
+        <translation>une paire cachée</translation>
+    </message>
+    <message>
+        <source>a naked triple</source>
+        <translation>un triplet nu</translation>
+    </message>
+    <message>
+        <source>a hidden triple</source>
+        <translation>un triplet caché</translation>
+    </message>
+    <message>
+        <source>a naked quad</source>
+        <translation>un quadruplet nu</translation>
+    </message>
+    <message>
+        <source>a hidden quad</source>
+        <translation>un quadruplet caché</translation>
+    </message>
+    <message>
+        <source>an X-Wing</source>
+        <translation>un X-Wing</translation>
+    </message>
+    <message>
+        <source>an XY-Wing</source>
+        <translation>un XY-Wing</translation>
+    </message>
+    <message>
+        <source>an XYZ-Wing</source>
+        <translation>un XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>a W-Wing</source>
+        <translation>un W-Wing</translation>
+    </message>
+    <message>
+        <source>a Swordfish</source>
+        <translation>un Swordfish</translation>
+    </message>
+    <message>
+        <source>simple colouring</source>
+        <translation>un coloriage simple</translation>
+    </message>
+    <message>
+        <source>a unique rectangle</source>
+        <translation>un rectangle unique</translation>
+    </message>
+    <message>
+        <source>a BUG+1</source>
+        <translation>un BUG+1</translation>
+    </message>
+    <message>
+        <source>a finned X-Wing</source>
+        <translation>un X-Wing à nageoire</translation>
+    </message>
+    <message>
+        <source>a finned Swordfish</source>
+        <translation>un Swordfish à nageoire</translation>
+    </message>
+    <message>
+        <source>a Jellyfish</source>
+        <translation>un Jellyfish</translation>
+    </message>
+    <message>
+        <source>a finned Jellyfish</source>
+        <translation>un Jellyfish à nageoire</translation>
+    </message>
+    <message>
+        <source>a Sue de Coq</source>
+        <translation>un Sue de Coq</translation>
+    </message>
+    <message>
+        <source>an X-chain</source>
+        <translation>une X-chaîne</translation>
+    </message>
+    <message>
+        <source>an XY-chain</source>
+        <translation>une XY-chaîne</translation>
+    </message>
+    <message>
+        <source>an alternating inference chain</source>
+        <translation>une chaîne d’inférences alternées</translation>
+    </message>
+    <message>
+        <source>an ALS-XZ</source>
+        <translation>un ALS-XZ</translation>
+    </message>
+    <message>
+        <source>an ALS-XY-Wing</source>
+        <translation>un ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>an ALS chain</source>
+        <translation>une chaîne d’ALS</translation>
+    </message>
+    <message>
+        <source>a death blossom</source>
+        <translation>un death blossom</translation>
+    </message>
+    <message>
+        <source>a Kraken fish</source>
+        <translation>un poisson Kraken</translation>
+    </message>
+    <message>
+        <source>a forcing chain</source>
+        <translation>une chaîne forcée</translation>
+    </message>
+</context>
+<context>
+    <name>Techniques</name>
+    <message>
+        <source>pointing pair</source>
+        <translation>paire pointante</translation>
+    </message>
+    <message>
+        <source>box-line reduction</source>
+        <translation>réduction bloc-ligne</translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation>paire nue</translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation>paire cachée</translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation>triplet nu</translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation>triplet caché</translation>
+    </message>
+    <message>
+        <source>naked quad</source>
+        <translation>quadruplet nu</translation>
+    </message>
+    <message>
+        <source>hidden quad</source>
+        <translation>quadruplet caché</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Swordfish</translation>
+    </message>
+    <message>
+        <source>simple colouring</source>
+        <translation>coloriage simple</translation>
+    </message>
+    <message>
+        <source>unique rectangle</source>
+        <translation>rectangle unique</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>finned X-Wing</source>
+        <translation>X-Wing à nageoire</translation>
+    </message>
+    <message>
+        <source>finned Swordfish</source>
+        <translation>Swordfish à nageoire</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Jellyfish</translation>
+    </message>
+    <message>
+        <source>finned Jellyfish</source>
+        <translation>Jellyfish à nageoire</translation>
+    </message>
+    <message>
+        <source>Sue de Coq</source>
+        <translation>Sue de Coq</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>X-chaîne</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>XY-chaîne</translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation>chaîne d’inférences alternées</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>ALS chain</source>
+        <translation>chaîne d’ALS</translation>
+    </message>
+    <message>
+        <source>death blossom</source>
+        <translation>death blossom</translation>
+    </message>
+    <message>
+        <source>Kraken fish</source>
+        <translation>poisson Kraken</translation>
+    </message>
+    <message>
+        <source>forcing chain</source>
+        <translation>chaîne forcée</translation>
     </message>
 </context>
 <context>

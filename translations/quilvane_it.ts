@@ -274,6 +274,145 @@
     </message>
 </context>
 <context>
+    <name>Hints</name>
+    <message>
+        <source>rows %1</source>
+        <translation>righe %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>%1: in %2, %3 can only go in %4, so %5 cannot be %6</source>
+        <translation>%1: nelle %2, %3 può andare solo nelle %4, quindi %5 non può essere %6</translation>
+    </message>
+    <message>
+        <source>, so no hint can be sure</source>
+        <translation>, quindi nessun suggerimento può essere sicuro</translation>
+    </message>
+    <message>
+        <source>The grid is complete: every number is right</source>
+        <translation>Lo schema è completo: ogni numero è giusto</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, but the solution has %3 there</source>
+        <translation>%1 contiene %2, ma la soluzione lì ha %3</translation>
+    </message>
+    <message>
+        <source>No simple step is left: %1 is %2</source>
+        <translation>Non resta alcun passo semplice: %1 è %2</translation>
+    </message>
+    <message>
+        <source>No single is left: the next step needs %1; fill in the marks (Edit &gt; Fill In All Marks) to see it</source>
+        <translation>Non resta alcun single: il passo successivo richiede %1; inserisci i candidati (Modifica &gt; Inserisci tutti i candidati) per vederlo</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>riga %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonna %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>riquadro %1</translation>
+    </message>
+    <message>
+        <source>the digit %1</source>
+        <translation>la cifra %1</translation>
+    </message>
+    <message>
+        <source>the digits %1</source>
+        <translation>le cifre %1</translation>
+    </message>
+    <message>
+        <source>%1 has no mark %2, but the solution has %2 there</source>
+        <translation>%1 non ha il candidato %2, ma la soluzione lì ha %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, so %3, which sees it, cannot be %2</source>
+        <translation>%1 contiene %2, quindi %3, che la vede, non può essere %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, so %3, which see it, cannot be %2</source>
+        <translation>%1 contiene %2, quindi %3, che la vedono, non possono essere %2</translation>
+    </message>
+    <message>
+        <source>Beyond the hints: needs a guess</source>
+        <translation>Oltre i suggerimenti: bisogna tirare a indovinare</translation>
+    </message>
+    <message>
+        <source>%1: singles are enough</source>
+        <translation>%1: bastano i single</translation>
+    </message>
+    <message>
+        <source>%1: needs %2</source>
+        <translation>%1: richiede %2</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3 (hidden single)</source>
+        <translation>%1: %2 può andare solo in %3 (single nascosto)</translation>
+    </message>
+    <message>
+        <source>%1 can only be %2: it has no other mark (naked single)</source>
+        <translation>%1 può essere solo %2: non ha altri candidati (single nudo)</translation>
+    </message>
+    <message>
+        <source>%1 can only be %2: every other number is in its row, column or box (naked single)</source>
+        <translation>%1 può essere solo %2: ogni altro numero è già nella sua riga, colonna o riquadro (single nudo)</translation>
+    </message>
+    <message>
+        <source>the cells %1</source>
+        <translation>le celle %1</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only be %3, so %4 cannot be %3 (%5)</source>
+        <translation>%1: %2 possono contenere solo %3, quindi %4 non può essere %3 (%5)</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3, so those cells cannot be %4 (%5)</source>
+        <translation>%1: %2 possono andare solo in %3, quindi quelle celle non possono essere %4 (%5)</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be %3</source>
+        <translation>%1: %2 non può essere %3</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3, so %4 cannot be %5 (%6)</source>
+        <translation>%1: %2 può andare solo in %3, quindi %4 non può essere %5 (%6)</translation>
+    </message>
+    <message>
+        <source>box-line reduction</source>
+        <translation>riduzione riquadro-linea</translation>
+    </message>
+    <message>
+        <source>pointing pair</source>
+        <translation>coppia puntante</translation>
+    </message>
+    <message>
+        <source>pointing triple</source>
+        <translation>tripla puntante</translation>
+    </message>
+    <message>
+        <source>%1 with pivot %2: if it is %3, %4 is %5; if %6, %7 is %5; else it is %5 itself; so %8, seeing all three, cannot be %5</source>
+        <translation>%1 con perno %2: se vale %3, %4 vale %5; se vale %6, %7 vale %5; altrimenti vale %5 essa stessa; quindi %8, che le vede tutte e tre, non può essere %5</translation>
+    </message>
+    <message>
+        <source>%1 with pivot %2: if it is %3, %4 is %5; if %6, %7 is %5; so %8, seeing both, cannot be %5</source>
+        <translation>%1 con perno %2: se vale %3, %4 vale %5; se vale %6, %7 vale %5; quindi %8, che le vede entrambe, non può essere %5</translation>
+    </message>
+</context>
+<context>
     <name>Levels</name>
     <message>
         <source>Easy</source>
@@ -1088,6 +1227,252 @@ Premi P per continuare</translation>
     <message>
         <source>Statistics</source>
         <translation>Statistiche</translation>
+    </message>
+</context>
+<context>
+    <name>Technique with article</name>
+    <message>
+        <source>a pointing pair</source>
+        <translation>una coppia puntante</translation>
+    </message>
+    <message>
+        <source>a box-line reduction</source>
+        <translation>una riduzione riquadro-linea</translation>
+    </message>
+    <message>
+        <source>a naked pair</source>
+        <translation>una coppia nuda</translation>
+    </message>
+    <message>
+        <source>a hidden pair</source>
+        <translation>una coppia nascosta</translation>
+    </message>
+    <message>
+        <source>a naked triple</source>
+        <translation>una tripla nuda</translation>
+    </message>
+    <message>
+        <source>a hidden triple</source>
+        <translation>una tripla nascosta</translation>
+    </message>
+    <message>
+        <source>a naked quad</source>
+        <translation>una quartina nuda</translation>
+    </message>
+    <message>
+        <source>a hidden quad</source>
+        <translation>una quartina nascosta</translation>
+    </message>
+    <message>
+        <source>an X-Wing</source>
+        <translation>un X-Wing</translation>
+    </message>
+    <message>
+        <source>an XY-Wing</source>
+        <translation>un XY-Wing</translation>
+    </message>
+    <message>
+        <source>an XYZ-Wing</source>
+        <translation>un XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>a W-Wing</source>
+        <translation>un W-Wing</translation>
+    </message>
+    <message>
+        <source>a Swordfish</source>
+        <translation>uno Swordfish</translation>
+    </message>
+    <message>
+        <source>simple colouring</source>
+        <translation>una colorazione semplice</translation>
+    </message>
+    <message>
+        <source>a unique rectangle</source>
+        <translation>un rettangolo unico</translation>
+    </message>
+    <message>
+        <source>a BUG+1</source>
+        <translation>un BUG+1</translation>
+    </message>
+    <message>
+        <source>a finned X-Wing</source>
+        <translation>un X-Wing con pinna</translation>
+    </message>
+    <message>
+        <source>a finned Swordfish</source>
+        <translation>uno Swordfish con pinna</translation>
+    </message>
+    <message>
+        <source>a Jellyfish</source>
+        <translation>un Jellyfish</translation>
+    </message>
+    <message>
+        <source>a finned Jellyfish</source>
+        <translation>un Jellyfish con pinna</translation>
+    </message>
+    <message>
+        <source>a Sue de Coq</source>
+        <translation>un Sue de Coq</translation>
+    </message>
+    <message>
+        <source>an X-chain</source>
+        <translation>una catena X</translation>
+    </message>
+    <message>
+        <source>an XY-chain</source>
+        <translation>una catena XY</translation>
+    </message>
+    <message>
+        <source>an alternating inference chain</source>
+        <translation>una catena a inferenze alternate</translation>
+    </message>
+    <message>
+        <source>an ALS-XZ</source>
+        <translation>un ALS-XZ</translation>
+    </message>
+    <message>
+        <source>an ALS-XY-Wing</source>
+        <translation>un ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>an ALS chain</source>
+        <translation>una catena di ALS</translation>
+    </message>
+    <message>
+        <source>a death blossom</source>
+        <translation>un death blossom</translation>
+    </message>
+    <message>
+        <source>a Kraken fish</source>
+        <translation>un pesce Kraken</translation>
+    </message>
+    <message>
+        <source>a forcing chain</source>
+        <translation>una catena forzante</translation>
+    </message>
+</context>
+<context>
+    <name>Techniques</name>
+    <message>
+        <source>pointing pair</source>
+        <translation>coppia puntante</translation>
+    </message>
+    <message>
+        <source>box-line reduction</source>
+        <translation>riduzione riquadro-linea</translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation>coppia nuda</translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation>coppia nascosta</translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation>tripla nuda</translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation>tripla nascosta</translation>
+    </message>
+    <message>
+        <source>naked quad</source>
+        <translation>quartina nuda</translation>
+    </message>
+    <message>
+        <source>hidden quad</source>
+        <translation>quartina nascosta</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Swordfish</translation>
+    </message>
+    <message>
+        <source>simple colouring</source>
+        <translation>colorazione semplice</translation>
+    </message>
+    <message>
+        <source>unique rectangle</source>
+        <translation>rettangolo unico</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>finned X-Wing</source>
+        <translation>X-Wing con pinna</translation>
+    </message>
+    <message>
+        <source>finned Swordfish</source>
+        <translation>Swordfish con pinna</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Jellyfish</translation>
+    </message>
+    <message>
+        <source>finned Jellyfish</source>
+        <translation>Jellyfish con pinna</translation>
+    </message>
+    <message>
+        <source>Sue de Coq</source>
+        <translation>Sue de Coq</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>catena X</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>catena XY</translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation>catena a inferenze alternate</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>ALS chain</source>
+        <translation>catena di ALS</translation>
+    </message>
+    <message>
+        <source>death blossom</source>
+        <translation>death blossom</translation>
+    </message>
+    <message>
+        <source>Kraken fish</source>
+        <translation>pesce Kraken</translation>
+    </message>
+    <message>
+        <source>forcing chain</source>
+        <translation>catena forzante</translation>
     </message>
 </context>
 <context>

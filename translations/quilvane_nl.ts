@@ -274,6 +274,145 @@
     </message>
 </context>
 <context>
+    <name>Hints</name>
+    <message>
+        <source>rows %1</source>
+        <translation>rijen %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation>kolommen %1</translation>
+    </message>
+    <message>
+        <source>%1: in %2, %3 can only go in %4, so %5 cannot be %6</source>
+        <translation>%1: in %2 kan %3 alleen in %4 staan, dus valt %6 af in %5</translation>
+    </message>
+    <message>
+        <source>, so no hint can be sure</source>
+        <translation>, dus geen enkele hint kan zeker zijn</translation>
+    </message>
+    <message>
+        <source>The grid is complete: every number is right</source>
+        <translation>Het rooster is vol: elk cijfer klopt</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, but the solution has %3 there</source>
+        <translation>%1 bevat %2, maar de oplossing heeft daar %3</translation>
+    </message>
+    <message>
+        <source>No simple step is left: %1 is %2</source>
+        <translation>Er is geen eenvoudige stap meer: %1 is %2</translation>
+    </message>
+    <message>
+        <source>No single is left: the next step needs %1; fill in the marks (Edit &gt; Fill In All Marks) to see it</source>
+        <translation>Geen single meer: de volgende stap vraagt %1; vul de kandidaten in (Bewerken &gt; Alle kandidaten invullen) om hem te zien</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>of</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>rij %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>kolom %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>blok %1</translation>
+    </message>
+    <message>
+        <source>the digit %1</source>
+        <translation>het cijfer %1</translation>
+    </message>
+    <message>
+        <source>the digits %1</source>
+        <translation>de cijfers %1</translation>
+    </message>
+    <message>
+        <source>%1 has no mark %2, but the solution has %2 there</source>
+        <translation>%1 heeft geen kandidaat %2, maar de oplossing heeft daar een %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, so %3, which sees it, cannot be %2</source>
+        <translation>%1 bevat %2, dus kan %3, dat het ziet, geen %2 zijn</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, so %3, which see it, cannot be %2</source>
+        <translation>%1 bevat %2, dus kunnen %3, die het zien, geen %2 zijn</translation>
+    </message>
+    <message>
+        <source>Beyond the hints: needs a guess</source>
+        <translation>Voorbij de hints: er moet gegokt worden</translation>
+    </message>
+    <message>
+        <source>%1: singles are enough</source>
+        <translation>%1: singles zijn genoeg</translation>
+    </message>
+    <message>
+        <source>%1: needs %2</source>
+        <translation>%1: vraagt %2</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3 (hidden single)</source>
+        <translation>In %1 kan %2 alleen in %3 staan (verborgen single)</translation>
+    </message>
+    <message>
+        <source>%1 can only be %2: it has no other mark (naked single)</source>
+        <translation>%1 kan alleen %2 zijn: het heeft geen andere kandidaat (naakte single)</translation>
+    </message>
+    <message>
+        <source>%1 can only be %2: every other number is in its row, column or box (naked single)</source>
+        <translation>%1 kan alleen %2 zijn: elk ander cijfer staat al in de rij, kolom of het blok (naakte single)</translation>
+    </message>
+    <message>
+        <source>the cells %1</source>
+        <translation>de vakjes %1</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only be %3, so %4 cannot be %3 (%5)</source>
+        <translation>In %1 kunnen %2 alleen %3 bevatten, dus valt %3 af in %4 (%5)</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3, so those cells cannot be %4 (%5)</source>
+        <translation>In %1 kunnen %2 alleen in %3 staan, dus valt daar %4 af (%5)</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be %3</source>
+        <translation>%1: %3 valt af in %2</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3, so %4 cannot be %5 (%6)</source>
+        <translation>In %1 kan %2 alleen in %3 staan, dus valt %5 af in %4 (%6)</translation>
+    </message>
+    <message>
+        <source>box-line reduction</source>
+        <translation>blok-lijnreductie</translation>
+    </message>
+    <message>
+        <source>pointing pair</source>
+        <translation>wijzend paar</translation>
+    </message>
+    <message>
+        <source>pointing triple</source>
+        <translation>wijzend drietal</translation>
+    </message>
+    <message>
+        <source>%1 with pivot %2: if it is %3, %4 is %5; if %6, %7 is %5; else it is %5 itself; so %8, seeing all three, cannot be %5</source>
+        <translation>%1 met spil %2: is het %3, dan is %4 een %5; is het %6, dan is %7 een %5; anders is het zelf %5; dus valt %5 af overal waar alle drie gezien worden: %8</translation>
+    </message>
+    <message>
+        <source>%1 with pivot %2: if it is %3, %4 is %5; if %6, %7 is %5; so %8, seeing both, cannot be %5</source>
+        <translation>%1 met spil %2: is het %3, dan is %4 een %5; is het %6, dan is %7 een %5; dus valt %5 af overal waar beide gezien worden: %8</translation>
+    </message>
+</context>
+<context>
     <name>Levels</name>
     <message>
         <source>Easy</source>
@@ -1088,6 +1227,252 @@ Druk op P om verder te gaan</translation>
     <message>
         <source>Statistics</source>
         <translation>Statistieken</translation>
+    </message>
+</context>
+<context>
+    <name>Technique with article</name>
+    <message>
+        <source>a pointing pair</source>
+        <translation>een wijzend paar</translation>
+    </message>
+    <message>
+        <source>a box-line reduction</source>
+        <translation>een blok-lijnreductie</translation>
+    </message>
+    <message>
+        <source>a naked pair</source>
+        <translation>een naakt paar</translation>
+    </message>
+    <message>
+        <source>a hidden pair</source>
+        <translation>een verborgen paar</translation>
+    </message>
+    <message>
+        <source>a naked triple</source>
+        <translation>een naakt drietal</translation>
+    </message>
+    <message>
+        <source>a hidden triple</source>
+        <translation>een verborgen drietal</translation>
+    </message>
+    <message>
+        <source>a naked quad</source>
+        <translation>een naakt viertal</translation>
+    </message>
+    <message>
+        <source>a hidden quad</source>
+        <translation>een verborgen viertal</translation>
+    </message>
+    <message>
+        <source>an X-Wing</source>
+        <translation>een X-Wing</translation>
+    </message>
+    <message>
+        <source>an XY-Wing</source>
+        <translation>een XY-Wing</translation>
+    </message>
+    <message>
+        <source>an XYZ-Wing</source>
+        <translation>een XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>a W-Wing</source>
+        <translation>een W-Wing</translation>
+    </message>
+    <message>
+        <source>a Swordfish</source>
+        <translation>een Swordfish</translation>
+    </message>
+    <message>
+        <source>simple colouring</source>
+        <translation>een eenvoudige kleuring</translation>
+    </message>
+    <message>
+        <source>a unique rectangle</source>
+        <translation>een unieke rechthoek</translation>
+    </message>
+    <message>
+        <source>a BUG+1</source>
+        <translation>een BUG+1</translation>
+    </message>
+    <message>
+        <source>a finned X-Wing</source>
+        <translation>een X-Wing met vin</translation>
+    </message>
+    <message>
+        <source>a finned Swordfish</source>
+        <translation>een Swordfish met vin</translation>
+    </message>
+    <message>
+        <source>a Jellyfish</source>
+        <translation>een Jellyfish</translation>
+    </message>
+    <message>
+        <source>a finned Jellyfish</source>
+        <translation>een Jellyfish met vin</translation>
+    </message>
+    <message>
+        <source>a Sue de Coq</source>
+        <translation>een Sue de Coq</translation>
+    </message>
+    <message>
+        <source>an X-chain</source>
+        <translation>een X-keten</translation>
+    </message>
+    <message>
+        <source>an XY-chain</source>
+        <translation>een XY-keten</translation>
+    </message>
+    <message>
+        <source>an alternating inference chain</source>
+        <translation>een alternerende inferentieketen</translation>
+    </message>
+    <message>
+        <source>an ALS-XZ</source>
+        <translation>een ALS-XZ</translation>
+    </message>
+    <message>
+        <source>an ALS-XY-Wing</source>
+        <translation>een ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>an ALS chain</source>
+        <translation>een ALS-keten</translation>
+    </message>
+    <message>
+        <source>a death blossom</source>
+        <translation>een death blossom</translation>
+    </message>
+    <message>
+        <source>a Kraken fish</source>
+        <translation>een Kraken-vis</translation>
+    </message>
+    <message>
+        <source>a forcing chain</source>
+        <translation>een dwingende keten</translation>
+    </message>
+</context>
+<context>
+    <name>Techniques</name>
+    <message>
+        <source>pointing pair</source>
+        <translation>wijzend paar</translation>
+    </message>
+    <message>
+        <source>box-line reduction</source>
+        <translation>blok-lijnreductie</translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation>naakt paar</translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation>verborgen paar</translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation>naakt drietal</translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation>verborgen drietal</translation>
+    </message>
+    <message>
+        <source>naked quad</source>
+        <translation>naakt viertal</translation>
+    </message>
+    <message>
+        <source>hidden quad</source>
+        <translation>verborgen viertal</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Swordfish</translation>
+    </message>
+    <message>
+        <source>simple colouring</source>
+        <translation>eenvoudige kleuring</translation>
+    </message>
+    <message>
+        <source>unique rectangle</source>
+        <translation>unieke rechthoek</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>finned X-Wing</source>
+        <translation>X-Wing met vin</translation>
+    </message>
+    <message>
+        <source>finned Swordfish</source>
+        <translation>Swordfish met vin</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Jellyfish</translation>
+    </message>
+    <message>
+        <source>finned Jellyfish</source>
+        <translation>Jellyfish met vin</translation>
+    </message>
+    <message>
+        <source>Sue de Coq</source>
+        <translation>Sue de Coq</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>X-keten</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>XY-keten</translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation>alternerende inferentieketen</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>ALS chain</source>
+        <translation>ALS-keten</translation>
+    </message>
+    <message>
+        <source>death blossom</source>
+        <translation>death blossom</translation>
+    </message>
+    <message>
+        <source>Kraken fish</source>
+        <translation>Kraken-vis</translation>
+    </message>
+    <message>
+        <source>forcing chain</source>
+        <translation>dwingende keten</translation>
     </message>
 </context>
 <context>

@@ -274,6 +274,145 @@
     </message>
 </context>
 <context>
+    <name>Hints</name>
+    <message>
+        <source>rows %1</source>
+        <translation>linhas %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation>colunas %1</translation>
+    </message>
+    <message>
+        <source>%1: in %2, %3 can only go in %4, so %5 cannot be %6</source>
+        <translation>%1: nas %2, %3 só pode ir nas %4, então %5 não pode ser %6</translation>
+    </message>
+    <message>
+        <source>, so no hint can be sure</source>
+        <translation>, então nenhuma dica pode ser certa</translation>
+    </message>
+    <message>
+        <source>The grid is complete: every number is right</source>
+        <translation>A grade está completa: todos os números estão certos</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, but the solution has %3 there</source>
+        <translation>%1 tem %2, mas a solução tem %3 ali</translation>
+    </message>
+    <message>
+        <source>No simple step is left: %1 is %2</source>
+        <translation>Não resta nenhum passo simples: %1 é %2</translation>
+    </message>
+    <message>
+        <source>No single is left: the next step needs %1; fill in the marks (Edit &gt; Fill In All Marks) to see it</source>
+        <translation>Não resta nenhum single: o próximo passo precisa de %1; preencha as anotações (Editar &gt; Preencher todas as anotações) para vê-lo</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>ou</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>linha %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>coluna %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>quadrante %1</translation>
+    </message>
+    <message>
+        <source>the digit %1</source>
+        <translation>o algarismo %1</translation>
+    </message>
+    <message>
+        <source>the digits %1</source>
+        <translation>os algarismos %1</translation>
+    </message>
+    <message>
+        <source>%1 has no mark %2, but the solution has %2 there</source>
+        <translation>%1 não tem a anotação %2, mas a solução tem %2 ali</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, so %3, which sees it, cannot be %2</source>
+        <translation>%1 tem %2, então %3, que a vê, não pode ser %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, so %3, which see it, cannot be %2</source>
+        <translation>%1 tem %2, então %3, que a veem, não podem ser %2</translation>
+    </message>
+    <message>
+        <source>Beyond the hints: needs a guess</source>
+        <translation>Além das dicas: é preciso chutar</translation>
+    </message>
+    <message>
+        <source>%1: singles are enough</source>
+        <translation>%1: os singles bastam</translation>
+    </message>
+    <message>
+        <source>%1: needs %2</source>
+        <translation>%1: precisa de %2</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3 (hidden single)</source>
+        <translation>%1: %2 só pode ir em %3 (single oculto)</translation>
+    </message>
+    <message>
+        <source>%1 can only be %2: it has no other mark (naked single)</source>
+        <translation>%1 só pode ser %2: não tem outra anotação (single nu)</translation>
+    </message>
+    <message>
+        <source>%1 can only be %2: every other number is in its row, column or box (naked single)</source>
+        <translation>%1 só pode ser %2: todos os outros números já estão na sua linha, coluna ou quadrante (single nu)</translation>
+    </message>
+    <message>
+        <source>the cells %1</source>
+        <translation>as células %1</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only be %3, so %4 cannot be %3 (%5)</source>
+        <translation>%1: %2 só podem ter %3, então %4 não pode ser %3 (%5)</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3, so those cells cannot be %4 (%5)</source>
+        <translation>%1: %2 só podem ir em %3, então essas células não podem ser %4 (%5)</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be %3</source>
+        <translation>%1: %2 não pode ser %3</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3, so %4 cannot be %5 (%6)</source>
+        <translation>%1: %2 só pode ir em %3, então %4 não pode ser %5 (%6)</translation>
+    </message>
+    <message>
+        <source>box-line reduction</source>
+        <translation>redução bloco-linha</translation>
+    </message>
+    <message>
+        <source>pointing pair</source>
+        <translation>par apontador</translation>
+    </message>
+    <message>
+        <source>pointing triple</source>
+        <translation>trio apontador</translation>
+    </message>
+    <message>
+        <source>%1 with pivot %2: if it is %3, %4 is %5; if %6, %7 is %5; else it is %5 itself; so %8, seeing all three, cannot be %5</source>
+        <translation>%1 com pivô %2: se for %3, %4 é %5; se for %6, %7 é %5; senão ela mesma é %5; então %8, que vê as três, não pode ser %5</translation>
+    </message>
+    <message>
+        <source>%1 with pivot %2: if it is %3, %4 is %5; if %6, %7 is %5; so %8, seeing both, cannot be %5</source>
+        <translation>%1 com pivô %2: se for %3, %4 é %5; se for %6, %7 é %5; então %8, que vê as duas, não pode ser %5</translation>
+    </message>
+</context>
+<context>
     <name>Levels</name>
     <message>
         <source>Easy</source>
@@ -1088,6 +1227,252 @@ Pressione P para continuar</translation>
     <message>
         <source>Statistics</source>
         <translation>Estatísticas</translation>
+    </message>
+</context>
+<context>
+    <name>Technique with article</name>
+    <message>
+        <source>a pointing pair</source>
+        <translation>um par apontador</translation>
+    </message>
+    <message>
+        <source>a box-line reduction</source>
+        <translation>uma redução bloco-linha</translation>
+    </message>
+    <message>
+        <source>a naked pair</source>
+        <translation>um par nu</translation>
+    </message>
+    <message>
+        <source>a hidden pair</source>
+        <translation>um par oculto</translation>
+    </message>
+    <message>
+        <source>a naked triple</source>
+        <translation>um trio nu</translation>
+    </message>
+    <message>
+        <source>a hidden triple</source>
+        <translation>um trio oculto</translation>
+    </message>
+    <message>
+        <source>a naked quad</source>
+        <translation>um quarteto nu</translation>
+    </message>
+    <message>
+        <source>a hidden quad</source>
+        <translation>um quarteto oculto</translation>
+    </message>
+    <message>
+        <source>an X-Wing</source>
+        <translation>um X-Wing</translation>
+    </message>
+    <message>
+        <source>an XY-Wing</source>
+        <translation>um XY-Wing</translation>
+    </message>
+    <message>
+        <source>an XYZ-Wing</source>
+        <translation>um XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>a W-Wing</source>
+        <translation>um W-Wing</translation>
+    </message>
+    <message>
+        <source>a Swordfish</source>
+        <translation>um Swordfish</translation>
+    </message>
+    <message>
+        <source>simple colouring</source>
+        <translation>uma coloração simples</translation>
+    </message>
+    <message>
+        <source>a unique rectangle</source>
+        <translation>um retângulo único</translation>
+    </message>
+    <message>
+        <source>a BUG+1</source>
+        <translation>um BUG+1</translation>
+    </message>
+    <message>
+        <source>a finned X-Wing</source>
+        <translation>um X-Wing com barbatana</translation>
+    </message>
+    <message>
+        <source>a finned Swordfish</source>
+        <translation>um Swordfish com barbatana</translation>
+    </message>
+    <message>
+        <source>a Jellyfish</source>
+        <translation>um Jellyfish</translation>
+    </message>
+    <message>
+        <source>a finned Jellyfish</source>
+        <translation>um Jellyfish com barbatana</translation>
+    </message>
+    <message>
+        <source>a Sue de Coq</source>
+        <translation>um Sue de Coq</translation>
+    </message>
+    <message>
+        <source>an X-chain</source>
+        <translation>uma cadeia X</translation>
+    </message>
+    <message>
+        <source>an XY-chain</source>
+        <translation>uma cadeia XY</translation>
+    </message>
+    <message>
+        <source>an alternating inference chain</source>
+        <translation>uma cadeia de inferências alternadas</translation>
+    </message>
+    <message>
+        <source>an ALS-XZ</source>
+        <translation>um ALS-XZ</translation>
+    </message>
+    <message>
+        <source>an ALS-XY-Wing</source>
+        <translation>um ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>an ALS chain</source>
+        <translation>uma cadeia de ALS</translation>
+    </message>
+    <message>
+        <source>a death blossom</source>
+        <translation>um death blossom</translation>
+    </message>
+    <message>
+        <source>a Kraken fish</source>
+        <translation>um peixe Kraken</translation>
+    </message>
+    <message>
+        <source>a forcing chain</source>
+        <translation>uma cadeia forçada</translation>
+    </message>
+</context>
+<context>
+    <name>Techniques</name>
+    <message>
+        <source>pointing pair</source>
+        <translation>par apontador</translation>
+    </message>
+    <message>
+        <source>box-line reduction</source>
+        <translation>redução bloco-linha</translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation>par nu</translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation>par oculto</translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation>trio nu</translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation>trio oculto</translation>
+    </message>
+    <message>
+        <source>naked quad</source>
+        <translation>quarteto nu</translation>
+    </message>
+    <message>
+        <source>hidden quad</source>
+        <translation>quarteto oculto</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Swordfish</translation>
+    </message>
+    <message>
+        <source>simple colouring</source>
+        <translation>coloração simples</translation>
+    </message>
+    <message>
+        <source>unique rectangle</source>
+        <translation>retângulo único</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>finned X-Wing</source>
+        <translation>X-Wing com barbatana</translation>
+    </message>
+    <message>
+        <source>finned Swordfish</source>
+        <translation>Swordfish com barbatana</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Jellyfish</translation>
+    </message>
+    <message>
+        <source>finned Jellyfish</source>
+        <translation>Jellyfish com barbatana</translation>
+    </message>
+    <message>
+        <source>Sue de Coq</source>
+        <translation>Sue de Coq</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>cadeia X</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>cadeia XY</translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation>cadeia de inferências alternadas</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>ALS chain</source>
+        <translation>cadeia de ALS</translation>
+    </message>
+    <message>
+        <source>death blossom</source>
+        <translation>death blossom</translation>
+    </message>
+    <message>
+        <source>Kraken fish</source>
+        <translation>peixe Kraken</translation>
+    </message>
+    <message>
+        <source>forcing chain</source>
+        <translation>cadeia forçada</translation>
     </message>
 </context>
 <context>
