@@ -16,22 +16,26 @@
 #include "printing/print_request.h"
 #include "puzzles/puzzle_io.h"
 #include "toolkit/lazy_icon_style.h"
+#include "toolkit/translations.h"
 
 namespace {
 
+// Names, and the desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
 void SetNames() {
   QCoreApplication::setOrganizationName("Quilvane");  // where the settings are kept
   QCoreApplication::setApplicationName("quilvane");
   QCoreApplication::setApplicationVersion(QUILVANE_VERSION);
+  quilvane::InstallTranslations(QLocale::system());
 }
 
 void DescribeCommandLine(QCommandLineParser& parser) {
-  parser.setApplicationDescription("Enter, check and solve 9 x 9 Sudoku puzzles.");
+  parser.setApplicationDescription(QCoreApplication::translate("main", "Enter, check and solve 9 x 9 Sudoku puzzles."));
   parser.addHelpOption();
   parser.addVersionOption();
-  parser.addPositionalArgument("FILE | PUZZLE",
-                               "A puzzle file to open, or a puzzle of 81 cells ('.' or 0 for an empty cell).",
-                               "[FILE | PUZZLE]");
+  parser.addPositionalArgument(
+      QCoreApplication::translate("main", "FILE | PUZZLE"),
+      QCoreApplication::translate("main", "A puzzle file to open, or a puzzle of 81 cells ('.' or 0 for an empty cell)."),
+      QCoreApplication::translate("main", "[FILE | PUZZLE]"));
   quilvane::DescribePrintOptions(parser);
 }
 
@@ -49,13 +53,15 @@ int ExitWithoutDisplay(const QStringList& positional) {
     const QString& argument = positional.constFirst();
     const quilvane::PuzzleRead read = quilvane::NamesAFile(argument)
                                           ? quilvane::ReadPuzzleFile(argument)
-                                           : quilvane::ReadPuzzleBytes(argument.toUtf8(), "The puzzle on the command line");
+                                           : quilvane::ReadPuzzleBytes(argument.toUtf8(), QCoreApplication::translate("main", "The puzzle on the command line"));
     if (const QString* problem = std::get_if<QString>(&read)) {
       std::fprintf(stderr, "quilvane: %s\n", qPrintable(QString(*problem).replace("\n\n", " ")));
       return 1;
     }
   }
-  std::fprintf(stderr, "quilvane: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
+  std::fprintf(stderr, "quilvane: %s\n",
+               qPrintable(QCoreApplication::translate(
+                   "main", "no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)")));
   return 1;
 }
 

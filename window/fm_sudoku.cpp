@@ -5,6 +5,7 @@
 
 #include "fm_sudoku.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -39,7 +40,7 @@ FmSudoku::FmSudoku(QWidget* parent)
     : QMainWindow(parent), gameWindow_(std::make_unique<QtGameWindow>(this)),
       game_(std::make_unique<Game>(*gameWindow_)) {
   setObjectName("FmSudoku");
-  setWindowTitle("SUDOKU");
+  setWindowTitle(QCoreApplication::translate("FmSudoku", "SUDOKU"));
   boards_ = new Boards(*game_, this);
   setCentralWidget(boards_);
   status_ = new StatusLine(statusBar(), this);
@@ -88,10 +89,10 @@ void FmSudoku::CreateMenus() {
 }
 
 QMenu* FmSudoku::CreateSearchMenu() {
-  auto* menu = new QMenu("&Search", this);
+  auto* menu = new QMenu(QCoreApplication::translate("FmSudoku", "&Search"), this);
   menu->addMenu(CreateSpeedMenu(*search_, this));
   menu->addSeparator();
-  hintItem_ = menu->addAction("&Hint", QKeySequence(Qt::CTRL | Qt::Key_H), this, &FmSudoku::ShowHint);
+  hintItem_ = menu->addAction(QCoreApplication::translate("FmSudoku", "&Hint"), QKeySequence(Qt::CTRL | Qt::Key_H), this, &FmSudoku::ShowHint);
   return menu;
 }
 
@@ -99,25 +100,26 @@ QMenu* FmSudoku::CreateSearchMenu() {
 // what that costs.
 void FmSudoku::AddShowMistakes(QMenu* view) {
   view->addSeparator();
-  showMistakes_ = view->addAction("Show &Mistakes");
+  showMistakes_ = view->addAction(QCoreApplication::translate("FmSudoku", "Show &Mistakes"));
   showMistakes_->setObjectName("view/showMistakes");
   showMistakes_->setCheckable(true);
   connect(showMistakes_, &QAction::toggled, this, [this](bool on) {
     const bool counts = on && !game_->Finished() && !game_->Helped();
     game_->SetShowMistakes(on);
-    if (counts) status_->Say("Mistakes are shown in red. Showing them counts as help: no best time for this game.");
+    if (counts) status_->Say(QCoreApplication::translate("FmSudoku", "Mistakes are shown in red. Showing them counts as help: no best time for this game."));
   });
 }
 
 QMenu* FmSudoku::CreateHelpMenu() {
-  auto* menu = new QMenu("&Help", this);
-  menu->addAction("&How to Play", this, [this] { ShowHelp("How to Play", help::HowToPlay()); });
-  menu->addAction("&Keyboard", this, [this] { ShowHelp("Keyboard", help::Keyboard()); });
-  menu->addAction("&Levels and Techniques", this,
-                  [this] { ShowHelp("Levels and Techniques", help::LevelsAndTechniques()); });
-  menu->addAction("&Statistics", this, &FmSudoku::ShowStatisticsDialog);
+  auto* menu = new QMenu(QCoreApplication::translate("FmSudoku", "&Help"), this);
+  menu->addAction(QCoreApplication::translate("FmSudoku", "&How to Play"), this, [this] { ShowHelp(QCoreApplication::translate("FmSudoku", "How to Play"), help::HowToPlay()); });
+  menu->addAction(QCoreApplication::translate("FmSudoku", "&Keyboard"), this, [this] { ShowHelp(QCoreApplication::translate("FmSudoku", "Keyboard"), help::Keyboard()); });
+  menu->addAction(QCoreApplication::translate("FmSudoku", "&Levels and Techniques"), this, [this] {
+    ShowHelp(QCoreApplication::translate("FmSudoku", "Levels and Techniques"), help::LevelsAndTechniques());
+  });
+  menu->addAction(QCoreApplication::translate("FmSudoku", "&Statistics"), this, &FmSudoku::ShowStatisticsDialog);
   menu->addSeparator();
-  menu->addAction("&About Quilvane", this, [this] { ShowHelp("About Quilvane", help::About()); });
+  menu->addAction(QCoreApplication::translate("FmSudoku", "&About Quilvane"), this, [this] { ShowHelp(QCoreApplication::translate("FmSudoku", "About Quilvane"), help::About()); });
   return menu;
 }
 
@@ -137,10 +139,11 @@ void FmSudoku::ConnectEvents() {
 void FmSudoku::Load() {
   ClassicBoard& classic = *boards_->classic();
   classic.lbInfo->setText(
-      "Enter the numbers of a new puzzle and validate the grid. "
-      "If you do not find the solution by yourself, validate and let the "
-      "computer do the rest. "
-      "It is possible to put in temporary numbers by double clicking on the corresponding cell.");
+tr("Enter the numbers of a new puzzle and validate the grid. "
+                               "If you do not find the solution by yourself, validate and let the "
+                               "computer do the rest. "
+                               "It is possible to put in temporary numbers by double clicking on the "
+                               "corresponding cell."));
   classic.V[0]->setFocus(Qt::OtherFocusReason);
 }
 
@@ -188,7 +191,7 @@ void FmSudoku::ShowStatisticsDialog() {
 // after every step.
 void FmSudoku::ReadKeptFiles() {
   autosave_ = new Autosave([this] { return game_->GameToKeep(); },
-                           [this](const QString& problem) { status_->Say("The game could not be kept: " + problem); },
+                           [this](const QString& problem) { status_->Say(tr("The game could not be kept: %1").arg(problem)); },
                            this);
   const StatisticsRead read = ReadKeptStatistics();
   game_->SetStatistics(read.statistics);
@@ -202,7 +205,7 @@ void FmSudoku::OfferKeptGame() {
   if (!read.problem.isEmpty()) return status_->Say(read.problem);
   if (!game_->HasKeptGame()) return;
   if (boards_->shown() == Board::Player) return exchange_->ResumeLastGame();
-  status_->Say("Your last game is kept: Puzzle > Resume Last Game (Ctrl+R) brings it back.");
+  status_->Say(QCoreApplication::translate("FmSudoku", "Your last game is kept: Puzzle > Resume Last Game (Ctrl+R) brings it back."));
 }
 
 // The player's board carries on with the kept game as soon as it is shown,
@@ -250,14 +253,14 @@ void FmSudoku::CommandStarting() {
   status_->GridChanged();
 }
 
-void FmSudoku::SearchStopped() { status_->Say("Search stopped"); }
+void FmSudoku::SearchStopped() { status_->Say(QCoreApplication::translate("FmSudoku", "Search stopped")); }
 
 // The time is said, true of the grid as it is; on the player's board a card
 // tells the rest, once.
 void FmSudoku::PuzzleSolved(std::int64_t seconds) {
   const QString time = ToQString(ClockText(seconds));
-  status_->Say(game_->Helped() ? QStringLiteral("Solved in %1, with help: no best time.").arg(time)
-                               : QStringLiteral("Solved in %1.").arg(time),
+  status_->Say(game_->Helped() ? QCoreApplication::translate("FmSudoku", "Solved in %1, with help: no best time.").arg(time)
+                               : QCoreApplication::translate("FmSudoku", "Solved in %1.").arg(time),
                StatusLine::Kind::AboutGrid);
   if (boards_->shown() != Board::Player) return;
   Finish finish{seconds, game_->level(), game_->Helped(), std::nullopt, false};

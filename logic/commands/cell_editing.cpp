@@ -5,10 +5,12 @@
 
 #include "commands/cell_editing.h"
 
+#include "text/translation.h"
+
 namespace quilvane {
 
 void WarnAboutTypedCharacter(WindowServices& window, char32_t code) {
-  if (IsWarnedCharacter(code)) window.ShowMessage("Ceck Input !", MessageIcon::Critical, "Input Error");
+  if (IsWarnedCharacter(code)) window.ShowMessage(Tr("Messages", "Ceck Input !"), MessageIcon::Critical, Tr("Messages", "Input Error"));
 }
 
 void ToggleTemporaryNumber(Grid& grid, int index) {

@@ -6,13 +6,14 @@
 #include "commands/solution_check.h"
 
 #include "grid/placement_check.h"
+#include "text/translation.h"
 
 namespace quilvane {
 
 bool CheckSolution(WindowServices& window, const TextList& list) {
   bool verdict = true;
   if (list.Count() != kCellCount) {
-    window.ShowMessage("Grid not complete !", MessageIcon::Information);
+    window.ShowMessage(Tr("Messages", "Grid not complete !"), MessageIcon::Information);
     verdict = false;
   } else {
     for (int index = 0; index < kCellCount; ++index) {
@@ -20,9 +21,9 @@ bool CheckSolution(WindowServices& window, const TextList& list) {
     }
   }
   if (verdict) {
-    window.ShowMessage("Bravo! The solution is correct.", MessageIcon::Exclamation);
+    window.ShowMessage(Tr("Messages", "Bravo! The solution is correct."), MessageIcon::Exclamation);
   } else {
-    window.ShowMessage("The solution is not correct!", MessageIcon::Critical);
+    window.ShowMessage(Tr("Messages", "The solution is not correct!"), MessageIcon::Critical);
   }
   return verdict;
 }

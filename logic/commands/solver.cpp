@@ -9,12 +9,13 @@
 
 #include "commands/validation.h"
 #include "grid/placement_check.h"
+#include "text/translation.h"
 
 namespace quilvane {
 namespace {
 
 void RejectInput(WindowServices& window, std::string_view title) {
-  window.ShowMessage("Check Input", MessageIcon::Critical, title);
+  window.ShowMessage(Tr("Messages", "Check Input"), MessageIcon::Critical, title);
   window.FocusCdReset();
 }
 
@@ -23,11 +24,11 @@ bool PassesPreCheck(const TextList& working, WindowServices& window) {
   for (int index = 0; index < kCellCount; ++index) {
     const int value = working.Value(index);
     if (value < 0 || value > 9) {
-      RejectInput(window, "ERROR");
+      RejectInput(window, Tr("Messages", "ERROR"));
       return false;
     }
     if (value != 0 && !CheckCell(index, working)) {
-      RejectInput(window, "INPUT ERROR");
+      RejectInput(window, Tr("Messages", "INPUT ERROR"));
       return false;
     }
   }

@@ -6,6 +6,7 @@
 #include "commands/validation.h"
 
 #include "grid/placement_check.h"
+#include "text/translation.h"
 
 namespace quilvane {
 
@@ -32,7 +33,7 @@ bool RunValidateCommand(Grid& grid, WindowServices& window) {
   if (verdict) {
     window.SetCdSolveEnabled(true);
   } else {
-    window.ShowMessage("Input Error!", MessageIcon::Critical);
+    window.ShowMessage(Tr("Messages", "Input Error!"), MessageIcon::Critical);
   }
   return verdict;
 }

@@ -18,6 +18,7 @@
 #include "hints/hint.h"
 #include "marks/marks.h"
 #include "solving/solution_count.h"
+#include "text/translation.h"
 
 namespace quilvane {
 
@@ -127,7 +128,7 @@ bool Game::StopForCommand() { return ChangeGrid({}, [] {}); }
 bool Game::Validate() {
   if (Paused()) return false;
   bool valid = false;
-  ChangeGrid("Validate", [this, &valid] {
+  ChangeGrid(QUILVANE_TR_NOOP("Undo", "Validate"), [this, &valid] {
     valid = RunValidateCommand(grid_, *services_);
     if (valid && Finished()) StartClock({});
   });
@@ -137,7 +138,7 @@ bool Game::Validate() {
 SearchEnd Game::Solve() {
   SearchEnd end = SearchEnd::Rejected;
   if (Paused()) return end;
-  ChangeGrid("Computer Solution", [this, &end] {
+  ChangeGrid(QUILVANE_TR_NOOP("Undo", "Computer Solution"), [this, &end] {
     // A search started from a turn of another's has the stage to itself;
     // the one it interrupted was stopped by then.
     const bool outerLive = std::exchange(searchLive_, true);
@@ -165,7 +166,7 @@ bool Game::TestSolution() {
 
 bool Game::Reset() {
   if (Paused()) return false;
-  return ChangeGrid("RESET", [this] {
+  return ChangeGrid(QUILVANE_TR_NOOP("Undo", "RESET"), [this] {
     ClearGrid(grid_, *services_);
     ++puzzleNumber_;  // the game is over; undoing RESET brings it back
     StopClock();
@@ -173,7 +174,7 @@ bool Game::Reset() {
 }
 
 void Game::TakeTypedText(int index, std::string_view text) {
-  ChangeGrid("Typing", [&] {
+  ChangeGrid(QUILVANE_TR_NOOP("Undo", "Typing"), [&] {
     grid_.TakeTypedText(index, text);
     typed_.set(index);
   }, ChangeKind::Edit);
@@ -183,18 +184,18 @@ void Game::WarnAboutTypedCharacter(char32_t code) { quilvane::WarnAboutTypedChar
 
 void Game::ToggleTemporaryNumber(int index) {
   if (Paused()) return;
-  ChangeGrid("Temporary Number", [this, index] { quilvane::ToggleTemporaryNumber(grid_, index); },
+  ChangeGrid(QUILVANE_TR_NOOP("Undo", "Temporary Number"), [this, index] { quilvane::ToggleTemporaryNumber(grid_, index); },
              ChangeKind::Edit);
 }
 
 void Game::PlaceDigit(int index, int digit) {
   if (!MayChange(index) || Paused()) return;
-  ChangeGrid("Typing", [&] { quilvane::PlaceDigit(grid_, index, digit, removeMarks_); });
+  ChangeGrid(QUILVANE_TR_NOOP("Undo", "Typing"), [&] { quilvane::PlaceDigit(grid_, index, digit, removeMarks_); });
 }
 
 void Game::ClearCell(int index) {
   if (!MayChange(index) || Paused()) return;
-  ChangeGrid("Clearing", [&] { quilvane::ClearCell(grid_, index); });
+  ChangeGrid(QUILVANE_TR_NOOP("Undo", "Clearing"), [&] { quilvane::ClearCell(grid_, index); });
 }
 
 bool Game::MayMark(int index) const { return MayChange(index) && MarksOf(grid_[index]).has_value(); }
@@ -203,12 +204,12 @@ std::array<int, 9> Game::DigitsToPlace() const { return quilvane::DigitsToPlace(
 
 void Game::ToggleMark(int index, int digit) {
   if (!MayMark(index) || Paused()) return;
-  ChangeGrid("Marking", [&] { quilvane::ToggleMark(grid_, index, digit); });
+  ChangeGrid(QUILVANE_TR_NOOP("Undo", "Marking"), [&] { quilvane::ToggleMark(grid_, index, digit); });
 }
 
 void Game::FillInAllMarks() {
   if (Paused()) return;
-  ChangeGrid("Fill In All Marks", [this] { quilvane::FillInAllMarks(grid_); });
+  ChangeGrid(QUILVANE_TR_NOOP("Undo", "Fill In All Marks"), [this] { quilvane::FillInAllMarks(grid_); });
 }
 
 void Game::Undo() { TakeHistoryStep(&GridHistory::Undo); }
@@ -247,7 +248,7 @@ bool Game::Load(const PuzzleCells& cells, const GameFacts& facts, std::string_vi
 }
 
 bool Game::StartNewPuzzle(const DigitGrid& puzzle, Level level) {
-  const bool valid = Load(CellsOfGivens(puzzle), GameFacts{0, LevelWord(level)}, "New Puzzle");
+  const bool valid = Load(CellsOfGivens(puzzle), GameFacts{0, LevelWord(level)}, QUILVANE_TR_NOOP("Undo", "New Puzzle"));
   statistics_.Played(level);
   Notify(GameChange::Statistics);
   return valid;
@@ -285,7 +286,7 @@ std::optional<SavedGame> Game::TakeKeptGame() {
 const Hint& Game::ShowHint() {
   static const Hint kPaused = [] {
     Hint hint;
-    hint.text = "The game is paused: press P to go on";
+    hint.text = Tr("Game", "The game is paused: press P to go on");
     return hint;
   }();
   if (Paused()) return kPaused;
@@ -301,7 +302,7 @@ std::optional<Hint> Game::ApplyHint() {
   const Hint hint = ShowHint();
   PutAwayHint();
   bool applied = false;
-  ChangeGrid("Apply Hint", [&] { applied = quilvane::ApplyHint(grid_, hint); });
+  ChangeGrid(QUILVANE_TR_NOOP("Undo", "Apply Hint"), [&] { applied = quilvane::ApplyHint(grid_, hint); });
   if (!applied) return std::nullopt;
   return hint;
 }

@@ -9,6 +9,7 @@
 
 #include "hints/hint_wording.h"
 #include "hints/step_building.h"
+#include "text/translation.h"
 
 namespace quilvane {
 namespace {
@@ -34,14 +35,14 @@ std::array<unsigned, 9> LinePlaces(const CandidateGrid& grid, int digit, bool ro
 // row 6, column 5; row 8, columns 3 and 5 cannot be 1".
 std::string FishReason(Technique technique, int digit, bool rows, const std::vector<int>& bases,
                        const std::vector<int>& covers, const std::vector<Elimination>& cleared) {
-  auto lines = [](const char* noun, const std::vector<int>& numbers) {
+  auto lines = [](bool ofRows, const std::vector<int>& numbers) {
     std::vector<std::string> words;
     for (const int line : numbers) words.push_back(std::to_string(line + 1));
-    return std::string(noun) + " " + JoinWords(words, "and");
+    return Fill(ofRows ? Tr("Hints", "rows %1") : Tr("Hints", "columns %1"), {JoinWords(words, "and")});
   };
-  return TechniqueName(technique) + ": in " + lines(rows ? "rows" : "columns", bases) + ", " +
-         TheDigits(DigitBit(digit)) + " can only go in " + lines(rows ? "columns" : "rows", covers) + ", so " +
-         CellList(LosingCells(cleared)) + " cannot be " + std::to_string(digit);
+  return Fill(Tr("Hints", "%1: in %2, %3 can only go in %4, so %5 cannot be %6"),
+              {TechniqueName(technique), lines(rows, bases), TheDigits(DigitBit(digit)), lines(!rows, covers),
+               CellList(LosingCells(cleared)), std::to_string(digit)});
 }
 
 std::optional<EliminationStep> FishAt(const CandidateGrid& grid, int digit, bool rows, unsigned baseChoice,

@@ -18,13 +18,14 @@
 #include "hints/technique_list.h"
 #include "solving/solution_count.h"
 #include "solving/solution_count_sentence.h"
+#include "text/translation.h"
 
 namespace quilvane {
 namespace {
 
-constexpr const char* kNoSureHint = ", so no hint can be sure";
+constexpr const char* kNoSureHint = QUILVANE_TR_NOOP("Hints", ", so no hint can be sure");
 constexpr int kNotAGiven = 1 << 20;  // beyond any 16-bit reading
-constexpr const char* kComplete = "The grid is complete: every number is right";
+constexpr const char* kComplete = QUILVANE_TR_NOOP("Hints", "The grid is complete: every number is right");
 
 CellSet GivenCells(const HintGrid& grid) {
   CellSet filled = grid.given;
@@ -63,8 +64,8 @@ std::optional<Hint> FirstWrongEntry(const HintGrid& grid, const DigitGrid& solut
     const int value = grid.values[cell];
     if (givens[cell] || value == 0 || value == solution[cell]) continue;
     Hint hint;
-    hint.text = Capitalized(CellName(cell)) + " holds " + std::to_string(value) + ", but the solution has " +
-                std::to_string(solution[cell]) + " there";
+    hint.text = Fill(Tr("Hints", "%1 holds %2, but the solution has %3 there"),
+                     {Capitalized(CellName(cell)), std::to_string(value), std::to_string(solution[cell])});
     hint.highlight = {cell};
     hint.placement = Placement{cell, solution[cell]};
     hint.reveals = true;
@@ -91,7 +92,7 @@ Hint SolutionHint(const CandidateGrid& candidates, const DigitGrid& solution) {
     }
   }
   Hint hint;
-  hint.text = "No simple step is left: " + CellName(best) + " is " + std::to_string(solution[best]);
+  hint.text = Fill(Tr("Hints", "No simple step is left: %1 is %2"), {CellName(best), std::to_string(solution[best])});
   hint.highlight = {best};
   hint.placement = Placement{best, solution[best]};
   hint.reveals = true;
@@ -109,8 +110,9 @@ Hint TextHint(std::string text, std::vector<int> highlight) {
 // technique that comes next and offers to fill the marks in.
 Hint UnmarkedHint(const Hint& step) {
   if (step.placement) return step;
-  Hint hint = TextHint("No single is left: the next step needs " + TechniqueWithArticle(step.steps.front()) +
-                           "; fill in the marks (Edit > Fill In All Marks) to see it",
+  Hint hint = TextHint(Fill(Tr("Hints", "No single is left: the next step needs %1; fill in the marks (Edit > Fill "
+                                      "In All Marks) to see it"),
+                            {TechniqueWithArticle(step.steps.front())}),
                        {});
   hint.steps = step.steps;
   hint.offersMarks = true;
@@ -154,11 +156,11 @@ Hint FindHint(const HintGrid& grid) {
   DigitGrid solution{};
   switch (CountOnce(PuzzleOf(grid), solution)) {
     case SolutionCount::None: return TextHint(none, {});
-    case SolutionCount::Many: return TextHint(SolutionCountSentence(SolutionCount::Many) + kNoSureHint, {});
+    case SolutionCount::Many: return TextHint(SolutionCountSentence(SolutionCount::Many) + Tr("Hints", kNoSureHint), {});
     case SolutionCount::One: break;
   }
   if (std::optional<Hint> wrong = FirstWrongEntry(grid, solution)) return *wrong;
-  if (IsComplete(grid)) return TextHint(kComplete, {});
+  if (IsComplete(grid)) return TextHint(Tr("Hints", kComplete), {});
   // Every entry now agrees with the solution, so the grid as it stands is
   // sound and, like the puzzle, has one solution; once no mark lacks its
   // cell's digit, so are the candidates the marks make.

@@ -5,17 +5,26 @@
 
 #include "hints/hint_wording.h"
 
+#include <array>
 #include <bit>
 #include <set>
+
+#include "text/translation.h"
 
 namespace quilvane {
 namespace {
 
+// The words hints join lists with, translated where they join them.
+constexpr std::array<const char*, 2> kConjunctions{QUILVANE_TR_NOOP("Hints", "and"), QUILVANE_TR_NOOP("Hints", "or")};
+
 // "column 7" or "columns 7 and 8".
-std::string Numbered(const char* noun, const std::vector<int>& numbers) {
+std::string Numbered(bool rows, const std::vector<int>& numbers) {
   std::vector<std::string> words;
   for (const int number : numbers) words.push_back(std::to_string(number + 1));
-  return std::string(noun) + (numbers.size() > 1 ? "s " : " ") + JoinWords(words, "and");
+  const bool many = numbers.size() > 1;
+  const std::string pattern = rows ? (many ? Tr("Hints", "rows %1") : Tr("Hints", "row %1"))
+                                   : (many ? Tr("Hints", "columns %1") : Tr("Hints", "column %1"));
+  return Fill(pattern, {JoinWords(words, kConjunctions[0])});
 }
 
 // Groups by row (the row named first) or by column.
@@ -28,8 +37,7 @@ std::vector<std::string> Groups(const std::vector<int>& cells, bool byRow) {
     for (const int cell : cells) {
       if ((byRow ? RowOf(cell) : ColumnOf(cell)) == line) inner.insert(byRow ? ColumnOf(cell) : RowOf(cell));
     }
-    groups.push_back(Numbered(byRow ? "row" : "column", {line}) + ", " +
-                     Numbered(byRow ? "column" : "row", {inner.begin(), inner.end()}));
+    groups.push_back(Numbered(byRow, {line}) + ", " + Numbered(!byRow, {inner.begin(), inner.end()}));
   }
   return groups;
 }
@@ -39,8 +47,10 @@ std::vector<std::string> Groups(const std::vector<int>& cells, bool byRow) {
 std::string CellName(int cell) { return CellList({cell}); }
 
 std::string UnitName(Unit unit) {
-  const char* noun = unit.kind == UnitKind::Row ? "row" : unit.kind == UnitKind::Column ? "column" : "box";
-  return std::string(noun) + " " + std::to_string(unit.number + 1);
+  const std::string pattern = unit.kind == UnitKind::Row      ? Tr("Hints", "row %1")
+                              : unit.kind == UnitKind::Column ? Tr("Hints", "column %1")
+                                                              : Tr("Hints", "box %1");
+  return Fill(pattern, {std::to_string(unit.number + 1)});
 }
 
 std::string CellList(const std::vector<int>& cells) {
@@ -58,7 +68,7 @@ std::string CellListWithin(Unit unit, const std::vector<int>& cells) {
   const bool row = unit.kind == UnitKind::Row;
   std::vector<int> numbers;
   for (const int cell : cells) numbers.push_back(row ? ColumnOf(cell) : RowOf(cell));
-  return Numbered(row ? "column" : "row", numbers);
+  return Numbered(!row, numbers);
 }
 
 std::string DigitList(DigitMask digits, const char* conjunction) {
@@ -68,13 +78,15 @@ std::string DigitList(DigitMask digits, const char* conjunction) {
 }
 
 std::string TheDigits(DigitMask digits) {
-  return std::string(std::has_single_bit(digits) ? "the digit " : "the digits ") + DigitList(digits, "and");
+  return Fill(std::has_single_bit(digits) ? Tr("Hints", "the digit %1") : Tr("Hints", "the digits %1"),
+              {DigitList(digits, kConjunctions[0])});
 }
 
 std::string JoinWords(const std::vector<std::string>& words, const char* conjunction) {
+  const std::string joiner = " " + Tr("Hints", conjunction) + " ";
   std::string text;
   for (std::size_t k = 0; k < words.size(); ++k) {
-    if (k > 0) text += k + 1 == words.size() ? std::string(" ") + conjunction + " " : ", ";
+    if (k > 0) text += k + 1 == words.size() ? joiner : ", ";
     text += words[k];
   }
   return text;

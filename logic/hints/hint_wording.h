@@ -30,7 +30,8 @@ std::string DigitList(DigitMask digits, const char* conjunction);
 // "the digit 5", "the digits 4, 6 and 8": what follows a unit's name, so
 // that the unit's number and the digits never run together.
 std::string TheDigits(DigitMask digits);
-// "a", "a and b", "a, b and c".
+// "a", "a and b", "a, b and c"; the conjunction, "and" or "or", in the
+// user's language.
 std::string JoinWords(const std::vector<std::string>& words, const char* conjunction);
 std::string Capitalized(std::string text);
 

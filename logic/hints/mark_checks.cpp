@@ -9,6 +9,7 @@
 
 #include "hints/hint_wording.h"
 #include "hints/step_building.h"
+#include "text/translation.h"
 
 namespace quilvane {
 
@@ -18,7 +19,7 @@ std::optional<Hint> MissingMarkHint(const HintGrid& grid, const DigitGrid& solut
     if (grid.values[cell] != 0 || grid.marks[cell] == 0 || (grid.marks[cell] & DigitBit(digit))) continue;
     Hint hint;
     const std::string d = std::to_string(digit);
-    hint.text = Capitalized(CellName(cell)) + " has no mark " + d + ", but the solution has " + d + " there";
+    hint.text = Fill(Tr("Hints", "%1 has no mark %2, but the solution has %2 there"), {Capitalized(CellName(cell)), d});
     hint.highlight = {cell};
     hint.missingMark = Placement{cell, digit};
     hint.candidates = {{cell, digit, CandidateRole::Pattern}};
@@ -40,8 +41,9 @@ std::optional<Hint> LeftoverMarkHint(const HintGrid& grid) {
     SortEliminations(cleared);
     Hint hint;
     hint.losing = LosingCells(cleared);
-    hint.text = Capitalized(CellName(cell)) + " holds " + std::to_string(digit) + ", so " + CellList(hint.losing) +
-                ", which " + (hint.losing.size() == 1 ? "sees" : "see") + " it, cannot be " + std::to_string(digit);
+    hint.text = Fill(hint.losing.size() == 1 ? Tr("Hints", "%1 holds %2, so %3, which sees it, cannot be %2")
+                                             : Tr("Hints", "%1 holds %2, so %3, which see it, cannot be %2"),
+                     {Capitalized(CellName(cell)), std::to_string(digit), CellList(hint.losing)});
     hint.pattern = {cell};
     hint.highlight = hint.losing;
     hint.highlight.insert(std::ranges::lower_bound(hint.highlight, cell), cell);

@@ -11,6 +11,7 @@
 #include "hints/step_building.h"
 #include "hints/technique_list.h"
 #include "solving/solution_count.h"
+#include "text/translation.h"
 
 namespace quilvane {
 namespace {
@@ -62,10 +63,10 @@ PuzzleRating RateWithin(const DigitGrid& puzzle, Technique ceiling) {
 }
 
 std::string RatingText(const PuzzleRating& rating) {
-  if (rating.beyondHints) return "Beyond the hints: needs a guess";
-  const std::string level(LevelName(rating.level));
-  if (!rating.hardest) return level + ": singles are enough";
-  return level + ": needs " + TechniqueWithArticle(*rating.hardest);
+  if (rating.beyondHints) return Tr("Hints", "Beyond the hints: needs a guess");
+  const std::string level = Tr("Levels", std::string(LevelName(rating.level)).c_str());
+  if (!rating.hardest) return Fill(Tr("Hints", "%1: singles are enough"), {level});
+  return Fill(Tr("Hints", "%1: needs %2"), {level, TechniqueWithArticle(*rating.hardest)});
 }
 
 }  // namespace quilvane

@@ -5,68 +5,99 @@
 
 #include "hints/technique.h"
 
+#include "text/translation.h"
+
 namespace quilvane {
 namespace {
 
 struct TechniqueInfo {
   const char* name;
   Level level;
-  const char* article;  // as the name is read aloud: "an X-Wing"; none for "simple colouring"
+  const char* withArticle;  // as the name is read aloud: "an X-Wing"; no article for "simple colouring"
 };
 
 // Medium: what a box, a line and a few cells show; Hard: one pattern over
 // several lines or cells, or the one-solution rule; Expert: finned fish past
 // the X-Wing, the Jellyfish, chains and almost locked sets.
 constexpr std::array<TechniqueInfo, kTechniqueCount> kInfo{{
-    {"pointing pair", Level::Medium, "a"},
-    {"box-line reduction", Level::Medium, "a"},
-    {"naked pair", Level::Medium, "a"},
-    {"hidden pair", Level::Medium, "a"},
-    {"naked triple", Level::Medium, "a"},
-    {"hidden triple", Level::Hard, "a"},
-    {"naked quad", Level::Hard, "a"},
-    {"hidden quad", Level::Hard, "a"},
-    {"X-Wing", Level::Hard, "an"},
-    {"XY-Wing", Level::Hard, "an"},
-    {"XYZ-Wing", Level::Hard, "an"},
-    {"W-Wing", Level::Hard, "a"},
-    {"Swordfish", Level::Hard, "a"},
-    {"simple colouring", Level::Hard, ""},
-    {"unique rectangle", Level::Hard, "a"},
-    {"BUG+1", Level::Hard, "a"},
-    {"finned X-Wing", Level::Hard, "a"},
-    {"finned Swordfish", Level::Expert, "a"},
-    {"Jellyfish", Level::Expert, "a"},
-    {"finned Jellyfish", Level::Expert, "a"},
-    {"Sue de Coq", Level::Expert, "a"},
-    {"X-chain", Level::Expert, "an"},
-    {"XY-chain", Level::Expert, "an"},
-    {"alternating inference chain", Level::Expert, "an"},
-    {"ALS-XZ", Level::Expert, "an"},
-    {"ALS-XY-Wing", Level::Expert, "an"},
-    {"ALS chain", Level::Expert, "an"},
-    {"death blossom", Level::Expert, "a"},
-    {"Kraken fish", Level::Expert, "a"},
-    {"forcing chain", Level::Expert, "a"},
+    {QUILVANE_TR_NOOP("Techniques", "pointing pair"), Level::Medium,
+     QUILVANE_TR_NOOP("Technique with article", "a pointing pair")},
+    {QUILVANE_TR_NOOP("Techniques", "box-line reduction"), Level::Medium,
+     QUILVANE_TR_NOOP("Technique with article", "a box-line reduction")},
+    {QUILVANE_TR_NOOP("Techniques", "naked pair"), Level::Medium,
+     QUILVANE_TR_NOOP("Technique with article", "a naked pair")},
+    {QUILVANE_TR_NOOP("Techniques", "hidden pair"), Level::Medium,
+     QUILVANE_TR_NOOP("Technique with article", "a hidden pair")},
+    {QUILVANE_TR_NOOP("Techniques", "naked triple"), Level::Medium,
+     QUILVANE_TR_NOOP("Technique with article", "a naked triple")},
+    {QUILVANE_TR_NOOP("Techniques", "hidden triple"), Level::Hard,
+     QUILVANE_TR_NOOP("Technique with article", "a hidden triple")},
+    {QUILVANE_TR_NOOP("Techniques", "naked quad"), Level::Hard,
+     QUILVANE_TR_NOOP("Technique with article", "a naked quad")},
+    {QUILVANE_TR_NOOP("Techniques", "hidden quad"), Level::Hard,
+     QUILVANE_TR_NOOP("Technique with article", "a hidden quad")},
+    {QUILVANE_TR_NOOP("Techniques", "X-Wing"), Level::Hard,
+     QUILVANE_TR_NOOP("Technique with article", "an X-Wing")},
+    {QUILVANE_TR_NOOP("Techniques", "XY-Wing"), Level::Hard,
+     QUILVANE_TR_NOOP("Technique with article", "an XY-Wing")},
+    {QUILVANE_TR_NOOP("Techniques", "XYZ-Wing"), Level::Hard,
+     QUILVANE_TR_NOOP("Technique with article", "an XYZ-Wing")},
+    {QUILVANE_TR_NOOP("Techniques", "W-Wing"), Level::Hard,
+     QUILVANE_TR_NOOP("Technique with article", "a W-Wing")},
+    {QUILVANE_TR_NOOP("Techniques", "Swordfish"), Level::Hard,
+     QUILVANE_TR_NOOP("Technique with article", "a Swordfish")},
+    {QUILVANE_TR_NOOP("Techniques", "simple colouring"), Level::Hard,
+     QUILVANE_TR_NOOP("Technique with article", "simple colouring")},
+    {QUILVANE_TR_NOOP("Techniques", "unique rectangle"), Level::Hard,
+     QUILVANE_TR_NOOP("Technique with article", "a unique rectangle")},
+    {QUILVANE_TR_NOOP("Techniques", "BUG+1"), Level::Hard,
+     QUILVANE_TR_NOOP("Technique with article", "a BUG+1")},
+    {QUILVANE_TR_NOOP("Techniques", "finned X-Wing"), Level::Hard,
+     QUILVANE_TR_NOOP("Technique with article", "a finned X-Wing")},
+    {QUILVANE_TR_NOOP("Techniques", "finned Swordfish"), Level::Expert,
+     QUILVANE_TR_NOOP("Technique with article", "a finned Swordfish")},
+    {QUILVANE_TR_NOOP("Techniques", "Jellyfish"), Level::Expert,
+     QUILVANE_TR_NOOP("Technique with article", "a Jellyfish")},
+    {QUILVANE_TR_NOOP("Techniques", "finned Jellyfish"), Level::Expert,
+     QUILVANE_TR_NOOP("Technique with article", "a finned Jellyfish")},
+    {QUILVANE_TR_NOOP("Techniques", "Sue de Coq"), Level::Expert,
+     QUILVANE_TR_NOOP("Technique with article", "a Sue de Coq")},
+    {QUILVANE_TR_NOOP("Techniques", "X-chain"), Level::Expert,
+     QUILVANE_TR_NOOP("Technique with article", "an X-chain")},
+    {QUILVANE_TR_NOOP("Techniques", "XY-chain"), Level::Expert,
+     QUILVANE_TR_NOOP("Technique with article", "an XY-chain")},
+    {QUILVANE_TR_NOOP("Techniques", "alternating inference chain"), Level::Expert,
+     QUILVANE_TR_NOOP("Technique with article", "an alternating inference chain")},
+    {QUILVANE_TR_NOOP("Techniques", "ALS-XZ"), Level::Expert,
+     QUILVANE_TR_NOOP("Technique with article", "an ALS-XZ")},
+    {QUILVANE_TR_NOOP("Techniques", "ALS-XY-Wing"), Level::Expert,
+     QUILVANE_TR_NOOP("Technique with article", "an ALS-XY-Wing")},
+    {QUILVANE_TR_NOOP("Techniques", "ALS chain"), Level::Expert,
+     QUILVANE_TR_NOOP("Technique with article", "an ALS chain")},
+    {QUILVANE_TR_NOOP("Techniques", "death blossom"), Level::Expert,
+     QUILVANE_TR_NOOP("Technique with article", "a death blossom")},
+    {QUILVANE_TR_NOOP("Techniques", "Kraken fish"), Level::Expert,
+     QUILVANE_TR_NOOP("Technique with article", "a Kraken fish")},
+    {QUILVANE_TR_NOOP("Techniques", "forcing chain"), Level::Expert,
+     QUILVANE_TR_NOOP("Technique with article", "a forcing chain")},
 }};
 
 }  // namespace
 
 std::string_view LevelName(Level level) {
   switch (level) {
-    case Level::Easy: return "Easy";
-    case Level::Medium: return "Medium";
-    case Level::Hard: return "Hard";
-    case Level::Expert: return "Expert";
+    case Level::Easy: return QUILVANE_TR_NOOP("Levels", "Easy");
+    case Level::Medium: return QUILVANE_TR_NOOP("Levels", "Medium");
+    case Level::Hard: return QUILVANE_TR_NOOP("Levels", "Hard");
+    case Level::Expert: return QUILVANE_TR_NOOP("Levels", "Expert");
   }
   return "?";
 }
 
-std::string TechniqueName(Technique technique) { return kInfo[static_cast<int>(technique)].name; }
+std::string TechniqueName(Technique technique) { return Tr("Techniques", kInfo[static_cast<int>(technique)].name); }
 
 std::string TechniqueWithArticle(Technique technique) {
-  const TechniqueInfo& info = kInfo[static_cast<int>(technique)];
-  return info.article[0] == '\0' ? std::string(info.name) : std::string(info.article) + " " + info.name;
+  return Tr("Technique with article", kInfo[static_cast<int>(technique)].withArticle);
 }
 
 Level LevelOf(Technique technique) { return kInfo[static_cast<int>(technique)].level; }

@@ -13,6 +13,7 @@
 #include "hints/singles.h"
 #include "hints/step_building.h"
 #include "hints/technique_list.h"
+#include "text/translation.h"
 
 namespace quilvane {
 namespace {
@@ -20,12 +21,12 @@ namespace {
 std::string SingleText(const Single& single, bool marked) {
   const std::string digit = std::to_string(single.digit);
   if (single.hidden) {
-    return "In " + UnitName(single.unit) + ", " + TheDigits(DigitBit(single.digit)) + " can only go in " +
-           CellListWithin(single.unit, {single.cell}) + " (hidden single)";
+    return Fill(Tr("Hints", "In %1, %2 can only go in %3 (hidden single)"),
+                {UnitName(single.unit), TheDigits(DigitBit(single.digit)), CellListWithin(single.unit, {single.cell})});
   }
-  return Capitalized(CellName(single.cell)) + " can only be " + digit +
-         (marked ? ": it has no other mark" : ": every other number is in its row, column or box") +
-         " (naked single)";
+  return Fill(marked ? Tr("Hints", "%1 can only be %2: it has no other mark (naked single)")
+                     : Tr("Hints", "%1 can only be %2: every other number is in its row, column or box (naked single)"),
+              {Capitalized(CellName(single.cell)), digit});
 }
 
 DigitMask ClearedDigits(const EliminationStep& step) {
@@ -36,21 +37,44 @@ DigitMask ClearedDigits(const EliminationStep& step) {
 
 // "In box 5, the cells row 4, column 5; ..." but "In row 1, columns 7 and 8".
 std::string CellsWithin(Unit unit, const std::vector<int>& cells) {
-  return (unit.kind == UnitKind::Box ? "the cells " : "") + CellListWithin(unit, cells);
+  const std::string within = CellListWithin(unit, cells);
+  return unit.kind == UnitKind::Box ? Fill(Tr("Hints", "the cells %1"), {within}) : within;
 }
 
 std::string SubsetClause(const EliminationStep& step) {
-  const std::string in = "In " + UnitName(step.unit) + ", ";
-  const std::string name = " (" + TechniqueName(step.technique) + ")";
+  const std::string unit = UnitName(step.unit);
+  const std::string name = TechniqueName(step.technique);
   const bool naked = step.technique == Technique::NakedPair || step.technique == Technique::NakedTriple ||
                      step.technique == Technique::NakedQuad;
   if (naked) {
-    const std::string digits = DigitList(step.digits, "or");
-    return in + CellsWithin(step.unit, step.pattern) + " can only be " + digits + ", so " +
-           CellListWithin(step.unit, LosingCells(step.cleared)) + " cannot be " + digits + name;
+    return Fill(Tr("Hints", "In %1, %2 can only be %3, so %4 cannot be %3 (%5)"),
+                {unit, CellsWithin(step.unit, step.pattern), DigitList(step.digits, "or"),
+                 CellListWithin(step.unit, LosingCells(step.cleared)), name});
   }
-  return in + TheDigits(step.digits) + " can only go in " + CellListWithin(step.unit, step.pattern) +
-         ", so those cells cannot be " + DigitList(ClearedDigits(step), "or") + name;
+  return Fill(Tr("Hints", "In %1, %2 can only go in %3, so those cells cannot be %4 (%5)"),
+              {unit, TheDigits(step.digits), CellListWithin(step.unit, step.pattern),
+               DigitList(ClearedDigits(step), "or"), name});
+}
+
+// The techniques whose reasons are worded in every language; the others
+// are told in the user's language by what they remove, their reasoning in
+// English only.
+bool HasWordedReason(Technique technique) {
+  switch (technique) {
+    case Technique::XWing:
+    case Technique::Swordfish:
+    case Technique::Jellyfish:
+    case Technique::XYWing:
+    case Technique::XYZWing: return true;
+    default: return !Translating();
+  }
+}
+
+// "Sue de Coq: row 3, columns 4 and 5 cannot be 7".
+std::string PlainClause(const EliminationStep& step) {
+  return Fill(Tr("Hints", "%1: %2 cannot be %3"), {Capitalized(TechniqueName(step.technique)),
+                                                   CellList(LosingCells(step.cleared)),
+                                                   DigitList(ClearedDigits(step), "or")});
 }
 
 std::string StepClause(const EliminationStep& step) {
@@ -59,18 +83,18 @@ std::string StepClause(const EliminationStep& step) {
   switch (step.technique) {
     case Technique::Pointing:
     case Technique::BoxLine:
-      return "In " + UnitName(step.unit) + ", " + TheDigits(step.digits) + " can only go in " +
-             UnitName(step.other) + ", so " + cleared + " cannot be " + digit +
-             (step.technique == Technique::BoxLine ? " (box-line reduction)"
-              : step.pattern.size() == 2           ? " (pointing pair)"
-                                                   : " (pointing triple)");
+      return Fill(Tr("Hints", "In %1, %2 can only go in %3, so %4 cannot be %5 (%6)"),
+                  {UnitName(step.unit), TheDigits(step.digits), UnitName(step.other), cleared, digit,
+                   step.technique == Technique::BoxLine ? Tr("Hints", "box-line reduction")
+                   : step.pattern.size() == 2           ? Tr("Hints", "pointing pair")
+                                                        : Tr("Hints", "pointing triple")});
     case Technique::NakedPair:
     case Technique::NakedTriple:
     case Technique::NakedQuad:
     case Technique::HiddenPair:
     case Technique::HiddenTriple:
     case Technique::HiddenQuad: return SubsetClause(step);
-    default: return step.reason;
+    default: return HasWordedReason(step.technique) ? step.reason : PlainClause(step);
   }
 }
 
@@ -102,7 +126,8 @@ Hint StepHint(const EliminationStep& step) {
   hint.steps = {step.technique};
   hint.candidates = step.candidates;
   hint.links = step.links;
-  hint.details = step.details;
+  // Details only where the reason is worded in the user's language.
+  if (HasWordedReason(step.technique)) hint.details = step.details;
   return hint;
 }
 

@@ -11,6 +11,7 @@
 
 #include "hints/hint_wording.h"
 #include "hints/step_building.h"
+#include "text/translation.h"
 
 namespace quilvane {
 namespace {
@@ -30,13 +31,15 @@ int SharedDigit(const CandidateGrid& grid, int pivot, int pincer, int z) {
 // is 9; if 8, row 9, column 1 is 9; so ... cannot be 9".
 std::string WingReason(const CandidateGrid& grid, Technique technique, int pivot, int first, int second, int z,
                        const std::vector<Elimination>& cleared) {
-  const std::string d = std::to_string(z);
-  const bool xyz = technique == Technique::XYZWing;
-  return TechniqueName(technique) + " with pivot " + CellWithDigits(grid, pivot) + ": if it is " +
-         std::to_string(SharedDigit(grid, pivot, first, z)) + ", " + CellName(first) + " is " + d + "; if " +
-         std::to_string(SharedDigit(grid, pivot, second, z)) + ", " + CellName(second) + " is " + d + "; " +
-         (xyz ? "else it is " + d + " itself; " : "") + "so " + CellList(LosingCells(cleared)) + ", seeing " +
-         (xyz ? "all three" : "both") + ", cannot be " + d;
+  const std::string pattern =
+      technique == Technique::XYZWing
+          ? Tr("Hints", "%1 with pivot %2: if it is %3, %4 is %5; if %6, %7 is %5; else it is %5 itself; so %8, "
+                        "seeing all three, cannot be %5")
+          : Tr("Hints", "%1 with pivot %2: if it is %3, %4 is %5; if %6, %7 is %5; so %8, seeing both, cannot be %5");
+  return Fill(pattern, {TechniqueName(technique), CellWithDigits(grid, pivot),
+                        std::to_string(SharedDigit(grid, pivot, first, z)), CellName(first), std::to_string(z),
+                        std::to_string(SharedDigit(grid, pivot, second, z)), CellName(second),
+                        CellList(LosingCells(cleared))});
 }
 
 // The wing read as a chain: z in the first pincer, its other digit, the

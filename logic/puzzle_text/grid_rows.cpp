@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "text/translation.h"
+
 namespace quilvane {
 namespace {
 
@@ -125,7 +127,10 @@ LineProblem RowProblem(const TextLine& line, std::string_view trimmed, bool fiel
       return StrayCharProblem(line, offset + k);
     }
   }
-  return {line.number, 0, CountOf(cells, "cell") + " in this row; a grid row needs 9"};
+  return {line.number, 0,
+          Fill(cells == 1 ? Tr("Reading", "%1 cell in this row; a grid row needs 9")
+                          : Tr("Reading", "%1 cells in this row; a grid row needs 9"),
+               {std::to_string(cells)})};
 }
 
 }  // namespace

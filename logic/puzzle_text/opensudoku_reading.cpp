@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "text/translation.h"
+
 namespace quilvane {
 namespace {
 
@@ -102,7 +104,7 @@ void ReadMarkup(XmlCursor& xml, PuzzleText& found) {
   if (data && IsGameData(*data)) {
     found.puzzles.push_back(FoundPuzzle{GivensOfRun(*data), line, {}});
   } else if (found.skipped++ == 0) {
-    found.firstSkipped = {line, 0, "this game's data is not 81 digits"};
+    found.firstSkipped = {line, 0, Tr("Reading", "this game's data is not 81 digits")};
   }
 }
 
@@ -125,7 +127,7 @@ std::variant<PuzzleText, ReadError> ReadOpenSudoku(std::string_view text) {
   }
   if (!found.puzzles.empty()) return found;
   if (found.skipped > 0) return ErrorOf(found.firstSkipped);
-  return ReadError{0, "No puzzle found: this OpenSudoku collection holds no game"};
+  return ReadError{0, Tr("Reading", "No puzzle found: this OpenSudoku collection holds no game")};
 }
 
 }  // namespace quilvane

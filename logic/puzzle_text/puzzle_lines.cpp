@@ -9,6 +9,8 @@
 #include <utf8/unchecked.h>
 #include <vector>
 
+#include "text/translation.h"
+
 namespace quilvane {
 namespace {
 
@@ -50,9 +52,11 @@ bool IsBoxDrawing(std::string_view text, std::size_t at) {
 }  // namespace
 
 ReadError ErrorOf(const LineProblem& problem) {
-  std::string where = "Line " + std::to_string(problem.line);
-  if (problem.column > 0) where += ", column " + std::to_string(problem.column);
-  return ReadError{problem.line, where + ": " + problem.what};
+  const std::string line = std::to_string(problem.line);
+  const std::string where = problem.column > 0 ? Fill(Tr("Reading", "Line %1, column %2"),
+                                                      {line, std::to_string(problem.column)})
+                                               : Fill(Tr("Reading", "Line %1"), {line});
+  return ReadError{problem.line, Fill(Tr("Reading", "%1: %2"), {where, problem.what})};
 }
 
 ReadError LineError(int line, std::string_view what) { return ErrorOf({line, 0, std::string(what)}); }
@@ -61,7 +65,7 @@ LineProblem StrayCharProblem(const TextLine& line, std::size_t at) {
   const std::string_view before = line.text.substr(0, at);
   const auto column = std::count_if(before.begin(), before.end(), [](char c) { return (c & 0xC0) != 0x80; }) + 1;
   return {line.number, static_cast<int>(column),
-          DescribeCharAt(line.text, at) + " is not a digit or an empty-cell mark"};
+          Fill(Tr("Reading", "%1 is not a digit or an empty-cell mark"), {DescribeCharAt(line.text, at)})};
 }
 
 PuzzleRuns FindPuzzleRuns(std::string_view trimmed) {
@@ -98,7 +102,11 @@ std::optional<LineProblem> DamagedPuzzleLine(const TextLine& line, std::string_v
   while (last + 1 != runs.end() && joined(*last, *(last + 1), (last + 1)->size)) cells += (++last)->size;
   const std::size_t offset = static_cast<std::size_t>(trimmed.data() - line.text.data());
   if (first != last) return StrayCharProblem(line, offset + first->start + first->size);
-  return LineProblem{line.number, 0, CountOf(cells, "cell") + "; a puzzle line needs 81"};
+  const std::string count = std::to_string(cells);
+  return LineProblem{line.number, 0,
+                     Fill(cells == 1 ? Tr("Reading", "%1 cell; a puzzle line needs 81")
+                                     : Tr("Reading", "%1 cells; a puzzle line needs 81"),
+                          {count})};
 }
 
 bool IsFrameLine(std::string_view trimmed) {

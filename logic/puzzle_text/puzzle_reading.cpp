@@ -14,6 +14,7 @@
 #include "puzzle_text/saved_game.h"
 #include "puzzle_text/text_decoding.h"
 #include "puzzle_text/text_lines.h"
+#include "text/translation.h"
 
 namespace quilvane {
 namespace {
@@ -56,7 +57,7 @@ class PuzzleGatherer {
     if (!text_.puzzles.empty()) return std::move(text_);
     if (text_.skipped > 0) return ErrorOf(text_.firstSkipped);
     if (firstWords_) return ErrorOf(*firstWords_);
-    return ReadError{0, "No puzzle found: there is no line of 81 cells and no grid of nine rows"};
+    return ReadError{0, Tr("Reading", "No puzzle found: there is no line of 81 cells and no grid of nine rows")};
   }
 
   std::vector<FoundPuzzle> TakePuzzles() { return std::move(text_.puzzles); }
@@ -67,7 +68,9 @@ class PuzzleGatherer {
     if (runs.count == 0) return false;
     CloseGrid();
     if (runs.count > 1) {
-      Skip({line.number, 0, std::to_string(runs.count) + " runs of 81 cells; which one is the puzzle is not plain"});
+      Skip({line.number, 0,
+            Fill(Tr("Reading", "%1 runs of 81 cells; which one is the puzzle is not plain"),
+                 {std::to_string(runs.count)})});
       return true;
     }
     text_.puzzles.push_back(FoundPuzzle{GivensOfRun(runs.first), line.number, {}});
@@ -110,8 +113,9 @@ class PuzzleGatherer {
     if (dashes == 0 || text_.puzzles.empty() || lastRowAt_ < lineNumber - 1) return;
     text_.puzzles.pop_back();
     Skip({dashes, 0,
-          "nine dashes may be a row of empty cells or a ruling line, so the grid's rows are not plain; "
-          "write its empty cells as '.' or '0'"});
+          Tr("Reading",
+             "nine dashes may be a row of empty cells or a ruling line, so the grid's rows are not plain; "
+             "write its empty cells as '.' or '0'")});
   }
 
   // Inside a grid every line must be a row; outside, words are a title and
@@ -130,7 +134,10 @@ class PuzzleGatherer {
   void CloseGrid() {
     runOnFrom_ = 0;
     if (rows_ == 0) return;
-    Skip({grid_.line, 0, "the grid that starts here has " + CountOf(rows_, "row") + "; a grid needs 9"});
+    Skip({grid_.line, 0,
+          Fill(rows_ == 1 ? Tr("Reading", "the grid that starts here has %1 row; a grid needs 9")
+                          : Tr("Reading", "the grid that starts here has %1 rows; a grid needs 9"),
+               {std::to_string(rows_)})});
     rows_ = 0;
   }
 
@@ -201,15 +208,17 @@ std::string WithThousands(std::size_t count) {
 
 std::string ReadingSummary(const PuzzleText& text) {
   const std::size_t count = text.puzzles.size();
-  std::string summary = WithThousands(count) + (count == 1 ? " puzzle" : " puzzles");
+  std::string summary = Fill(count == 1 ? Tr("Reading", "%1 puzzle") : Tr("Reading", "%1 puzzles"), {WithThousands(count)});
   if (text.skipped > 0) {
     const LineProblem& first = text.firstSkipped;
-    const std::string what = (first.column > 0 ? "column " + std::to_string(first.column) + ": " : "") + first.what;
-    summary += text.skipped == 1 ? "; line " + std::to_string(first.line) + " skipped: " + what
-                                 : "; " + WithThousands(static_cast<std::size_t>(text.skipped)) +
-                                       " skipped, the first on line " + std::to_string(first.line) + ": " + what;
+    const std::string what = first.column > 0 ? Fill(Tr("Reading", "column %1: %2"), {std::to_string(first.column), first.what})
+                                              : first.what;
+    const std::string line = std::to_string(first.line);
+    summary += text.skipped == 1 ? Fill(Tr("Reading", "; line %1 skipped: %2"), {line, what})
+                                 : Fill(Tr("Reading", "; %1 skipped, the first on line %2: %3"),
+                                        {WithThousands(static_cast<std::size_t>(text.skipped)), line, what});
   }
-  if (text.mixedForms) summary += "; read both as one-line puzzles and as nine-line grids";
+  if (text.mixedForms) summary += Tr("Reading", "; read both as one-line puzzles and as nine-line grids");
   return summary;
 }
 

@@ -9,11 +9,12 @@
 
 #include "puzzle_text/puzzle_size_limit.h"
 #include "puzzle_text/text_lines.h"
+#include "text/translation.h"
 
 namespace quilvane {
 namespace {
 
-ReadError NotText() { return ReadError{0, "This is not a text file"}; }
+ReadError NotText() { return ReadError{0, Tr("Reading", "This is not a text file")}; }
 
 // Both byte orders; the mark itself is left out of the result.
 std::variant<DecodedText, ReadError> FromUtf16(std::string_view bytes, bool bigEndian) {
@@ -42,7 +43,7 @@ std::string_view DecodedText::Text() const { return WithoutByteOrderMark(wasUtf1
 
 std::variant<DecodedText, ReadError> DecodeText(std::string_view bytes) {
   if (bytes.size() > kMaxPuzzleBytes) {
-    return ReadError{0, "The file is larger than " + std::to_string(kMaxPuzzleBytes >> 20) + " MB"};
+    return ReadError{0, Fill(Tr("Reading", "The file is larger than %1 MB"), {std::to_string(kMaxPuzzleBytes >> 20)})};
   }
   if (bytes.starts_with("\xFF\xFE")) return FromUtf16(bytes, false);
   if (bytes.starts_with("\xFE\xFF")) return FromUtf16(bytes, true);

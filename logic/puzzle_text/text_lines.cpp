@@ -11,6 +11,8 @@
 #include <utf8/cpp17.h>
 #include <utf8/unchecked.h>
 
+#include "text/translation.h"
+
 namespace quilvane {
 
 bool IsText(std::string_view bytes) {
@@ -47,20 +49,16 @@ std::string DescribeCharAt(std::string_view line, std::size_t offset) {
   auto at = line.begin() + offset;
   const auto start = at;
   const std::uint32_t code = utf8::unchecked::next(at);
-  if (code == ' ') return "a space";
-  if (code == '\t') return "a tab";
+  if (code == ' ') return Tr("Reading", "a space");
+  if (code == '\t') return Tr("Reading", "a tab");
   char number[16];
   std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(code));
   // Control characters show as nothing, or worse, in a message box.
-  if (code < 0x20 || (code >= 0x7F && code < 0xA0)) return std::string("the control character ") + number;
+  if (code < 0x20 || (code >= 0x7F && code < 0xA0)) return Fill(Tr("Reading", "the control character %1"), {number});
   std::string quoted = "'" + std::string(start, at) + "'";
   // Outside ASCII a look-alike (a wide digit, a no-break space) is common.
   if (code >= 0x80) quoted += std::string(" (") + number + ")";
   return quoted;
-}
-
-std::string CountOf(std::size_t count, std::string_view singular) {
-  return std::to_string(count) + " " + std::string(singular) + (count == 1 ? "" : "s");
 }
 
 std::vector<std::string_view> FieldsOf(std::string_view text, std::size_t most) {

@@ -55,7 +55,5 @@ std::optional<std::int64_t> WholeNumber(std::string_view digits, std::size_t max
 // "'x'" in quotes, or a name for blanks and control characters.
 std::string DescribeCharAt(std::string_view line, std::size_t offset);
 
-// "1 cell", "80 cells".
-std::string CountOf(std::size_t count, std::string_view singular);
 
 }  // namespace quilvane

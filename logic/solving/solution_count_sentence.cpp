@@ -5,18 +5,20 @@
 
 #include "solving/solution_count_sentence.h"
 
+#include "text/translation.h"
+
 namespace quilvane {
 
 std::string SolutionCountSentence(SolutionCount count) {
   switch (count) {
     case SolutionCount::None:
-      return "This puzzle has no solution";
+      return Tr("Verdicts", "This puzzle has no solution");
     case SolutionCount::One:
-      return "This puzzle has exactly one solution";
+      return Tr("Verdicts", "This puzzle has exactly one solution");
     case SolutionCount::Many:
       break;
   }
-  return "This puzzle has more than one solution";
+  return Tr("Verdicts", "This puzzle has more than one solution");
 }
 
 }  // namespace quilvane

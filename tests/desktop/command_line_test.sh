@@ -15,6 +15,16 @@ fail() { echo "$*" >&2; exit 1; }
 QT_QPA_PLATFORM=offscreen "$program" --version | grep -qx 'quilvane [0-9.]*' || fail "--version"
 QT_QPA_PLATFORM=offscreen "$program" --help | grep -q 'FILE | PUZZLE' || fail "--help"
 
+# The desktop's language chooses, the first shipped one of LANGUAGE's list;
+# English first, or the C locale alone, leaves every text as written.
+help_line() { env -u LC_ALL -u LC_MESSAGES -u LANG -u LANGUAGE QT_QPA_PLATFORM=offscreen "$@" "$program" --help | sed -n 2p; }
+[ "$(help_line LANGUAGE=de)" = "Sudoku-Rätsel (9 × 9) eingeben, prüfen und lösen." ] || fail "--help in German"
+[ "$(help_line LANGUAGE=nb:fr LANG=C.UTF-8)" = "Saisir, vérifier et résoudre des grilles de sudoku 9 × 9." ] ||
+  fail "--help in French after a language not shipped"
+[ "$(help_line LANG=pt_BR.UTF-8)" = "Digite, confira e resolva jogos de sudoku 9 × 9." ] || fail "--help in Portuguese"
+[ "$(help_line LANGUAGE=en:de)" = "Enter, check and solve 9 x 9 Sudoku puzzles." ] || fail "--help in English first"
+[ "$(help_line LC_ALL=C)" = "Enter, check and solve 9 x 9 Sudoku puzzles." ] || fail "--help in the C locale"
+
 # With no display at all: --help and --version still answer; anything else
 # ends at once with a message and a non-zero exit, a pipe included.
 headless() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$program" "$@"; }

@@ -5,6 +5,7 @@
 
 #include "board/boards.h"
 
+#include <QCoreApplication>
 #include <QBoxLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -29,9 +30,10 @@ constexpr const char* kPlayerSizeKey = "window/playerSize";
 constexpr QSize kPlayerSize(760, 600);  // the board with cells of about 52 pixels, and the digit pad
 constexpr int kSideWidth = 230;
 // What the player's board says beside it, in place of the classic text.
-const char* const kPlayerIntroduction =
+const char* const kPlayerIntroduction = QT_TRANSLATE_NOOP(
+    "PlayerBoard",
     "Type a digit to put it in the selected cell; Shift+digit, or N for marking mode, toggles a "
-    "mark. P pauses the clock. VALIDATE THE GRID locks a puzzle you typed in.";
+    "mark. P pauses the clock. VALIDATE THE GRID locks a puzzle you typed in.");
 
 QString BoardName(Board board) { return board == Board::Player ? "player" : "classic"; }
 
@@ -69,12 +71,15 @@ QWidget* Boards::CreatePlayerPage(Game& game) {
   // The clock and the side text stay on the page; the buttons below them
   // come and go with the board. The side gives way to the board in a small
   // window, down to its buttons' width.
-  playerInfo_ = new QLabel(kPlayerIntroduction, playerPage_);
+  playerInfo_ = new QLabel(QCoreApplication::translate("PlayerBoard", kPlayerIntroduction), playerPage_);
   playerInfo_->setObjectName("playerInfo");
   playerInfo_->setWordWrap(true);
   playerInfo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   playerInfo_->setMaximumWidth(kSideWidth);
-  playerInfo_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  // Narrower, it wraps onto more lines: the layout asks its height for its width.
+  QSizePolicy infoPolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  infoPolicy.setHeightForWidth(true);
+  playerInfo_->setSizePolicy(infoPolicy);
   auto* side = new QVBoxLayout;
   side->addWidget(clock_);
   side->addWidget(playerInfo_);

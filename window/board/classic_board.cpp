@@ -5,6 +5,7 @@
 
 #include "board/classic_board.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -78,7 +79,7 @@ void ClassicBoard::CreateCells() {
     cell->setGeometry(look::CellRect(row, column));
     cell->setFont(look::CellFont());
     cell->setAlignment(Qt::AlignCenter);
-    cell->setAccessibleName(QStringLiteral("Row %1, column %2").arg(row + 1).arg(column + 1));
+    cell->setAccessibleName(QCoreApplication::translate("ClassicBoard", "Row %1, column %2").arg(row + 1).arg(column + 1));
     // A locked cell keeps its background; only its text greys out.
     QPalette palette = cell->palette();
     const QColor base =
@@ -92,11 +93,11 @@ void ClassicBoard::CreateCells() {
 }
 
 void ClassicBoard::CreateButtons() {
-  cdReset = MakeButton("cdReset", "RESET", look::kResetRect, this);
-  cdValidate = MakeButton("cdValidate", "VALIDATE THE GRID", look::kValidateRect, this);
-  CdTest = MakeButton("CdTest", "TEST YOUR SOLUTION", look::kTestRect, this);
-  cdSolve = MakeButton("cdSolve", "COMPUTER SOLUTION", look::kSolveRect, this);
-  cdQuit = MakeButton("cdQuit", "QUIT", look::kQuitRect, this);
+  cdReset = MakeButton("cdReset", QCoreApplication::translate("ClassicBoard", "RESET"), look::kResetRect, this);
+  cdValidate = MakeButton("cdValidate", QCoreApplication::translate("ClassicBoard", "VALIDATE THE GRID"), look::kValidateRect, this);
+  CdTest = MakeButton("CdTest", QCoreApplication::translate("ClassicBoard", "TEST YOUR SOLUTION"), look::kTestRect, this);
+  cdSolve = MakeButton("cdSolve", QCoreApplication::translate("ClassicBoard", "COMPUTER SOLUTION"), look::kSolveRect, this);
+  cdQuit = MakeButton("cdQuit", QCoreApplication::translate("ClassicBoard", "QUIT"), look::kQuitRect, this);
   cdSolve->setEnabled(false);
 }
 

@@ -5,6 +5,7 @@
 
 #include "board/clock_label.h"
 
+#include <QCoreApplication>
 #include "toolkit/qt_text.h"
 
 namespace quilvane {
@@ -30,7 +31,7 @@ void ClockLabel::GameChanged(GameChanges changes) {
 
 void ClockLabel::Refresh() {
   const QString shown =
-      game_.Paused() ? QStringLiteral("Paused") : "Time " + ToQString(ClockText(game_.Seconds()));
+      game_.Paused() ? QCoreApplication::translate("PlayerBoard", "Paused") : QCoreApplication::translate("PlayerBoard", "Time %1").arg(ToQString(ClockText(game_.Seconds())));
   if (text() == shown) return;
   setText(shown);
   setAccessibleName(shown);

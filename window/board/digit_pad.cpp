@@ -6,6 +6,7 @@
 #include "board/digit_pad.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QToolButton>
@@ -63,13 +64,13 @@ DigitPad::DigitPad(Game& game, PlayerBoard* board, QWidget* parent)
     digits_[digit - 1] = button;
   }
   QToolButton* clear = AddButton(row, new QToolButton(this), "clearCell");
-  clear->setText("Clear");
-  clear->setToolTip("Clear the selected cell (Delete)");
+  clear->setText(QCoreApplication::translate("DigitPad", "Clear"));
+  clear->setToolTip(QCoreApplication::translate("DigitPad", "Clear the selected cell (Delete)"));
   connect(clear, &QToolButton::clicked, board_, &PlayerBoard::ClearSelected);
   marks_ = AddButton(row, new QToolButton(this), "marksMode");
-  marks_->setText("Marks");
+  marks_->setText(QCoreApplication::translate("DigitPad", "Marks"));
   marks_->setCheckable(true);
-  marks_->setToolTip("Digits toggle marks (N)");
+  marks_->setToolTip(QCoreApplication::translate("DigitPad", "Digits toggle marks (N)"));
   connect(marks_, &QToolButton::toggled, board_, &PlayerBoard::SetMarkingMode);
   connect(board_, &PlayerBoard::markingModeChanged, marks_, &QToolButton::setChecked);
   ShowCounts();
@@ -102,8 +103,8 @@ void DigitPad::ShowCounts() {
     const QString shown = QStringLiteral("%1\n%2").arg(digit).arg(count);
     if (button->text() == shown) continue;  // a search's every turn changes no count
     button->setText(shown);
-    button->setAccessibleName(QStringLiteral("%1, %2 to place").arg(digit).arg(count));
-    button->setToolTip(QStringLiteral("Place %1: %2 still to place").arg(digit).arg(count));
+    button->setAccessibleName(QCoreApplication::translate("DigitPad", "%1, %2 to place").arg(digit).arg(count));
+    button->setToolTip(QCoreApplication::translate("DigitPad", "Place %1: %2 still to place").arg(digit).arg(count));
     button->setEnabled(count > 0);
   }
 }

@@ -5,6 +5,7 @@
 
 #include "board/finish_card.h"
 
+#include <QCoreApplication>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QKeyEvent>
@@ -20,17 +21,17 @@ QString Time(std::int64_t seconds) { return ToQString(ClockText(seconds)); }
 
 // "Time 1:57", "Medium", "Best for Medium 1:40", and help or a new best.
 QStringList LinesOf(const Finish& finish) {
-  QStringList lines{QStringLiteral("Time %1").arg(Time(finish.seconds))};
+  QStringList lines{QCoreApplication::translate("FinishCard", "Time %1").arg(Time(finish.seconds))};
   if (finish.level) {
-    const QString level = ToQString(LevelName(*finish.level));
-    lines << QStringLiteral("Level %1").arg(level);
+    const QString level = LevelCaption(*finish.level);
+    lines << QCoreApplication::translate("FinishCard", "Level %1").arg(level);
     if (finish.newBest) {
-      lines << QStringLiteral("A new best time for %1!").arg(level);
+      lines << QCoreApplication::translate("FinishCard", "A new best time for %1!").arg(level);
     } else if (finish.bestSeconds) {
-      lines << QStringLiteral("Best for %1 %2").arg(level, Time(*finish.bestSeconds));
+      lines << QCoreApplication::translate("FinishCard", "Best for %1 %2").arg(level, Time(*finish.bestSeconds));
     }
   }
-  if (finish.helped) lines << QStringLiteral("Solved with help: no best time");
+  if (finish.helped) lines << QCoreApplication::translate("FinishCard", "Solved with help: no best time");
   return lines;
 }
 
@@ -42,7 +43,7 @@ FinishCard::FinishCard(QWidget* board)
   setFrameShape(QFrame::StyledPanel);
   setAutoFillBackground(true);
   setFocusPolicy(Qt::StrongFocus);
-  auto* title = new QLabel("Solved!", this);
+  auto* title = new QLabel(QCoreApplication::translate("FinishCard", "Solved!"), this);
   QFont big = title->font();
   big.setPointSizeF(big.pointSizeF() * 1.6);
   big.setBold(true);
@@ -51,7 +52,7 @@ FinishCard::FinishCard(QWidget* board)
   lines_->setObjectName("finishLines");
   lines_->setAlignment(Qt::AlignCenter);
   newPuzzle_->setObjectName("finishNewPuzzle");
-  auto* close = new QPushButton("Close", this);
+  auto* close = new QPushButton(QCoreApplication::translate("FinishCard", "Close"), this);
   close->setObjectName("finishClose");
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(newPuzzle_);
@@ -72,7 +73,10 @@ FinishCard::FinishCard(QWidget* board)
 void FinishCard::Show(const Finish& finish) {
   level_ = finish.level.value_or(Level::Medium);
   lines_->setText(LinesOf(finish).join('\n'));
-  newPuzzle_->setText(QStringLiteral("New %1 Puzzle").arg(ToQString(LevelName(level_))));
+  newPuzzle_->setText(QCoreApplication::translate("FinishCard", "New %1 Puzzle").arg(LevelCaption(level_)));
+  // The row of buttons keeps its old size until the layout runs again: a
+  // longer caption would be cut when the card shows a second time.
+  layout()->activate();
   adjustSize();
   Centre();
   show();

@@ -5,6 +5,7 @@
 
 #include "board/mark_picker.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace quilvane {
@@ -12,7 +13,7 @@ namespace quilvane {
 std::optional<int> PickMark(DigitMask marks, const QPoint& where, QWidget* parent) {
   QMenu menu(parent);
   menu.setObjectName("markPicker");
-  menu.setTitle("Marks");
+  menu.setTitle(QCoreApplication::translate("PlayerBoard", "Marks"));
   for (int digit = 1; digit <= 9; ++digit) {
     QAction* action = menu.addAction(QString::number(digit));
     action->setData(digit);

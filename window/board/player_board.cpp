@@ -5,6 +5,8 @@
 
 #include "board/player_board.h"
 
+#include <QCoreApplication>
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,7 +45,7 @@ bool ClearsCell(int key) {
 PlayerBoard::PlayerBoard(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
   InstallPlayerBoardAccessibility();
   setObjectName("playerBoard");
-  setAccessibleName("Sudoku grid");
+  setAccessibleName(QCoreApplication::translate("PlayerBoard", "Sudoku grid"));
   setFocusPolicy(Qt::StrongFocus);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   game_.AddObserver(this);
@@ -122,7 +124,7 @@ void PlayerBoard::PaintPaused(QPainter& painter) {
   QFont font = painter.font();
   font.setPixelSize(std::max(12, static_cast<int>(square.height() / 16)));
   painter.setFont(font);
-  painter.drawText(square, Qt::AlignCenter | Qt::TextWordWrap, "Paused\nPress P to go on");
+  painter.drawText(square, Qt::AlignCenter | Qt::TextWordWrap, QCoreApplication::translate("PlayerBoard", "Paused\nPress P to go on"));
 }
 
 void PlayerBoard::keyPressEvent(QKeyEvent* event) {

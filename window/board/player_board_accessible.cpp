@@ -5,6 +5,7 @@
 
 #include "board/player_board_accessible.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QWidget>
 
@@ -24,10 +25,10 @@ QAccessibleInterface* BoardFactory(const QString& className, QObject* object) {
 QString MarksDescription(const Cell& cell) {
   if (HoldsEntry(cell) || cell.text.empty()) return {};
   const std::optional<DigitMask> marks = ReadMarks(cell.text);
-  if (!marks) return QStringLiteral("note %1").arg(QString::fromStdString(cell.text));
+  if (!marks) return QCoreApplication::translate("PlayerBoard", "note %1").arg(QString::fromStdString(cell.text));
   QStringList digits;
   for (const char c : MarksText(*marks)) digits << QString(QChar(c));
-  return QStringLiteral("marks %1").arg(digits.join(' '));
+  return QCoreApplication::translate("PlayerBoard", "marks %1").arg(digits.join(' '));
 }
 
 // What a cell says, to the reader that asks and in the changes told. A
@@ -38,7 +39,7 @@ QString NumberOf(const PlayerBoard& board, int index) {
 }
 
 QString DescriptionOf(const PlayerBoard& board, int index) {
-  return board.paused() ? QStringLiteral("paused") : MarksDescription(board.grid()[index]);
+  return board.paused() ? QCoreApplication::translate("PlayerBoard", "paused") : MarksDescription(board.grid()[index]);
 }
 
 }  // namespace
@@ -59,7 +60,7 @@ QString PlayerCellAccessible::text(QAccessible::Text kind) const {
   if (!board_) return {};
   switch (kind) {
     case QAccessible::Name:
-      return QStringLiteral("Row %1, column %2").arg(RowOf(index_) + 1).arg(ColumnOf(index_) + 1);
+      return QCoreApplication::translate("PlayerBoard", "Row %1, column %2").arg(RowOf(index_) + 1).arg(ColumnOf(index_) + 1);
     case QAccessible::Value:
       return Number();
     case QAccessible::Description:

@@ -5,6 +5,7 @@
 
 #include "game/game_files.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -35,14 +36,14 @@ std::optional<QByteArray> ReadKeptBytes(const QString& path, qint64 limit, QStri
 
 QString SetAsideProblem(const QString& what, const QString& path, const QString& why) {
   const QString aside = SetAside(path);
-  const QString where = aside.isEmpty() ? QStringLiteral("it could not be renamed either")
-                                        : QStringLiteral("it was set aside as %1").arg(QuotedFileName(aside));
-  return QStringLiteral("%1 could not be read (%2); %3.").arg(what, why, where);
+  const QString where = aside.isEmpty() ? QCoreApplication::translate("GameFiles", "it could not be renamed either")
+                                        : QCoreApplication::translate("GameFiles", "it was set aside as %1").arg(QuotedFileName(aside));
+  return QCoreApplication::translate("GameFiles", "%1 could not be read (%2); %3.").arg(what, why, where);
 }
 
 QString WriteKept(const QString& path, const std::string& bytes) {
   if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-    return QStringLiteral("The folder %1 could not be made.").arg(QFileInfo(path).absolutePath());
+    return QCoreApplication::translate("GameFiles", "The folder %1 could not be made.").arg(QFileInfo(path).absolutePath());
   }
   return SaveTextFile(path, bytes);
 }
@@ -57,14 +58,14 @@ KeptGameRead ReadKeptGame() {
   QString problem;
   const std::optional<QByteArray> bytes = ReadKeptBytes(KeptGamePath(), kMaxPuzzleBytes, problem);
   if (!bytes) return {};
-  if (!problem.isEmpty()) return {std::nullopt, SetAsideProblem("The last game", KeptGamePath(), problem)};
+  if (!problem.isEmpty()) return {std::nullopt, SetAsideProblem(QCoreApplication::translate("GameFiles", "The last game"), KeptGamePath(), problem)};
   const auto read = ReadPuzzles(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
   if (const ReadError* error = std::get_if<ReadError>(&read)) {
-    return {std::nullopt, SetAsideProblem("The last game", KeptGamePath(), ToQString(error->message))};
+    return {std::nullopt, SetAsideProblem(QCoreApplication::translate("GameFiles", "The last game"), KeptGamePath(), ToQString(error->message))};
   }
   const PuzzleText& text = std::get<PuzzleText>(read);
   if (!text.savedGame) {
-    return {std::nullopt, SetAsideProblem("The last game", KeptGamePath(), "it holds no saved game")};
+    return {std::nullopt, SetAsideProblem(QCoreApplication::translate("GameFiles", "The last game"), KeptGamePath(), QCoreApplication::translate("GameFiles", "it holds no saved game"))};
   }
   return {SavedGame{*text.savedGame, text.facts}, {}};
 }
@@ -72,7 +73,7 @@ KeptGameRead ReadKeptGame() {
 QString KeepGame(const std::optional<std::string>& savedGame) {
   if (savedGame) return WriteKept(KeptGamePath(), *savedGame);
   if (QFile::exists(KeptGamePath()) && !QFile::remove(KeptGamePath())) {
-    return QStringLiteral("%1 could not be removed.").arg(QuotedFileName(KeptGamePath()));
+    return QCoreApplication::translate("GameFiles", "%1 could not be removed.").arg(QuotedFileName(KeptGamePath()));
   }
   return {};
 }
@@ -81,10 +82,10 @@ StatisticsRead ReadKeptStatistics() {
   QString problem;
   const std::optional<QByteArray> bytes = ReadKeptBytes(StatisticsPath(), kMaxStatisticsBytes, problem);
   if (!bytes) return {};
-  if (!problem.isEmpty()) return {{}, SetAsideProblem("The statistics", StatisticsPath(), problem)};
+  if (!problem.isEmpty()) return {{}, SetAsideProblem(QCoreApplication::translate("GameFiles", "The statistics"), StatisticsPath(), problem)};
   const auto read = ReadStatistics(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
   if (const ReadError* error = std::get_if<ReadError>(&read)) {
-    return {{}, SetAsideProblem("The statistics", StatisticsPath(), ToQString(error->message))};
+    return {{}, SetAsideProblem(QCoreApplication::translate("GameFiles", "The statistics"), StatisticsPath(), ToQString(error->message))};
   }
   return {std::get<Statistics>(read), {}};
 }

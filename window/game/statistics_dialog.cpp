@@ -5,11 +5,13 @@
 
 #include "game/statistics_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "game/game.h"
 #include "toolkit/qt_text.h"
@@ -36,14 +38,20 @@ QStringList RowOf(const Statistics& statistics, Level level) {
 }
 
 QTableWidget* MakeTable(const Statistics& statistics, QWidget* parent) {
-  const QStringList columns{"Played", "Solved", "Best Time", "Average Time", "Solved Share", "Streak", "Best Streak"};
+  const QStringList columns{QCoreApplication::translate("StatisticsDialog", "Played"),
+                            QCoreApplication::translate("StatisticsDialog", "Solved"),
+                            QCoreApplication::translate("StatisticsDialog", "Best Time"),
+                            QCoreApplication::translate("StatisticsDialog", "Average Time"),
+                            QCoreApplication::translate("StatisticsDialog", "Solved Share"),
+                            QCoreApplication::translate("StatisticsDialog", "Streak"),
+                            QCoreApplication::translate("StatisticsDialog", "Best Streak")};
   auto* table = new QTableWidget(static_cast<int>(kLevels.size()), static_cast<int>(columns.size()), parent);
   table->setObjectName("statisticsTable");
   table->setHorizontalHeaderLabels(columns);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   for (Level level : kLevels) {
     const int row = static_cast<int>(level);
-    table->setVerticalHeaderItem(row, new QTableWidgetItem(ToQString(LevelName(level))));
+    table->setVerticalHeaderItem(row, new QTableWidgetItem(LevelCaption(level)));
     const QStringList cells = RowOf(statistics, level);
     for (int column = 0; column < cells.size(); ++column) {
       auto* item = new QTableWidgetItem(cells[column]);
@@ -52,7 +60,13 @@ QTableWidget* MakeTable(const Statistics& statistics, QWidget* parent) {
     }
   }
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table->resizeColumnsToContents();
   return table;
+}
+
+// Every column in view, however long its title is in the user's language.
+int TableWidth(const QTableWidget* table) {
+  return table->verticalHeader()->sizeHint().width() + table->horizontalHeader()->length() + 2 * table->frameWidth();
 }
 
 }  // namespace
@@ -60,14 +74,15 @@ QTableWidget* MakeTable(const Statistics& statistics, QWidget* parent) {
 void ShowStatistics(const Statistics& statistics, QWidget* parent) {
   QDialog dialog(parent);
   dialog.setObjectName("StatisticsDialog");
-  dialog.setWindowTitle("Statistics");
+  dialog.setWindowTitle(QCoreApplication::translate("StatisticsDialog", "Statistics"));
   auto* layout = new QVBoxLayout(&dialog);
   QTableWidget* table = MakeTable(statistics, &dialog);
   layout->addWidget(table);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   layout->addWidget(buttons);
-  dialog.resize(720, 240);
+  const QMargins margins = layout->contentsMargins();
+  dialog.resize(std::max(720, TableWidth(table) + margins.left() + margins.right()), 240);
   dialog.exec();
 }
 

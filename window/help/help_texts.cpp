@@ -5,6 +5,7 @@
 
 #include "help/help_texts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "hints/technique.h"
@@ -13,7 +14,7 @@
 namespace quilvane::help {
 
 QString HowToPlay() {
-  return QStringLiteral(
+  return QCoreApplication::translate("Help",
       "<p><b>Enter a puzzle.</b> Click a cell and type its number, or take one from the Puzzle menu: "
       "a new puzzle at one of four levels, a file, or the clipboard.</p>"
       "<p><b>VALIDATE THE GRID</b> locks every cell that holds a number (the givens) and reports "
@@ -41,7 +42,7 @@ QString HowToPlay() {
 }
 
 QString Keyboard() {
-  return QStringLiteral(
+  return QCoreApplication::translate("Help",
       "<p><b>Tab</b> moves through the cells row by row, then COMPUTER SOLUTION (when available), RESET, "
       "QUIT, VALIDATE THE GRID and TEST YOUR SOLUTION. <b>Space</b> or <b>Enter</b> presses the focused "
       "button.</p>"
@@ -65,22 +66,25 @@ QString Keyboard() {
 
 // Read from the rating itself, so the list is always the one the hints use.
 QString LevelsAndTechniques() {
-  QString text = QStringLiteral(
+  QString text = QCoreApplication::translate(
+      "Help",
       "<p>New puzzles and the status line's rating use one scale: a puzzle's level is that of the hardest "
       "step the hints need for it. Puzzle &gt; Practise a Technique makes a puzzle whose hardest step is "
       "the one you choose.</p>");
   for (Level level : kLevels) {
     QStringList names;
     for (Technique technique : TechniquesOf(level)) names << ToQString(TechniqueName(technique)).toHtmlEscaped();
-    const QString needs = names.isEmpty() ? QStringLiteral("singles only (naked and hidden)")
-                                          : QStringLiteral("what the levels below need, and ") + names.join(", ");
-    text += QStringLiteral("<p><b>%1</b>: %2.</p>").arg(ToQString(LevelName(level)), needs);
+    const QString needs = names.isEmpty()
+                              ? QCoreApplication::translate("Help", "singles only (naked and hidden)")
+                              : QCoreApplication::translate("Help", "what the levels below need, and %1")
+                                    .arg(names.join(QCoreApplication::translate("Help", ", ")));
+    text += QStringLiteral("<p><b>%1</b>: %2.</p>").arg(LevelCaption(level), needs);
   }
   return text;
 }
 
 QString About() {
-  return QStringLiteral(
+  return QCoreApplication::translate("Help",
              "<p><b>Quilvane %1</b></p>"
              "<p>Enter, check and solve 9 &times; 9 Sudoku puzzles.</p>"
              "<p>Free software under the GNU General Public License, version 3 or (at your option) any later "

@@ -5,6 +5,7 @@
 
 #include "menus/view_menu.h"
 
+#include <QCoreApplication>
 #include <QActionGroup>
 #include <QMenu>
 #include <memory>
@@ -19,7 +20,7 @@ void AddBoardChoice(QMenu* menu, const std::function<void(Board)>& show) {
   auto* boards = new QActionGroup(menu);
   const bool player = Boards::Saved() == Board::Player;
   for (Board board : {Board::Classic, Board::Player}) {
-    QAction* action = menu->addAction(board == Board::Player ? "&Player's Board" : "&Classic Board");
+    QAction* action = menu->addAction(board == Board::Player ? QCoreApplication::translate("ViewMenu", "&Player's Board") : QCoreApplication::translate("ViewMenu", "&Classic Board"));
     action->setObjectName(board == Board::Player ? "view-player" : "view-classic");
     action->setCheckable(true);
     action->setChecked((board == Board::Player) == player);
@@ -36,23 +37,23 @@ void AddHighlightToggles(QMenu* menu, PlayerBoard* board) {
       board->SetHighlights(*highlights);
     });
   };
-  toggle("Highlight Row, Column and &Box", "view/highlightUnits", &Highlights::units);
-  toggle("Highlight Same &Digit", "view/highlightDigit", &Highlights::digit);
-  toggle("Show Re&peats", "view/highlightRepeats", &Highlights::repeats);
+  toggle(QCoreApplication::translate("ViewMenu", "Highlight Row, Column and &Box"), "view/highlightUnits", &Highlights::units);
+  toggle(QCoreApplication::translate("ViewMenu", "Highlight Same &Digit"), "view/highlightDigit", &Highlights::digit);
+  toggle(QCoreApplication::translate("ViewMenu", "Show Re&peats"), "view/highlightRepeats", &Highlights::repeats);
 }
 
 }  // namespace
 
 QMenu* CreateViewMenu(Boards& boards, Game& game, const std::function<void(Board)>& show, QWidget* parent) {
-  auto* menu = new QMenu("&View", parent);
+  auto* menu = new QMenu(QCoreApplication::translate("ViewMenu", "&View"), parent);
   AddBoardChoice(menu, show);
   menu->addSeparator();
   PlayerBoard* board = boards.player();
-  QAction* markingMode = menu->addAction("&Marking Mode (N)");
+  QAction* markingMode = menu->addAction(QCoreApplication::translate("ViewMenu", "&Marking Mode (N)"));
   markingMode->setCheckable(true);
   QObject::connect(markingMode, &QAction::toggled, board, &PlayerBoard::SetMarkingMode);
   QObject::connect(board, &PlayerBoard::markingModeChanged, markingMode, &QAction::setChecked);
-  AddSettingToggle(menu, "&Remove Marks Automatically", "view/removeMarks",
+  AddSettingToggle(menu, QCoreApplication::translate("ViewMenu", "&Remove Marks Automatically"), "view/removeMarks",
                    [&game](bool on) { game.SetRemoveMarks(on); });
   menu->addSeparator();
   AddHighlightToggles(menu, board);

@@ -5,6 +5,7 @@
 
 #include "pictures/picture_check_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -28,7 +29,7 @@ QLabel* PictureLabel(const pictures::GreyImage& image) {
   label->setObjectName("picture");
   label->setPixmap(QPixmap::fromImage(grey.scaled(kPicturePixels, kPicturePixels, Qt::KeepAspectRatio,
                                                   Qt::SmoothTransformation)));
-  label->setAccessibleName("The grid as photographed, straightened");
+  label->setAccessibleName(QCoreApplication::translate("PictureCheckDialog", "The grid as photographed, straightened"));
   return label;
 }
 
@@ -37,17 +38,18 @@ QLabel* PictureLabel(const pictures::GreyImage& image) {
 PictureCheckDialog::PictureCheckDialog(const pictures::PictureReading& reading, QWidget* parent)
     : QDialog(parent) {
   setObjectName("PictureCheckDialog");
-  setWindowTitle("Check the Puzzle Read from the Picture");
+  setWindowTitle(QCoreApplication::translate("PictureCheckDialog", "Check the Puzzle Read from the Picture"));
   auto* intro = new QLabel(
-      "Compare the grid with the picture and correct any cell by typing a digit, or clear it. "
-      "Cells in yellow were hard to read.");
+      QCoreApplication::translate("PictureCheckDialog",
+                                  "Compare the grid with the picture and correct any cell by typing a digit, or "
+                                  "clear it. Cells in yellow were hard to read."));
   intro->setWordWrap(true);
   auto* sides = new QHBoxLayout;
   sides->addWidget(PictureLabel(reading.straightened));
   sides->addSpacing(12);
   sides->addWidget(CreateGrid(reading));
   auto* buttons = new QDialogButtonBox;
-  QPushButton* load = buttons->addButton("Load", QDialogButtonBox::AcceptRole);
+  QPushButton* load = buttons->addButton(QCoreApplication::translate("PictureCheckDialog", "Load"), QDialogButtonBox::AcceptRole);
   QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
   load->setObjectName("load");
   cancel->setObjectName("cancel");
@@ -81,7 +83,7 @@ QWidget* PictureCheckDialog::CreateGrid(const pictures::PictureReading& reading)
 QLineEdit* PictureCheckDialog::CreateCell(int index, const pictures::PictureReading& reading) {
   auto* cell = new QLineEdit;
   cell->setObjectName(QStringLiteral("P(%1)").arg(index));
-  cell->setAccessibleName(QStringLiteral("Row %1, column %2").arg(index / 9 + 1).arg(index % 9 + 1));
+  cell->setAccessibleName(QCoreApplication::translate("PictureCheckDialog", "Row %1, column %2").arg(index / 9 + 1).arg(index % 9 + 1));
   cell->setFixedSize(kCellPixels, kCellPixels);
   cell->setAlignment(Qt::AlignCenter);
   cell->setMaxLength(1);
@@ -90,7 +92,7 @@ QLineEdit* PictureCheckDialog::CreateCell(int index, const pictures::PictureRead
   if (reading.uncertain[index]) {
     cell->setProperty("uncertain", true);
     cell->setStyleSheet("QLineEdit { background: #ffd95a; color: black; }");
-    cell->setToolTip("Hard to read: check it against the picture.");
+    cell->setToolTip(QCoreApplication::translate("PictureCheckDialog", "Hard to read: check it against the picture."));
   }
   cells_[index] = cell;
   return cell;

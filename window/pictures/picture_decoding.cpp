@@ -5,6 +5,7 @@
 
 #include "pictures/picture_decoding.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -19,8 +20,9 @@ namespace quilvane::pictures {
 namespace {
 
 DecodedPicture Refusal(std::string error) { return {{}, std::move(error)}; }
+DecodedPicture Refusal(const QString& error) { return Refusal(error.toStdString()); }
 
-constexpr const char* kTooManyBytes = "The image file is too large to read (over 64 MB).";
+QString TooManyBytes() { return QCoreApplication::translate("Pictures", "The image file is too large to read (over 64 MB)."); }
 
 const char* QtFormatName(ImageFormat format) {
   switch (format) {
@@ -61,21 +63,21 @@ GreyImage GreyOf(const QImage& image) {
 }
 
 DecodedPicture Decoded(const QImage& image) {
-  if (image.isNull()) return Refusal("The image is damaged or incomplete and could not be decoded.");
+  if (image.isNull()) return Refusal(QCoreApplication::translate("Pictures", "The image is damaged or incomplete and could not be decoded."));
   return {GreyOf(image), {}};
 }
 
 // A file whose pixels come out larger than its header declared is not what it says.
 DecodedPicture Decoded(const QImage& image, const ImageHeader& header) {
   if (image.width() > header.width || image.height() > header.height)
-    return Refusal("The image is damaged or incomplete and could not be decoded.");
+    return Refusal(QCoreApplication::translate("Pictures", "The image is damaged or incomplete and could not be decoded."));
   return Decoded(image);
 }
 
 }  // namespace
 
 DecodedPicture DecodePicture(const QByteArray& bytes) {
-  if (bytes.size() > static_cast<qsizetype>(kMaxPictureFileBytes)) return Refusal(kTooManyBytes);
+  if (bytes.size() > static_cast<qsizetype>(kMaxPictureFileBytes)) return Refusal(TooManyBytes());
   const ImageHeader header =
       ReadImageHeader(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
   if (std::string refusal = HeaderRefusal(header); !refusal.empty()) return Refusal(refusal);
@@ -97,8 +99,8 @@ DecodedPicture DecodePicture(const QByteArray& bytes) {
 
 DecodedPicture DecodePictureFile(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return Refusal("The file " + path.toStdString() + " could not be opened.");
-  if (file.size() > static_cast<qint64>(kMaxPictureFileBytes)) return Refusal(kTooManyBytes);
+  if (!file.open(QIODevice::ReadOnly)) return Refusal(QCoreApplication::translate("Pictures", "The file %1 could not be opened.").arg(path).toStdString());
+  if (file.size() > static_cast<qint64>(kMaxPictureFileBytes)) return Refusal(TooManyBytes());
   // In pieces, stopping once past the limit: a device has no size and may never end.
   QByteArray bytes;
   while (bytes.size() <= static_cast<qsizetype>(kMaxPictureFileBytes)) {
@@ -106,12 +108,12 @@ DecodedPicture DecodePictureFile(const QString& path) {
     if (piece.isEmpty()) break;
     bytes += piece;
   }
-  if (file.error() != QFileDevice::NoError) return Refusal("The file " + path.toStdString() + " could not be read.");
+  if (file.error() != QFileDevice::NoError) return Refusal(QCoreApplication::translate("Pictures", "The file %1 could not be read.").arg(path).toStdString());
   return DecodePicture(bytes);
 }
 
 DecodedPicture DecodeImage(const QImage& image) {
-  if (image.isNull()) return Refusal("The image could not be taken: it is empty or damaged.");
+  if (image.isNull()) return Refusal(QCoreApplication::translate("Pictures", "The image could not be taken: it is empty or damaged."));
   if (std::string refusal = SizeRefusal(image.width(), image.height()); !refusal.empty()) return Refusal(refusal);
   const int reduction = ReductionFor(image.width(), image.height());
   if (reduction == 1) return Decoded(image);

@@ -32,6 +32,6 @@ PictureReading ReadPictureFile(const std::string& path);
 
 // The file dialog's choice of pictures.
 inline constexpr const char* kPictureFilter =
-    "Pictures (*.png *.jpg *.jpeg *.webp *.bmp);;All files (*)";
+    QT_TRANSLATE_NOOP("Puzzles", "Pictures (*.png *.jpg *.jpeg *.webp *.bmp);;All files (*)");
 
 }  // namespace quilvane

@@ -5,6 +5,7 @@
 
 #include "pictures/picture_module_loader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
@@ -29,7 +30,7 @@ LoadedModule LoadFrom(const QString& path) {
   if (!version || !read) return {nullptr, library.errorString().toStdString()};
   if (version() != kPictureModuleVersion) {
     library.unload();
-    return {nullptr, path.toStdString() + " belongs to another build of Quilvane"};
+    return {nullptr, QCoreApplication::translate("Pictures", "%1 belongs to another build of Quilvane").arg(path).toStdString()};
   }
   return {read, {}};
 }
@@ -38,7 +39,7 @@ LoadedModule Load() {
   const QStringList places = PictureModulePlaces();
   for (const QString& place : places)
     if (QFileInfo(place).isFile()) return LoadFrom(place);
-  return {nullptr, "it is in none of " + places.join(", ").toStdString()};
+  return {nullptr, QCoreApplication::translate("Pictures", "it is in none of %1").arg(places.join(", ")).toStdString()};
 }
 
 }  // namespace
@@ -57,7 +58,7 @@ PictureReading ReadWithPictureModule(const GreyImage& image) {
   static const LoadedModule module = Load();  // once, whichever thread comes first
   PictureReading reading;
   if (!module.read) {
-    reading.error = "The picture reader could not be loaded: " + module.error + ".";
+    reading.error = QCoreApplication::translate("Pictures", "The picture reader could not be loaded: %1.").arg(QString::fromStdString(module.error)).toStdString();
     return reading;
   }
   module.read(image, reading);

@@ -5,6 +5,7 @@
 
 #include "printing/booklet.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "toolkit/qt_text.h"
@@ -12,9 +13,9 @@
 namespace quilvane {
 namespace {
 
-QString Titled(const char* word, int number, std::optional<Level> level) {
-  const QString title = QStringLiteral("%1 %2").arg(QLatin1String(word)).arg(number);
-  return level ? title + QStringLiteral(" \u00b7 ") + ToQString(LevelName(*level)) : title;
+QString Titled(const QString& word, int number, std::optional<Level> level) {
+  const QString title = QStringLiteral("%1 %2").arg(word).arg(number);
+  return level ? title + QStringLiteral(" \u00b7 ") + LevelCaption(*level) : title;
 }
 
 void AddPages(std::vector<BookletPage>& pages, std::span<const TitledGrid> grids, int perPage) {
@@ -37,8 +38,12 @@ std::vector<BookletPage> PagesOf(const Booklet& booklet) {
   return pages;
 }
 
-QString PuzzleTitle(int number, std::optional<Level> level) { return Titled("Puzzle", number, level); }
-QString SolutionTitle(int number, std::optional<Level> level) { return Titled("Solution", number, level); }
+QString PuzzleTitle(int number, std::optional<Level> level) {
+  return Titled(QCoreApplication::translate("Printing", "Puzzle"), number, level);
+}
+QString SolutionTitle(int number, std::optional<Level> level) {
+  return Titled(QCoreApplication::translate("Printing", "Solution"), number, level);
+}
 
 PuzzleCells SolutionCells(const DigitGrid& givens, const DigitGrid& solution) {
   PuzzleCells cells;

@@ -5,6 +5,7 @@
 
 #include "printing/booklet_making.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QProgressDialog>
@@ -23,7 +24,7 @@ constexpr int kMomentMs = 300;
 constexpr int kRefreshMs = 100;
 
 QString Counting(int done, int count) {
-  return QStringLiteral("Making puzzle %1 of %2\u2026").arg(std::min(done + 1, count)).arg(count);
+  return QCoreApplication::translate("Printing", "Making puzzle %1 of %2\u2026").arg(std::min(done + 1, count)).arg(count);
 }
 
 }  // namespace
@@ -66,9 +67,9 @@ std::optional<std::vector<NumberedPuzzle>> MakePuzzlesBesideWindow(const std::ve
   const int count = static_cast<int>(levels.size());
   std::atomic<bool> stop = false;
   std::atomic<int> done = 0;
-  QProgressDialog dialog(Counting(0, count), "Cancel", 0, count, parent);
+  QProgressDialog dialog(Counting(0, count), QCoreApplication::translate("Printing", "Cancel"), 0, count, parent);
   dialog.setObjectName("MakingPuzzles");
-  dialog.setWindowTitle("Print New Puzzles");
+  dialog.setWindowTitle(QCoreApplication::translate("Printing", "Print New Puzzles"));
   dialog.setWindowModality(Qt::WindowModal);
   // Shown by its own timer: the first puzzle alone may take longer than a moment.
   dialog.setMinimumDuration(std::numeric_limits<int>::max());

@@ -5,6 +5,7 @@
 
 #include "printing/booklet_pages.h"
 
+#include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
@@ -51,7 +52,7 @@ void PaintPageNumber(QPainter& painter, const QRectF& footer, int number, int co
   font.setPixelSize(std::max(1, qRound(footer.height() * 0.45)));
   painter.setFont(font);
   painter.setPen(QColor(0x40, 0x40, 0x40));
-  painter.drawText(footer, Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("Page %1 of %2").arg(number).arg(count));
+  painter.drawText(footer, Qt::AlignHCenter | Qt::AlignBottom, QCoreApplication::translate("Printing", "Page %1 of %2").arg(number).arg(count));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "printing/booklet_pdf.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -22,20 +23,20 @@ QPageSize DefaultPaperSize() {
 QString WriteBookletPdf(const QString& path, const Booklet& booklet, const QPageSize& paper) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
-    return QStringLiteral("%1 could not be written: %2.").arg(QuotedFileName(path), file.errorString());
+    return QCoreApplication::translate("Printing", "%1 could not be written: %2.").arg(QuotedFileName(path), file.errorString());
   }
   {
     QPdfWriter writer(&file);
     writer.setCreator(QStringLiteral("Quilvane"));
-    writer.setTitle(QStringLiteral("Sudoku puzzles"));
+    writer.setTitle(QCoreApplication::translate("Printing", "Sudoku puzzles"));
     writer.setPageLayout(WithPrintMargins(QPageLayout(paper, QPageLayout::Portrait, QMarginsF())));
     if (!PaintBooklet(writer, booklet)) {
       file.cancelWriting();
-      return QStringLiteral("%1 could not be written: the pages could not be drawn.").arg(QuotedFileName(path));
+      return QCoreApplication::translate("Printing", "%1 could not be written: the pages could not be drawn.").arg(QuotedFileName(path));
     }
   }
   if (!file.commit()) {
-    return QStringLiteral("%1 could not be written: %2.").arg(QuotedFileName(path), file.errorString());
+    return QCoreApplication::translate("Printing", "%1 could not be written: %2.").arg(QuotedFileName(path), file.errorString());
   }
   return {};
 }

@@ -5,6 +5,7 @@
 
 #include "printing/grid_picture.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -33,7 +34,7 @@ QByteArray SvgOf(const PuzzleCells& cells) {
 QString SavePng(const QString& path, const PuzzleCells& cells) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || !GridImage(cells).save(&file, "PNG") || !file.commit()) {
-    return QStringLiteral("%1 could not be written: %2.").arg(QuotedFileName(path), file.errorString());
+    return QCoreApplication::translate("Printing", "%1 could not be written: %2.").arg(QuotedFileName(path), file.errorString());
   }
   return {};
 }
@@ -56,7 +57,7 @@ QImage GridImage(const PuzzleCells& cells, int side) {
 QString SaveGridPicture(const QString& path, const PuzzleCells& cells) {
   if (!path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) return SavePng(path, cells);
   const QByteArray svg = SvgOf(cells);
-  if (svg.isEmpty()) return QStringLiteral("%1 could not be written: the picture could not be drawn.").arg(QuotedFileName(path));
+  if (svg.isEmpty()) return QCoreApplication::translate("Printing", "%1 could not be written: the picture could not be drawn.").arg(QuotedFileName(path));
   return SaveTextFile(path, svg.toStdString());
 }
 

@@ -5,6 +5,7 @@
 
 #include "printing/print_command.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 #include "printing/booklet_making.h"
@@ -24,7 +25,7 @@ Puzzles NewPuzzles(const PrintRequest& request) {
   const std::atomic<bool> never = false;
   std::optional<std::vector<NumberedPuzzle>> made =
       MakeNumberedPuzzles(LevelsInTurn(request.count.value_or(kDefaultCount), request.levels), never);
-  if (!made) return QStringLiteral("the new puzzles could not be made");
+  if (!made) return QCoreApplication::translate("PrintCommand", "the new puzzles could not be made");
   return std::move(*made);
 }
 
@@ -33,13 +34,13 @@ Puzzles NewPuzzles(const PrintRequest& request) {
 Puzzles PuzzlesOfSource(const PrintRequest& request) {
   const PuzzleRead read = NamesAFile(request.source)
                               ? ReadPuzzleFile(request.source)
-                              : ReadPuzzleBytes(request.source.toUtf8(), "The puzzle on the command line");
+                              : ReadPuzzleBytes(request.source.toUtf8(), QCoreApplication::translate("PrintCommand", "The puzzle on the command line"));
   if (const QString* problem = std::get_if<QString>(&read)) return *problem;
   const PuzzleText& text = std::get<PuzzleText>(read);
   if (text.skipped > 0) Complain(QStringLiteral("%1: %2").arg(request.source, QString::fromStdString(ReadingSummary(text))));
   const auto found = static_cast<int>(text.puzzles.size());
   if (!request.count && found > kMostPuzzles) {
-    return QStringLiteral("%1 holds %2 puzzles; --count N prints the first N (at most %3)")
+    return QCoreApplication::translate("PrintCommand", "%1 holds %2 puzzles; --count N prints the first N (at most %3)")
         .arg(request.source, QString::fromStdString(WithThousands(text.puzzles.size())))
         .arg(kMostPuzzles);
   }
@@ -47,7 +48,7 @@ Puzzles PuzzlesOfSource(const PrintRequest& request) {
   for (int index = 0; index < std::min(found, request.count.value_or(found)); ++index) {
     puzzles.push_back(NumberedFromFile(index + 1, text.puzzles[static_cast<std::size_t>(index)].givens));
     if (request.solutions && !puzzles.back().solution) {
-      Complain(QStringLiteral("puzzle %1 has no single solution; none is printed for it").arg(index + 1));
+      Complain(QCoreApplication::translate("PrintCommand", "puzzle %1 has no single solution; none is printed for it").arg(index + 1));
     }
   }
   return puzzles;

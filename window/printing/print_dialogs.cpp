@@ -5,6 +5,7 @@
 
 #include "printing/print_dialogs.h"
 
+#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,10 +29,10 @@ namespace {
 // Print..., Save as PDF... and Cancel; `output` learns which ended the dialog.
 QDialogButtonBox* OutputButtons(QDialog& dialog, PrintOutput& output) {
   auto* buttons = new QDialogButtonBox(&dialog);
-  QPushButton* print = buttons->addButton("&Print\u2026", QDialogButtonBox::AcceptRole);
+  QPushButton* print = buttons->addButton(QCoreApplication::translate("Printing", "&Print\u2026"), QDialogButtonBox::AcceptRole);
   print->setObjectName("print");
   print->setDefault(true);
-  QPushButton* pdf = buttons->addButton("Save as P&DF\u2026", QDialogButtonBox::AcceptRole);
+  QPushButton* pdf = buttons->addButton(QCoreApplication::translate("Printing", "Save as P&DF\u2026"), QDialogButtonBox::AcceptRole);
   pdf->setObjectName("savePdf");
   buttons->addButton(QDialogButtonBox::Cancel);
   QObject::connect(print, &QPushButton::clicked, &dialog, [&output] { output = PrintOutput::Printer; });
@@ -41,14 +42,14 @@ QDialogButtonBox* OutputButtons(QDialog& dialog, PrintOutput& output) {
   return buttons;
 }
 
-QRadioButton* Choice(const char* caption, const char* name, QWidget* parent) {
+QRadioButton* Choice(const QString& caption, const char* name, QWidget* parent) {
   auto* button = new QRadioButton(caption, parent);
   button->setObjectName(name);
   return button;
 }
 
 QCheckBox* LevelBox(Level level, const QList<int>& chosen, QWidget* parent) {
-  auto* box = new QCheckBox(ToQString(LevelName(level)), parent);
+  auto* box = new QCheckBox(LevelCaption(level), parent);
   box->setObjectName(QStringLiteral("level%1").arg(ToQString(LevelName(level))));
   box->setChecked(chosen.contains(static_cast<int>(level)));
   return box;
@@ -70,25 +71,25 @@ struct NewPuzzlesForm {
 };
 
 NewPuzzlesForm BuildNewPuzzlesForm(QDialog& dialog, QFormLayout* form, QSettings& settings) {
-  NewPuzzlesForm widgets{new QSpinBox(&dialog), {}, new QComboBox(&dialog), new QCheckBox("At the &end", &dialog)};
+  NewPuzzlesForm widgets{new QSpinBox(&dialog), {}, new QComboBox(&dialog), new QCheckBox(QCoreApplication::translate("Printing", "At the &end"), &dialog)};
   widgets.count->setObjectName("count");
   widgets.count->setRange(1, kMostPuzzles);
   widgets.count->setValue(settings.value("printing/count", kDefaultCount).toInt());
-  form->addRow("&How many:", widgets.count);
+  form->addRow(QCoreApplication::translate("Printing", "&How many:"), widgets.count);
   auto* levels = new QHBoxLayout;
   const QList<int> chosen = ChosenLevels(settings);
   for (const Level level : kLevels) {
     widgets.levels.emplace_back(level, LevelBox(level, chosen, &dialog));
     levels->addWidget(widgets.levels.back().second);
   }
-  form->addRow("Levels:", levels);
+  form->addRow(QCoreApplication::translate("Printing", "Levels:"), levels);
   widgets.perPage->setObjectName("perPage");
   for (const int perPage : kPerPageChoices) widgets.perPage->addItem(QString::number(perPage), perPage);
   widgets.perPage->setCurrentIndex(widgets.perPage->findData(settings.value("printing/perPage", kDefaultPerPage)));
-  form->addRow("&To a page:", widgets.perPage);
+  form->addRow(QCoreApplication::translate("Printing", "&To a page:"), widgets.perPage);
   widgets.solutions->setObjectName("solutions");
   widgets.solutions->setChecked(settings.value("printing/solutions", true).toBool());
-  form->addRow("Solutions:", widgets.solutions);
+  form->addRow(QCoreApplication::translate("Printing", "Solutions:"), widgets.solutions);
   return widgets;
 }
 
@@ -116,10 +117,10 @@ std::optional<PuzzlePrintChoice> AskPuzzlePrint(QWidget* parent) {
   QSettings settings;
   QDialog dialog(parent);
   dialog.setObjectName("PrintPuzzleDialog");
-  dialog.setWindowTitle("Print Puzzle");
+  dialog.setWindowTitle(QCoreApplication::translate("Printing", "Print Puzzle"));
   auto* layout = new QVBoxLayout(&dialog);
-  QRadioButton* alone = Choice("The puzzle &alone: its givens", "puzzleAlone", &dialog);
-  QRadioButton* asItStands = Choice("As it &stands: with your numbers and marks", "asItStands", &dialog);
+  QRadioButton* alone = Choice(QCoreApplication::translate("Printing", "The puzzle &alone: its givens"), "puzzleAlone", &dialog);
+  QRadioButton* asItStands = Choice(QCoreApplication::translate("Printing", "As it &stands: with your numbers and marks"), "asItStands", &dialog);
   (settings.value("printing/asItStands", false).toBool() ? asItStands : alone)->setChecked(true);
   layout->addWidget(alone);
   layout->addWidget(asItStands);
@@ -135,7 +136,7 @@ std::optional<NewPuzzlesChoice> AskNewPuzzles(QWidget* parent) {
   QSettings settings;
   QDialog dialog(parent);
   dialog.setObjectName("PrintNewPuzzlesDialog");
-  dialog.setWindowTitle("Print New Puzzles");
+  dialog.setWindowTitle(QCoreApplication::translate("Printing", "Print New Puzzles"));
   auto* layout = new QVBoxLayout(&dialog);
   auto* form = new QFormLayout;
   layout->addLayout(form);

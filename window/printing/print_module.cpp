@@ -5,6 +5,7 @@
 
 #include "printing/print_module.h"
 
+#include <QCoreApplication>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -25,7 +26,7 @@ bool PrintWithPreview(QWidget* parent, const QString& title, const PageJob& job)
   if (job.layOut) job.layOut(printer);
   QPrintPreviewDialog dialog(&printer, parent);
   dialog.setObjectName("PrintPreview");
-  dialog.setWindowTitle(QStringLiteral("Print Preview: %1").arg(title));
+  dialog.setWindowTitle(QCoreApplication::translate("Printing", "Print Preview: %1").arg(title));
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                    [&job](QPrinter* target) { job.paint(*target); });
   return dialog.exec() == QDialog::Accepted;

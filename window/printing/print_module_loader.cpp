@@ -30,7 +30,7 @@ const PrintModule* Load(QString& problem) {
   }
   const PrintModule* module = entry();
   if (!module || module->version != kPrintModuleVersion) {
-    problem = QStringLiteral("%1 is of another version of Quilvane").arg(library.fileName());
+    problem = QCoreApplication::translate("Printing", "%1 is of another version of Quilvane").arg(library.fileName());
     return nullptr;
   }
   return module;
@@ -42,7 +42,7 @@ const PrintModule* LoadPrintModule(QString* problem) {
   static QString reason;
   static const PrintModule* module = Load(reason);
   if (!module && problem) {
-    *problem = QStringLiteral("Printing is not available: the print module could not be loaded (%1).").arg(reason);
+    *problem = QCoreApplication::translate("Printing", "Printing is not available: the print module could not be loaded (%1).").arg(reason);
   }
   return module;
 }

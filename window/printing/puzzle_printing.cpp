@@ -5,6 +5,7 @@
 
 #include "printing/puzzle_printing.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -28,7 +29,7 @@ namespace {
 constexpr const char* kFolderKey = "files/folder";  // shared with Open and Save
 
 // A file to write, in the folder last used; empty when cancelled.
-QString ChooseFileToWrite(QWidget* parent, const char* title, const char* objectName, const QStringList& filters) {
+QString ChooseFileToWrite(QWidget* parent, const QString& title, const char* objectName, const QStringList& filters) {
   QFileDialog dialog(parent, title, QSettings().value(kFolderKey, QDir::homePath()).toString());
   dialog.setObjectName(objectName);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -45,7 +46,7 @@ QString ChooseFileToWrite(QWidget* parent, const char* title, const char* object
 }
 
 QString TitleOf(const Game& game) {
-  return game.level() ? QStringLiteral("Sudoku \u00b7 %1").arg(ToQString(LevelName(*game.level())))
+  return game.level() ? QCoreApplication::translate("Printing", "Sudoku \u00b7 %1").arg(LevelCaption(*game.level()))
                       : QStringLiteral("Sudoku");
 }
 
@@ -55,9 +56,9 @@ PuzzlePrinting::PuzzlePrinting(const Game& game, StatusLine& status, QWidget* wi
     : QObject(window), game_(game), status_(status), window_(window) {}
 
 void PuzzlePrinting::AddMenuItems(QMenu* menu) {
-  menu->addAction("P&rint\u2026", QKeySequence::Print, this, &PuzzlePrinting::PrintPuzzle);
-  menu->addAction("Print &New Puzzles\u2026", this, &PuzzlePrinting::PrintNewPuzzles);
-  menu->addAction("&Export Picture\u2026", this, &PuzzlePrinting::ExportPicture);
+  menu->addAction(QCoreApplication::translate("Printing", "P&rint\u2026"), QKeySequence::Print, this, &PuzzlePrinting::PrintPuzzle);
+  menu->addAction(QCoreApplication::translate("Printing", "Print &New Puzzles\u2026"), this, &PuzzlePrinting::PrintNewPuzzles);
+  menu->addAction(QCoreApplication::translate("Printing", "&Export Picture\u2026"), this, &PuzzlePrinting::ExportPicture);
 }
 
 void PuzzlePrinting::PrintPuzzle() {
@@ -76,17 +77,17 @@ void PuzzlePrinting::PrintNewPuzzles() {
   const std::optional<std::vector<NumberedPuzzle>> puzzles =
       MakePuzzlesBesideWindow(LevelsInTurn(choice->count, choice->levels), window_);
   window_->activateWindow();
-  if (!puzzles) return status_.Say("No new puzzles printed: cancelled");
+  if (!puzzles) return status_.Say(QCoreApplication::translate("Printing", "No new puzzles printed: cancelled"));
   Deliver(BookletOf(*puzzles, choice->perPage, choice->solutions), choice->output,
-          QStringLiteral("%1 Sudoku puzzles").arg(puzzles->size()));
+          QCoreApplication::translate("Printing", "%1 Sudoku puzzles").arg(puzzles->size()));
 }
 
 void PuzzlePrinting::ExportPicture() {
-  const QString path = ChooseFileToWrite(window_, "Export Picture", "ExportPictureDialog",
-                                         {"PNG picture (*.png)", "SVG picture (*.svg)"});
+  const QString path = ChooseFileToWrite(window_, QCoreApplication::translate("Printing", "Export Picture"), "ExportPictureDialog",
+                                         {QCoreApplication::translate("Printing", "PNG picture (*.png)"), QCoreApplication::translate("Printing", "SVG picture (*.svg)")});
   if (path.isEmpty()) return;
   if (const QString problem = SaveGridPicture(path, game_.Cells()); !problem.isEmpty()) return ShowProblem(problem);
-  status_.Say(QStringLiteral("Saved the grid as %1.").arg(QuotedFileName(path)), StatusLine::Kind::AboutGrid);
+  status_.Say(QCoreApplication::translate("Printing", "Saved the grid as %1.").arg(QuotedFileName(path)), StatusLine::Kind::AboutGrid);
 }
 
 void PuzzlePrinting::Deliver(const Booklet& booklet, PrintOutput output, const QString& title) {
@@ -102,14 +103,14 @@ void PuzzlePrinting::Print(const Booklet& booklet, const QString& title) {
                     [&booklet](QPagedPaintDevice& device) { PaintBooklet(device, booklet); }};
   const bool printed = module->printWithPreview(window_, title, job);
   window_->activateWindow();
-  if (printed) status_.Say(QStringLiteral("Printed %1.").arg(title));
+  if (printed) status_.Say(QCoreApplication::translate("Printing", "Printed %1.").arg(title));
 }
 
 void PuzzlePrinting::SavePdf(const Booklet& booklet) {
-  const QString path = ChooseFileToWrite(window_, "Save as PDF", "SavePdfDialog", {"PDF files (*.pdf)"});
+  const QString path = ChooseFileToWrite(window_, QCoreApplication::translate("Printing", "Save as PDF"), "SavePdfDialog", {QCoreApplication::translate("Printing", "PDF files (*.pdf)")});
   if (path.isEmpty()) return;
   if (const QString problem = WriteBookletPdf(path, booklet); !problem.isEmpty()) return ShowProblem(problem);
-  status_.Say(QStringLiteral("Saved %1.").arg(QuotedFileName(path)));
+  status_.Say(QCoreApplication::translate("Printing", "Saved %1.").arg(QuotedFileName(path)));
 }
 
 void PuzzlePrinting::ShowProblem(const QString& text) {

@@ -5,6 +5,7 @@
 
 #include "puzzles/new_puzzle_maker.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QtConcurrent/QtConcurrentRun>
@@ -27,7 +28,7 @@ NewPuzzleMaker::NewPuzzleMaker(QStatusBar* bar, StatusLine& status, QObject* par
       generate_(std::move(generate)),
       practise_(std::move(practise)),
       status_(status),
-      cancelButton_(new QPushButton("Cancel", bar)) {
+      cancelButton_(new QPushButton(QCoreApplication::translate("Puzzles", "Cancel"), bar)) {
   cancelButton_->setObjectName("cancelNewPuzzle");
   cancelButton_->hide();
   bar->addPermanentWidget(cancelButton_);
@@ -66,12 +67,13 @@ void NewPuzzleMaker::Cancel() {
   ++serial_;  // whatever it yields now is dropped
   slow_.stop();
   cancelButton_->hide();
-  status_.Say("No new puzzle: cancelled");
+  status_.Say(QCoreApplication::translate("Puzzles", "No new puzzle: cancelled"));
 }
 
 void NewPuzzleMaker::ShowSlowness() {
-  status_.Say(practice_ ? QStringLiteral("Making a puzzle to practise %1\u2026").arg(ToQString(TechniqueName(*practice_)))
-                        : QStringLiteral("Making a new %1 puzzle\u2026").arg(ToQString(LevelName(level_))));
+  status_.Say(practice_ ? QCoreApplication::translate("Puzzles", "Making a puzzle to practise %1\u2026")
+                              .arg(ToQString(TechniqueName(*practice_)))
+                        : QCoreApplication::translate("Puzzles", "Making a new %1 puzzle\u2026").arg(LevelCaption(level_)));
   cancelButton_->show();
 }
 

@@ -5,6 +5,7 @@
 
 #include "puzzles/puzzle_exchange.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
@@ -35,35 +36,41 @@
 namespace quilvane {
 namespace {
 
-constexpr const char* kFileFilter = "Sudoku puzzles (*.txt *.sdk *.ss *.sudoku *.opensudoku *.csv);;All files (*)";
+constexpr const char* kFileFilter =
+    QT_TRANSLATE_NOOP("Puzzles", "Sudoku puzzles (*.txt *.sdk *.ss *.sudoku *.opensudoku *.csv);;All files (*)");
 constexpr const char* kFolderKey = "files/folder";
 // The save forms, in the order the save dialog offers them (puzzle_forms.h).
-const QStringList kSaveFilters = {"Quilvane game, to carry on (*.txt)", "Puzzle on one line (*.txt)",
-                                  "SudoCue puzzle (*.sdk)"};
+QStringList SaveFilters() {
+  return {QCoreApplication::translate("Puzzles", "Quilvane game, to carry on (*.txt)"),
+          QCoreApplication::translate("Puzzles", "Puzzle on one line (*.txt)"),
+          QCoreApplication::translate("Puzzles", "SudoCue puzzle (*.sdk)")};
+}
 constexpr SaveForm kSaveForms[] = {SaveForm::Game, SaveForm::PuzzleLine, SaveForm::SudoCue};
 
 void OfferSaveForms(QFileDialog& dialog) {
-  dialog.setNameFilters(kSaveFilters);
+  dialog.setNameFilters(SaveFilters());
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
     dialog.setDefaultSuffix(filter.contains("*.sdk") ? "sdk" : "txt");
   });
 }
 
-// What a file dialog is for: its title, object name and the files it offers.
+// What a file dialog is for: its title, object name and the files it
+// offers; the texts translated when the dialog opens.
 struct FileChoice {
   const char* title;
   const char* objectName;
   const char* filter;
 };
 
-constexpr FileChoice kOpenPuzzle{"Open Puzzle", "OpenPuzzleDialog", kFileFilter};
-constexpr FileChoice kSavePuzzle{"Save Puzzle As", "SavePuzzleDialog", kFileFilter};
-constexpr FileChoice kOpenPicture{"Open Picture", "OpenPictureDialog", kPictureFilter};
+constexpr FileChoice kOpenPuzzle{QT_TRANSLATE_NOOP("Puzzles", "Open Puzzle"), "OpenPuzzleDialog", kFileFilter};
+constexpr FileChoice kSavePuzzle{QT_TRANSLATE_NOOP("Puzzles", "Save Puzzle As"), "SavePuzzleDialog", kFileFilter};
+constexpr FileChoice kOpenPicture{QT_TRANSLATE_NOOP("Puzzles", "Open Picture"), "OpenPictureDialog", kPictureFilter};
 
 // For a save, `form` gets the form chosen among the dialog's file types.
 QString ChooseFile(QWidget* parent, QFileDialog::AcceptMode mode, const FileChoice& choice, SaveForm* form = nullptr) {
-  QFileDialog dialog(parent, choice.title, QSettings().value(kFolderKey, QDir::homePath()).toString(),
-                     choice.filter);
+  QFileDialog dialog(parent, QCoreApplication::translate("Puzzles", choice.title),
+                     QSettings().value(kFolderKey, QDir::homePath()).toString(),
+                     QCoreApplication::translate("Puzzles", choice.filter));
   dialog.setObjectName(choice.objectName);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -73,7 +80,7 @@ QString ChooseFile(QWidget* parent, QFileDialog::AcceptMode mode, const FileChoi
   parent->activateWindow();  // not every platform hands activation back by itself
   if (!accepted) return {};
   QSettings().setValue(kFolderKey, QFileInfo(dialog.selectedFiles().constFirst()).absolutePath());
-  if (form) *form = kSaveForms[std::max<qsizetype>(0, kSaveFilters.indexOf(dialog.selectedNameFilter()))];
+  if (form) *form = kSaveForms[std::max<qsizetype>(0, SaveFilters().indexOf(dialog.selectedNameFilter()))];
   return dialog.selectedFiles().constFirst();
 }
 
@@ -89,28 +96,28 @@ PuzzleExchange::PuzzleExchange(Game& game, Boards& boards, StatusLine& status, S
 }
 
 QMenu* PuzzleExchange::CreatePuzzleMenu() {
-  auto* menu = new QMenu("&Puzzle", window_);
+  auto* menu = new QMenu(QCoreApplication::translate("Puzzles", "&Puzzle"), window_);
   for (Level level : kLevels) {
     const int n = static_cast<int>(level);
-    QAction* action = menu->addAction(QStringLiteral("New %1 Puzzle").arg(ToQString(LevelName(level))), this,
+    QAction* action = menu->addAction(QCoreApplication::translate("Puzzles", "New %1 Puzzle").arg(LevelCaption(level)), this,
                                       [this, level] { NewPuzzle(level); });
     action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + n)));
   }
   menu->addMenu(CreatePracticeMenu());
   menu->addSeparator();
-  resumeItem_ = menu->addAction("&Resume Last Game", QKeySequence(Qt::CTRL | Qt::Key_R), this,
+  resumeItem_ = menu->addAction(QCoreApplication::translate("Puzzles", "&Resume Last Game"), QKeySequence(Qt::CTRL | Qt::Key_R), this,
                                  &PuzzleExchange::ResumeLastGame);
   resumeItem_->setEnabled(game_.HasKeptGame());
-  menu->addAction("&Open Puzzle\u2026", QKeySequence(Qt::CTRL | Qt::Key_O), this, &PuzzleExchange::OpenPuzzle);
+  menu->addAction(QCoreApplication::translate("Puzzles", "&Open Puzzle\u2026"), QKeySequence(Qt::CTRL | Qt::Key_O), this, &PuzzleExchange::OpenPuzzle);
   menu->addMenu(CreateRecentFilesMenu(window_, [this](const QString& path) { OpenFile(path); }));
-  menu->addAction("Open P&icture\u2026", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), this,
+  menu->addAction(QCoreApplication::translate("Puzzles", "Open P&icture\u2026"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), this,
                   &PuzzleExchange::OpenPicture);
-  menu->addAction("&Save Puzzle As\u2026", QKeySequence(Qt::CTRL | Qt::Key_S), this, &PuzzleExchange::SavePuzzle);
+  menu->addAction(QCoreApplication::translate("Puzzles", "&Save Puzzle As\u2026"), QKeySequence(Qt::CTRL | Qt::Key_S), this, &PuzzleExchange::SavePuzzle);
   menu->addSeparator();
   (new PuzzlePrinting(game_, status_, window_))->AddMenuItems(menu);
   menu->addSeparator();
-  menu->addAction("&Copy Puzzle", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this, &PuzzleExchange::CopyPuzzle);
-  menu->addAction("&Paste Puzzle", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this,
+  menu->addAction(QCoreApplication::translate("Puzzles", "&Copy Puzzle"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this, &PuzzleExchange::CopyPuzzle);
+  menu->addAction(QCoreApplication::translate("Puzzles", "&Paste Puzzle"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this,
                   &PuzzleExchange::PastePuzzle);
   return menu;
 }
@@ -128,14 +135,14 @@ void PuzzleExchange::NewPuzzle(Level level) {
 
 void PuzzleExchange::NewPuzzleMade(const DigitGrid& puzzle, Level level) {
   const int givens = static_cast<int>(std::count_if(puzzle.begin(), puzzle.end(), [](std::uint8_t d) { return d; }));
-  const QString lead = QStringLiteral("New %1 puzzle with %2 givens.").arg(ToQString(LevelName(level))).arg(givens);
+  const QString lead = QCoreApplication::translate("Puzzles", "New %1 puzzle with %2 givens.").arg(LevelCaption(level)).arg(givens);
   Arrive(lead, game_.StartNewPuzzle(puzzle, level));
 }
 
 // A puzzle whose hardest step is the chosen technique; it counts at that
 // technique's level.
 QMenu* PuzzleExchange::CreatePracticeMenu() {
-  auto* menu = new QMenu("Practise a &Technique", window_);
+  auto* menu = new QMenu(QCoreApplication::translate("Puzzles", "Practise a &Technique"), window_);
   menu->setObjectName("practiseMenu");
   for (Technique technique : PractisableTechniques()) {
     menu->addAction(ToQString(TechniqueName(technique)), this, [this, technique] { NewPractice(technique); });
@@ -151,13 +158,15 @@ void PuzzleExchange::NewPractice(Technique technique) {
 void PuzzleExchange::PracticeMade(const DigitGrid& puzzle, Technique technique) {
   const int givens = static_cast<int>(std::count_if(puzzle.begin(), puzzle.end(), [](std::uint8_t d) { return d; }));
   const QString lead =
-      QStringLiteral("New puzzle to practise %1, with %2 givens.").arg(ToQString(TechniqueName(technique))).arg(givens);
+      QCoreApplication::translate("Puzzles", "New puzzle to practise %1, with %2 givens.")
+          .arg(ToQString(TechniqueName(technique)))
+          .arg(givens);
   Arrive(lead, game_.StartNewPuzzle(puzzle, LevelOf(technique)));
 }
 
 void PuzzleExchange::ResumeLastGame() {
   if (std::optional<SavedGame> kept = game_.TakeKeptGame()) {
-    LoadCells(kept->cells, "Resumed your last game.", "Resume Last Game", kept->facts);
+    LoadCells(kept->cells, QCoreApplication::translate("Puzzles", "Resumed your last game."), QCoreApplication::translate("Puzzles", "Resume Last Game"), kept->facts);
   }
 }
 
@@ -181,16 +190,17 @@ void PuzzleExchange::OpenFile(const QString& path, const QString& step, bool fro
   const std::optional<PuzzleRead> read = ReadOffTheWindowThread(
       [path](const ReadProgress& progress) { return ReadPuzzleFile(path, progress); }, QFileInfo(path).size(),
       window_);
-  if (!read) return status_.Say(QStringLiteral("Stopped reading %1.").arg(QuotedFileName(path)));
+  if (!read) return status_.Say(QCoreApplication::translate("Puzzles", "Stopped reading %1.").arg(QuotedFileName(path)));
   if (std::holds_alternative<PuzzleText>(*read)) RememberRecentFile(path);
-  TakePuzzles(*read, QStringLiteral("Opened %1.").arg(QuotedFileName(path)), step, fromCommandLine);
+  TakePuzzles(*read, QCoreApplication::translate("Puzzles", "Opened %1.").arg(QuotedFileName(path)), step, fromCommandLine);
 }
 
 void PuzzleExchange::OpenPictureFile(const QString& path, bool fromCommandLine) {
   const std::optional<pictures::PictureReading> reading = ReadPictureOffTheWindowThread(
       [file = path.toStdString()] { return pictures::ReadPictureFile(file); }, window_);
-  if (!reading) return status_.Say(QStringLiteral("Stopped reading %1.").arg(QuotedFileName(path)));
-  TakePicture(*reading, QStringLiteral("Read the puzzle from %1.").arg(QuotedFileName(path)), fromCommandLine);
+  if (!reading) return status_.Say(QCoreApplication::translate("Puzzles", "Stopped reading %1.").arg(QuotedFileName(path)));
+  TakePicture(*reading, QCoreApplication::translate("Puzzles", "Read the puzzle from %1.").arg(QuotedFileName(path)),
+              fromCommandLine);
 }
 
 void PuzzleExchange::TakeText(const QByteArray& bytes, const QString& source, const QString& lead,
@@ -198,13 +208,13 @@ void PuzzleExchange::TakeText(const QByteArray& bytes, const QString& source, co
   const std::optional<PuzzleRead> read = ReadOffTheWindowThread(
       [bytes, source](const ReadProgress& progress) { return ReadPuzzleBytes(bytes, source, progress); },
       bytes.size(), window_);
-  if (!read) return status_.Say("Stopped reading the puzzle.");
+  if (!read) return status_.Say(QCoreApplication::translate("Puzzles", "Stopped reading the puzzle."));
   TakePuzzles(*read, lead, step, fromCommandLine);
 }
 
 void PuzzleExchange::OpenArgument(const QString& argument) {
-  if (NamesAFile(argument)) return OpenFile(argument, "Open Puzzle", true);
-  TakeText(argument.toUtf8(), "The puzzle on the command line", "Puzzle from the command line.", "Open Puzzle",
+  if (NamesAFile(argument)) return OpenFile(argument, QCoreApplication::translate("Puzzles", "Open Puzzle"), true);
+  TakeText(argument.toUtf8(), QCoreApplication::translate("Puzzles", "The puzzle on the command line"), QCoreApplication::translate("Puzzles", "Puzzle from the command line."), QCoreApplication::translate("Puzzles", "Open Puzzle"),
            true);
 }
 
@@ -216,31 +226,31 @@ void PuzzleExchange::SavePuzzle() {
   const QString problem = SavePuzzleFile(path, cells, form, game_.Facts());
   if (!problem.isEmpty()) return ShowProblem(problem, false);
   RememberRecentFile(path);
-  status_.Say(QStringLiteral("Saved %1.").arg(QuotedFileName(path)), StatusLine::Kind::AboutGrid);
+  status_.Say(QCoreApplication::translate("Puzzles", "Saved %1.").arg(QuotedFileName(path)), StatusLine::Kind::AboutGrid);
 }
 
 void PuzzleExchange::CopyPuzzle() {
   QGuiApplication::clipboard()->setText(QString::fromStdString(PuzzleLine(game_.Puzzle())));
-  status_.Say("Copied the puzzle.", StatusLine::Kind::AboutGrid);
+  status_.Say(QCoreApplication::translate("Puzzles", "Copied the puzzle."), StatusLine::Kind::AboutGrid);
 }
 
 void PuzzleExchange::PastePuzzle() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   if (data && data->hasImage()) {
-    return TakeImage(qvariant_cast<QImage>(data->imageData()), "Read the puzzle from the pasted picture.");
+    return TakeImage(qvariant_cast<QImage>(data->imageData()), QCoreApplication::translate("Puzzles", "Read the puzzle from the pasted picture."));
   }
-  TakeText(QGuiApplication::clipboard()->text().toUtf8(), "The clipboard", "Pasted a puzzle.", "Paste Puzzle",
+  TakeText(QGuiApplication::clipboard()->text().toUtf8(), QCoreApplication::translate("Puzzles", "The clipboard"), QCoreApplication::translate("Puzzles", "Pasted a puzzle."), QCoreApplication::translate("Puzzles", "Paste Puzzle"),
            false);
 }
 
 void PuzzleExchange::TakeDrop(const QMimeData& data) {
   if (data.hasUrls() && data.urls().constFirst().isLocalFile()) {
-    return OpenFile(data.urls().constFirst().toLocalFile(), "Drop Puzzle");
+    return OpenFile(data.urls().constFirst().toLocalFile(), QCoreApplication::translate("Puzzles", "Drop Puzzle"));
   }
   if (data.hasImage()) {
-    return TakeImage(qvariant_cast<QImage>(data.imageData()), "Read the puzzle from the dropped picture.");
+    return TakeImage(qvariant_cast<QImage>(data.imageData()), QCoreApplication::translate("Puzzles", "Read the puzzle from the dropped picture."));
   }
-  if (data.hasText()) TakeText(data.text().toUtf8(), "The dropped text", "Dropped a puzzle.", "Drop Puzzle", false);
+  if (data.hasText()) TakeText(data.text().toUtf8(), QCoreApplication::translate("Puzzles", "The dropped text"), QCoreApplication::translate("Puzzles", "Dropped a puzzle."), QCoreApplication::translate("Puzzles", "Drop Puzzle"), false);
 }
 
 // One puzzle, a saved game, or a choice among many; or why there is none.
@@ -259,14 +269,14 @@ void PuzzleExchange::TakePuzzles(const std::variant<PuzzleText, QString>& read, 
   window_->activateWindow();
   if (!chosen) return;
   LoadCells(CellsOfGivens(text.puzzles[*chosen].givens),
-            QStringLiteral("Puzzle %1 of %2. %3").arg(*chosen + 1).arg(text.puzzles.size()).arg(lead), step);
+            QCoreApplication::translate("Puzzles", "Puzzle %1 of %2. %3").arg(*chosen + 1).arg(text.puzzles.size()).arg(lead), step);
 }
 
 // An image handed over whole is read beside the window, as a file is.
 void PuzzleExchange::TakeImage(const QImage& image, const QString& lead) {
   const std::optional<pictures::PictureReading> reading =
       ReadPictureOffTheWindowThread([image] { return ReadPictureOfImage(image); }, window_);
-  if (!reading) return status_.Say("Stopped reading the picture.");
+  if (!reading) return status_.Say(QCoreApplication::translate("Puzzles", "Stopped reading the picture."));
   TakePicture(*reading, lead, false);
 }
 
@@ -277,7 +287,7 @@ void PuzzleExchange::TakePicture(const pictures::PictureReading& reading, const 
   if (!reading.Read()) return ShowProblem(QString::fromStdString(reading.error), fromCommandLine);
   const std::optional<DigitGrid> checked = CheckPicture(reading, window_);
   window_->activateWindow();
-  if (checked) LoadCells(CellsOfGivens(*checked), lead, "Picture Puzzle");
+  if (checked) LoadCells(CellsOfGivens(*checked), lead, QCoreApplication::translate("Puzzles", "Picture Puzzle"));
 }
 
 void PuzzleExchange::LoadCells(const PuzzleCells& cells, const QString& lead, const QString& step,

@@ -5,6 +5,7 @@
 
 #include "puzzles/puzzle_io.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -29,17 +30,17 @@ QString Sentence(const std::string& text) {
 PuzzleRead Read(const QByteArray& bytes, const QString& what, const ReadProgress& progress) {
   auto read = ReadPuzzles(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), progress);
   if (auto* text = std::get_if<PuzzleText>(&read)) return std::move(*text);
-  return QStringLiteral("%1 holds no puzzle that can be read.\n\n%2")
+  return QCoreApplication::translate("Puzzles", "%1 holds no puzzle that can be read.\n\n%2")
       .arg(what, Sentence(std::get<ReadError>(read).message));
 }
 
 // What a file that is not a regular one is, for the message.
 QString KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a named pipe";
-  if (S_ISSOCK(mode)) return "a socket";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  return "not a regular file";
+  if (S_ISDIR(mode)) return QCoreApplication::translate("Puzzles", "a folder");
+  if (S_ISFIFO(mode)) return QCoreApplication::translate("Puzzles", "a named pipe");
+  if (S_ISSOCK(mode)) return QCoreApplication::translate("Puzzles", "a socket");
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return QCoreApplication::translate("Puzzles", "a device");
+  return QCoreApplication::translate("Puzzles", "not a regular file");
 }
 
 // Opened without waiting: a pipe with no writer would otherwise hold the
@@ -48,17 +49,17 @@ QString KindOf(mode_t mode) {
 QString OpenRegularFile(const QString& path, QFile& file) {
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    return QStringLiteral("%1 could not be opened: %2.").arg(QuotedFileName(path), QString::fromLocal8Bit(std::strerror(errno)));
+    return QCoreApplication::translate("Puzzles", "%1 could not be opened: %2.").arg(QuotedFileName(path), QString::fromLocal8Bit(std::strerror(errno)));
   }
   struct stat status {};
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
     ::close(fd);
-    return QStringLiteral("%1 is %2, not a puzzle file; only regular files are read.")
+    return QCoreApplication::translate("Puzzles", "%1 is %2, not a puzzle file; only regular files are read.")
         .arg(QuotedFileName(path), KindOf(status.st_mode));
   }
   if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
-    return QStringLiteral("%1 could not be opened: %2.").arg(QuotedFileName(path), file.errorString());
+    return QCoreApplication::translate("Puzzles", "%1 could not be opened: %2.").arg(QuotedFileName(path), file.errorString());
   }
   return {};
 }
@@ -81,7 +82,7 @@ PuzzleRead ReadPuzzleFile(const QString& path, const ReadProgress& progress) {
   const qint64 limit = static_cast<qint64>(kMaxPuzzleBytes);
   const QByteArray bytes = file.read(std::min(file.size(), limit) + 1);
   if (file.error() != QFileDevice::NoError) {
-    return QStringLiteral("%1 could not be read: %2.").arg(QuotedFileName(path), file.errorString());
+    return QCoreApplication::translate("Puzzles", "%1 could not be read: %2.").arg(QuotedFileName(path), file.errorString());
   }
   return Read(bytes, QuotedFileName(path), progress);
 }
@@ -102,7 +103,7 @@ QString SaveTextFile(const QString& path, const std::string& bytes) {
   if (!file.open(QIODevice::WriteOnly) ||
       file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
       !file.commit()) {
-    return QStringLiteral("%1 could not be saved: %2. Nothing was changed.").arg(QuotedFileName(path), file.errorString());
+    return QCoreApplication::translate("Puzzles", "%1 could not be saved: %2. Nothing was changed.").arg(QuotedFileName(path), file.errorString());
   }
   return {};
 }

@@ -5,6 +5,7 @@
 
 #include "puzzles/puzzle_list_entries.h"
 
+#include <QCoreApplication>
 namespace quilvane {
 namespace {
 
@@ -19,7 +20,7 @@ QString Entry(std::size_t index, const FoundPuzzle& puzzle) {
     }
     shown += u'\u2026';
   }
-  return QStringLiteral("%1 (line %2): %3").arg(index + 1).arg(puzzle.line).arg(shown);
+  return QCoreApplication::translate("PuzzlePicker", "%1 (line %2): %3").arg(index + 1).arg(puzzle.line).arg(shown);
 }
 
 }  // namespace
@@ -32,7 +33,7 @@ QStringList PuzzleListEntries(const PuzzleText& text) {
 }
 
 QString PuzzleListHeading(const PuzzleText& text) {
-  return QStringLiteral("This file holds %1.").arg(QString::fromStdString(ReadingSummary(text)));
+  return QCoreApplication::translate("PuzzlePicker", "This file holds %1.").arg(QString::fromStdString(ReadingSummary(text)));
 }
 
 }  // namespace quilvane

@@ -5,6 +5,7 @@
 
 #include "puzzles/puzzle_picker.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -32,9 +33,9 @@ QListWidget* MakeList(const PuzzleText& text, QDialog* dialog) {
 std::optional<std::size_t> PickPuzzle(const PuzzleText& text, QWidget* parent) {
   QDialog dialog(parent);
   dialog.setObjectName("PuzzlePicker");
-  dialog.setWindowTitle("Choose a Puzzle");
+  dialog.setWindowTitle(QCoreApplication::translate("PuzzlePicker", "Choose a Puzzle"));
   auto* layout = new QVBoxLayout(&dialog);
-  auto* heading = new QLabel(PuzzleListHeading(text) + " Choose one:");
+  auto* heading = new QLabel(QCoreApplication::translate("PuzzlePicker", "%1 Choose one:").arg(PuzzleListHeading(text)));
   heading->setObjectName("puzzleListHeading");
   heading->setWordWrap(true);
   layout->addWidget(heading);

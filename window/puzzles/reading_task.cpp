@@ -5,6 +5,7 @@
 
 #include "puzzles/reading_task.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QProgressDialog>
@@ -24,7 +25,7 @@ bool gReading = false;  // the window thread's only
 // Shows itself after showAfterMs.
 std::unique_ptr<QProgressDialog> MakeProgress(const QString& label, int steps, int showAfterMs, QWidget* parent,
                                               std::atomic<bool>& stop) {
-  auto dialog = std::make_unique<QProgressDialog>(label, "Cancel", 0, steps, parent);
+  auto dialog = std::make_unique<QProgressDialog>(label, QCoreApplication::translate("Puzzles", "Cancel"), 0, steps, parent);
   dialog->setObjectName("ReadingProgress");
   dialog->setWindowTitle("Quilvane");
   dialog->setWindowModality(Qt::WindowModal);
@@ -63,7 +64,7 @@ std::optional<PuzzleRead> ReadOffTheWindowThread(const std::function<PuzzleRead(
   // Above the size limit the reader refuses at once: nothing to show.
   const bool large = bytes > kProgressBytes && bytes <= static_cast<qint64>(kMaxPuzzleBytes);
   std::unique_ptr<QProgressDialog> dialog =
-      large ? MakeProgress("Reading the puzzles\u2026", kSteps, 0, parent, stop) : nullptr;
+      large ? MakeProgress(QCoreApplication::translate("Puzzles", "Reading the puzzles\u2026"), kSteps, 0, parent, stop) : nullptr;
   QTimer refresh;
   if (dialog) QObject::connect(&refresh, &QTimer::timeout, dialog.get(), [&] { dialog->setValue(done); });
   refresh.start(kProgressRefreshMs);
@@ -85,7 +86,7 @@ std::optional<pictures::PictureReading> ReadPictureOffTheWindowThread(
   std::atomic<bool> stop = false;
   // A busy dialog: a picture's reading has no parts to count.
   const std::unique_ptr<QProgressDialog> dialog =
-      MakeProgress("Reading the picture\u2026", 0, kPictureMomentMs, parent, stop);
+      MakeProgress(QCoreApplication::translate("Puzzles", "Reading the picture\u2026"), 0, kPictureMomentMs, parent, stop);
   QFutureWatcher<pictures::PictureReading> watcher;
   watcher.setFuture(QtConcurrent::run(read));
   const bool finished = WaitFor(watcher, dialog.get());

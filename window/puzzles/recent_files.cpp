@@ -5,6 +5,7 @@
 
 #include "puzzles/recent_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -24,7 +25,7 @@ void FillMenu(QMenu* menu, const std::function<void(const QString&)>& open) {
     const QString caption = QStringLiteral("&%1 %2").arg((k + 1) % 10).arg(QDir::toNativeSeparators(path));
     menu->addAction(caption, menu, [open, path] { open(path); });
   }
-  if (files.isEmpty()) menu->addAction("(none)")->setEnabled(false);
+  if (files.isEmpty()) menu->addAction(QCoreApplication::translate("Puzzles", "(none)"))->setEnabled(false);
 }
 
 }  // namespace
@@ -40,7 +41,7 @@ void RememberRecentFile(const QString& path) {
 }
 
 QMenu* CreateRecentFilesMenu(QWidget* parent, const std::function<void(const QString&)>& open) {
-  auto* menu = new QMenu("Open &Recent", parent);
+  auto* menu = new QMenu(QCoreApplication::translate("Puzzles", "Open &Recent"), parent);
   menu->setObjectName("recentFilesMenu");
   QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, open] { FillMenu(menu, open); });
   FillMenu(menu, open);

@@ -108,7 +108,7 @@ void SearchRunner::GiveEventLoopATurn() {
 void SearchRunner::ShowProgress() {
   run_.statusShownAtMs = run_.clock.elapsed();
   const SearchProgress progress = game_.Progress();
-  status_.Say(QStringLiteral("Searching: %1 steps, %2, %3 of %4 cells filled")
+  status_.Say(QCoreApplication::translate("SearchRunner", "Searching: %1 steps, %2, %3 of %4 cells filled")
                   .arg(Count(run_.steps), Duration(Seconds()))
                   .arg(progress.filled)
                   .arg(progress.free),
@@ -118,10 +118,10 @@ void SearchRunner::ShowProgress() {
 void SearchRunner::ShowEnd(SearchEnd end) {
   switch (end) {
     case SearchEnd::Solved:
-      status_.Say(QStringLiteral("Solved in %1 steps (%2)").arg(Count(run_.steps), Duration(Seconds())));
+      status_.Say(QCoreApplication::translate("SearchRunner", "Solved in %1 steps (%2)").arg(Count(run_.steps), Duration(Seconds())));
       break;
     case SearchEnd::NoSolution:
-      status_.Say(QStringLiteral("No solution: every number was tried (%1 steps, %2)")
+      status_.Say(QCoreApplication::translate("SearchRunner", "No solution: every number was tried (%1 steps, %2)")
                       .arg(Count(run_.steps), Duration(Seconds())));
       break;
     case SearchEnd::Rejected:

@@ -5,6 +5,7 @@
 
 #include "search/speed_menu.h"
 
+#include <QCoreApplication>
 #include <QActionGroup>
 #include <QMenu>
 #include <QSettings>
@@ -21,9 +22,9 @@ struct SpeedChoice {
 };
 
 constexpr SpeedChoice kChoices[] = {
-    {SearchSpeed::WatchEveryTry, "Watch Every Try", "watch-every-try"},
-    {SearchSpeed::Gradual, "Gradual", "gradual"},
-    {SearchSpeed::FullSpeed, "Full Speed", "full-speed"},
+    {SearchSpeed::WatchEveryTry, QT_TRANSLATE_NOOP("SpeedMenu", "Watch Every Try"), "watch-every-try"},
+    {SearchSpeed::Gradual, QT_TRANSLATE_NOOP("SpeedMenu", "Gradual"), "gradual"},
+    {SearchSpeed::FullSpeed, QT_TRANSLATE_NOOP("SpeedMenu", "Full Speed"), "full-speed"},
 };
 
 constexpr const char* kSettingsKey = "search/speed";
@@ -39,11 +40,11 @@ SearchSpeed SavedSpeed() {
 }  // namespace
 
 QMenu* CreateSpeedMenu(SearchRunner& search, QWidget* parent) {
-  auto* menu = new QMenu("&Speed", parent);
+  auto* menu = new QMenu(QCoreApplication::translate("SpeedMenu", "&Speed"), parent);
   auto* group = new QActionGroup(menu);
   search.SetSpeed(SavedSpeed());
   for (const SpeedChoice& choice : kChoices) {
-    QAction* action = menu->addAction(choice.caption);
+    QAction* action = menu->addAction(QCoreApplication::translate("SpeedMenu", choice.caption));
     action->setObjectName(QStringLiteral("speed-%1").arg(choice.name));
     action->setCheckable(true);
     action->setChecked(choice.speed == search.speed());

@@ -5,6 +5,7 @@
 
 #include "status/hint_actions.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
@@ -14,8 +15,8 @@
 namespace quilvane {
 
 HintActions::HintActions(Game& game, QStatusBar* bar, QWidget* window)
-    : QObject(window), game_(game), window_(window), details_(new QPushButton("Details\u2026", bar)),
-      fillMarks_(new QPushButton("Fill In Marks", bar)) {
+    : QObject(window), game_(game), window_(window), details_(new QPushButton(QCoreApplication::translate("HintActions", "Details\u2026"), bar)),
+      fillMarks_(new QPushButton(QCoreApplication::translate("HintActions", "Fill In Marks"), bar)) {
   details_->setObjectName("hintDetails");
   fillMarks_->setObjectName("hintFillMarks");
   for (QPushButton* button : {fillMarks_, details_}) {
@@ -43,7 +44,7 @@ void HintActions::GameChanged(GameChanges changes) {
 bool HintActions::Owns(const QObject* object) const { return object == details_ || object == fillMarks_; }
 
 void HintActions::ShowDetails() {
-  QMessageBox box(QMessageBox::NoIcon, "Hint in Full", detailText_, QMessageBox::Ok, window_);
+  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("HintActions", "Hint in Full"), detailText_, QMessageBox::Ok, window_);
   box.setObjectName("hintDetailsBox");
   box.exec();
   window_->activateWindow();

@@ -1,0 +1,1609 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>ClassicBoard</name>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>LEEREN</translation>
+    </message>
+    <message>
+        <source>VALIDATE THE GRID</source>
+        <translation>GITTER PRÜFEN</translation>
+    </message>
+    <message>
+        <source>TEST YOUR SOLUTION</source>
+        <translation>LÖSUNG TESTEN</translation>
+    </message>
+    <message>
+        <source>COMPUTER SOLUTION</source>
+        <translation>COMPUTERLÖSUNG</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>BEENDEN</translation>
+    </message>
+</context>
+<context>
+    <name>EditMenu</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;Picture</source>
+        <translation>Als &amp;Bild kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Fill In All Marks</source>
+        <translation>&amp;Alle Notizen eintragen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Hint</source>
+        <translation>Tipp an&amp;wenden</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Überprüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Pause (P)</source>
+        <translation>&amp;Pause (P)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>This puzzle has no one solution to check the numbers against.</source>
+        <translation>Dieses Rätsel hat keine eindeutige Lösung, mit der sich die Zahlen vergleichen ließen.</translation>
+    </message>
+    <message>
+        <source>None of your numbers is wrong.</source>
+        <translation>Keine Ihrer Zahlen ist falsch.</translation>
+    </message>
+    <message>
+        <source>1 of your numbers is wrong.</source>
+        <translation>1 Ihrer Zahlen ist falsch.</translation>
+    </message>
+    <message>
+        <source>%1 of your numbers are wrong.</source>
+        <translation>%1 Ihrer Zahlen sind falsch.</translation>
+    </message>
+    <message>
+        <source> Checking counts as help: no best time for this game.</source>
+        <translation> Überprüfen zählt als Hilfe: keine Bestzeit für dieses Spiel.</translation>
+    </message>
+    <message>
+        <source>Applied: %1</source>
+        <translation>Angewendet: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FinishCard</name>
+    <message>
+        <source>Time %1</source>
+        <translation>Zeit %1</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>A new best time for %1!</source>
+        <translation>Neue Bestzeit für %1!</translation>
+    </message>
+    <message>
+        <source>Best for %1 %2</source>
+        <translation>Bestzeit %1: %2</translation>
+    </message>
+    <message>
+        <source>Solved with help: no best time</source>
+        <translation>Mit Hilfe gelöst: keine Bestzeit</translation>
+    </message>
+    <message>
+        <source>Solved!</source>
+        <translation>Gelöst!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>New %1 Puzzle</source>
+        <translation>Neues Rätsel (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>FmSudoku</name>
+    <message>
+        <source>SUDOKU</source>
+        <translation>SUDOKU</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Suche</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>Show &amp;Mistakes</source>
+        <translation>&amp;Fehler zeigen</translation>
+    </message>
+    <message>
+        <source>Mistakes are shown in red. Showing them counts as help: no best time for this game.</source>
+        <translation>Fehler werden rot angezeigt. Das zählt als Hilfe: keine Bestzeit für dieses Spiel.</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Spielanleitung</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Spielanleitung</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard</source>
+        <translation>&amp;Tastatur</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>Stat&amp;istik</translation>
+    </message>
+    <message>
+        <source>&amp;About Quilvane</source>
+        <translation>&amp;Über Quilvane</translation>
+    </message>
+    <message>
+        <source>About Quilvane</source>
+        <translation>Über Quilvane</translation>
+    </message>
+    <message>
+        <source>Your last game is kept: Puzzle &gt; Resume Last Game (Ctrl+R) brings it back.</source>
+        <translation>Ihr letztes Spiel ist gespeichert: Rätsel &gt; Letztes Spiel fortsetzen (Strg+R) holt es zurück.</translation>
+    </message>
+    <message>
+        <source>Search stopped</source>
+        <translation>Suche angehalten</translation>
+    </message>
+    <message>
+        <source>Solved in %1, with help: no best time.</source>
+        <translation>Gelöst in %1, mit Hilfe: keine Bestzeit.</translation>
+    </message>
+    <message>
+        <source>Solved in %1.</source>
+        <translation>Gelöst in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>The game is paused: press P to go on</source>
+        <translation>Das Spiel ist angehalten: Drücken Sie P, um weiterzuspielen</translation>
+    </message>
+</context>
+<context>
+    <name>GameFiles</name>
+    <message>
+        <source>it could not be renamed either</source>
+        <translation>sie ließ sich auch nicht umbenennen</translation>
+    </message>
+    <message>
+        <source>it was set aside as %1</source>
+        <translation>sie wurde als %1 beiseitegelegt</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); %3.</source>
+        <translation>%1 konnte nicht gelesen werden (%2); %3.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The last game</source>
+        <translation>Das letzte Spiel</translation>
+    </message>
+    <message>
+        <source>it holds no saved game</source>
+        <translation>sie enthält kein gespeichertes Spiel</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>%1 konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The statistics</source>
+        <translation>Die Statistik</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enter, check and solve 9 &amp;times; 9 Sudoku puzzles.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;&lt;p&gt;New puzzles are made and rated with qqwing, by Stephen Ostermiller (GPL-2.0-or-later).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Sudoku-Rätsel (9 &amp;times; 9) eingeben, prüfen und lösen.&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version (GPL-3.0-or-later). Sie wird ohne jede Gewährleistung geliefert.&lt;/p&gt;&lt;p&gt;Neue Rätsel werden mit qqwing von Stephen Ostermiller (GPL-2.0-or-later) erstellt und eingestuft.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Enter a puzzle.&lt;/b&gt; Click a cell and type its number, or take one from the Puzzle menu: a new puzzle at one of four levels, a file, or the clipboard.&lt;/p&gt;&lt;p&gt;&lt;b&gt;VALIDATE THE GRID&lt;/b&gt; locks every cell that holds a number (the givens) and reports &quot;Input Error!&quot; if a number repeats in a row, column or box. The status line then says how many solutions the puzzle has and, with one, the hardest step the hints need for it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Temporary numbers.&lt;/b&gt; Double-click a cell to show its number small, as a pencil mark: every check ignores it. Double clicks alternate between small and full size, whichever cells they hit.&lt;/p&gt;&lt;p&gt;&lt;b&gt;TEST YOUR SOLUTION&lt;/b&gt; judges the grid as it stands. &lt;b&gt;Search &amp;gt; Hint&lt;/b&gt; tells you what to do next and why, from singles to forcing chains, and rings the pattern in orange and the cells that lose a candidate in blue.&lt;/p&gt;&lt;p&gt;&lt;b&gt;COMPUTER SOLUTION&lt;/b&gt; fills the free cells by trying 1 to 9 in each and stepping back when a cell runs out. Search &amp;gt; Speed sets how fast you watch it. &lt;b&gt;RESET&lt;/b&gt; empties the grid; &lt;b&gt;QUIT&lt;/b&gt; ends the program.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The Player&apos;s Board&lt;/b&gt; (View menu) keeps real pencil marks: Shift+digit, or N for marking mode, or a right click on a free cell. Edit &amp;gt; Fill In All Marks writes every candidate. Hints there work on your marks, one step at a time, and Edit &amp;gt; Apply Hint does what the hint says. A clock shows the time spent on the puzzle; &lt;b&gt;P&lt;/b&gt; pauses it, hiding the grid, and nothing changes until you go on. The game ends as soon as the grid is solved, with a card that tells your time and your best.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Help, honestly counted.&lt;/b&gt; A hint that tells a digit outright, Edit &amp;gt; Check, View &amp;gt; Show Mistakes and the computer&apos;s solution all count as help: such a game still ends, but earns no best time. Help &amp;gt; Statistics shows, for each level, the puzzles played and solved, the best and average times and your streaks. Your game is kept when you close the window and comes back with Puzzle &amp;gt; Resume Last Game.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Ein Rätsel eingeben.&lt;/b&gt; Klicken Sie auf ein Feld und tippen Sie seine Zahl, oder nehmen Sie eines aus dem Menü Rätsel: ein neues Rätsel in einer von vier Stufen, eine Datei oder die Zwischenablage.&lt;/p&gt;&lt;p&gt;&lt;b&gt;GITTER PRÜFEN&lt;/b&gt; sperrt jedes Feld, das eine Zahl enthält (die Vorgaben), und meldet „Eingabefehler!“, wenn sich eine Zahl in einer Zeile, Spalte oder einem Block wiederholt. Die Statuszeile sagt dann, wie viele Lösungen das Rätsel hat, und bei genau einer, welchen schwersten Schritt die Tipps dafür brauchen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Vorläufige Zahlen.&lt;/b&gt; Ein Doppelklick zeigt die Zahl eines Feldes klein, als Bleistiftnotiz: Jede Prüfung übergeht sie. Doppelklicks wechseln zwischen klein und groß, welches Feld sie auch treffen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;LÖSUNG TESTEN&lt;/b&gt; beurteilt das Gitter, wie es steht. &lt;b&gt;Suche &amp;gt; Tipp&lt;/b&gt; sagt Ihnen, was als Nächstes zu tun ist und warum, von Singles bis zu Forcing Chains, und umrandet das Muster orange und die Felder, die einen Kandidaten verlieren, blau.&lt;/p&gt;&lt;p&gt;&lt;b&gt;COMPUTERLÖSUNG&lt;/b&gt; füllt die freien Felder, indem sie in jedem 1 bis 9 versucht und zurückgeht, wenn ein Feld keine Zahl mehr hat. Suche &amp;gt; Geschwindigkeit legt fest, wie schnell Sie zusehen. &lt;b&gt;LEEREN&lt;/b&gt; leert das Gitter; &lt;b&gt;BEENDEN&lt;/b&gt; beendet das Programm.&lt;/p&gt;&lt;p&gt;Das &lt;b&gt;Spielbrett&lt;/b&gt; (Menü Ansicht) kennt echte Bleistiftnotizen: Umschalt+Ziffer, der Notizmodus mit N oder ein Rechtsklick auf ein freies Feld. Bearbeiten &amp;gt; Alle Notizen eintragen schreibt jeden Kandidaten ein. Tipps arbeiten dort mit Ihren Notizen, Schritt für Schritt, und Bearbeiten &amp;gt; Tipp anwenden führt aus, was der Tipp sagt. Eine Uhr zeigt die Zeit für das Rätsel; &lt;b&gt;P&lt;/b&gt; hält sie an und verbirgt das Gitter, und nichts ändert sich, bis Sie weiterspielen. Das Spiel endet, sobald das Gitter gelöst ist, mit einer Karte, die Ihre Zeit und Ihre Bestzeit nennt.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Hilfe, ehrlich gezählt.&lt;/b&gt; Ein Tipp, der eine Ziffer direkt nennt, Bearbeiten &amp;gt; Überprüfen, Ansicht &amp;gt; Fehler zeigen und die Computerlösung zählen als Hilfe: Ein solches Spiel endet trotzdem, bringt aber keine Bestzeit. Hilfe &amp;gt; Statistik zeigt für jede Stufe die gespielten und gelösten Rätsel, die beste und die durchschnittliche Zeit und Ihre Serien. Ihr Spiel wird beim Schließen des Fensters aufbewahrt und kommt mit Rätsel &amp;gt; Letztes Spiel fortsetzen zurück.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; moves through the cells row by row, then COMPUTER SOLUTION (when available), RESET, QUIT, VALIDATE THE GRID and TEST YOUR SOLUTION. &lt;b&gt;Space&lt;/b&gt; or &lt;b&gt;Enter&lt;/b&gt; presses the focused button.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Up&lt;/b&gt; and &lt;b&gt;Down&lt;/b&gt; move to the free cell above or below. &lt;b&gt;Left&lt;/b&gt; and &lt;b&gt;Right&lt;/b&gt; move the caret, and past the ends of a cell&apos;s text to the previous or next free cell. Each move selects the cell&apos;s text, so a digit typed replaces it.&lt;/p&gt;&lt;p&gt;Only the digits 1 to 9 are expected in a cell: any other character brings up the warning &quot;Ceck Input !&quot;, and takes effect once you dismiss it.&lt;/p&gt;&lt;p&gt;On the &lt;b&gt;Player&apos;s Board&lt;/b&gt; (View menu) no key is warned about. Click a cell or use the &lt;b&gt;arrows&lt;/b&gt;, &lt;b&gt;Home&lt;/b&gt; and &lt;b&gt;End&lt;/b&gt; to select it; a digit replaces its number; &lt;b&gt;Backspace&lt;/b&gt;, &lt;b&gt;Delete&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; and &lt;b&gt;Space&lt;/b&gt; clear it. &lt;b&gt;Shift+digit&lt;/b&gt; toggles a mark, &lt;b&gt;N&lt;/b&gt; switches marking mode (digits then toggle marks), a right click opens a picker of marks, and &lt;b&gt;P&lt;/b&gt; pauses the clock, hiding the grid until you press it again.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+1&lt;/b&gt; to &lt;b&gt;Ctrl+4&lt;/b&gt;: a new puzzle, Easy to Expert. &lt;b&gt;Ctrl+O&lt;/b&gt; open, &lt;b&gt;Ctrl+Shift+O&lt;/b&gt; read one from a picture, &lt;b&gt;Ctrl+S&lt;/b&gt; save, &lt;b&gt;Ctrl+Shift+C&lt;/b&gt; copy the puzzle, &lt;b&gt;Ctrl+Shift+V&lt;/b&gt; paste one (text or a picture), &lt;b&gt;Ctrl+P&lt;/b&gt; print. &lt;b&gt;Ctrl+H&lt;/b&gt;: a hint; &lt;b&gt;Ctrl+Shift+H&lt;/b&gt;: apply it; &lt;b&gt;Ctrl+K&lt;/b&gt;: check how many numbers are wrong.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt; undo, &lt;b&gt;Ctrl+Shift+Z&lt;/b&gt; or &lt;b&gt;Ctrl+Y&lt;/b&gt; redo, in a cell too. &lt;b&gt;Ctrl+R&lt;/b&gt;: resume the last game.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; geht Zeile für Zeile durch die Felder, dann zu COMPUTERLÖSUNG (wenn verfügbar), LEEREN, BEENDEN, GITTER PRÜFEN und LÖSUNG TESTEN. &lt;b&gt;Leertaste&lt;/b&gt; oder &lt;b&gt;Eingabe&lt;/b&gt; drückt die Schaltfläche mit dem Fokus.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Auf&lt;/b&gt; und &lt;b&gt;Ab&lt;/b&gt; gehen zum freien Feld darüber oder darunter. &lt;b&gt;Links&lt;/b&gt; und &lt;b&gt;Rechts&lt;/b&gt; bewegen die Schreibmarke und über das Ende des Feldtextes hinaus zum vorigen oder nächsten freien Feld. Jeder Schritt markiert den Text des Feldes, sodass eine getippte Ziffer ihn ersetzt.&lt;/p&gt;&lt;p&gt;In einem Feld werden nur die Ziffern 1 bis 9 erwartet: Jedes andere Zeichen ruft die Warnung „Eingabe prüfen !“ hervor und wirkt, sobald Sie sie schließen.&lt;/p&gt;&lt;p&gt;Auf dem &lt;b&gt;Spielbrett&lt;/b&gt; (Menü Ansicht) wird vor keiner Taste gewarnt. Klicken Sie auf ein Feld oder wählen Sie es mit den &lt;b&gt;Pfeiltasten&lt;/b&gt;, &lt;b&gt;Pos1&lt;/b&gt; und &lt;b&gt;Ende&lt;/b&gt;; eine Ziffer ersetzt seine Zahl; &lt;b&gt;Rücktaste&lt;/b&gt;, &lt;b&gt;Entf&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; und &lt;b&gt;Leertaste&lt;/b&gt; leeren es. &lt;b&gt;Umschalt+Ziffer&lt;/b&gt; schaltet eine Notiz um, &lt;b&gt;N&lt;/b&gt; schaltet den Notizmodus um (Ziffern schalten dann Notizen um), ein Rechtsklick öffnet eine Notizauswahl, und &lt;b&gt;P&lt;/b&gt; hält die Uhr an und verbirgt das Gitter, bis Sie erneut P drücken.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Strg+1&lt;/b&gt; bis &lt;b&gt;Strg+4&lt;/b&gt;: ein neues Rätsel, Leicht bis Experte. &lt;b&gt;Strg+O&lt;/b&gt; öffnen, &lt;b&gt;Strg+Umschalt+O&lt;/b&gt; eines aus einem Bild lesen, &lt;b&gt;Strg+S&lt;/b&gt; speichern, &lt;b&gt;Strg+Umschalt+C&lt;/b&gt; das Rätsel kopieren, &lt;b&gt;Strg+Umschalt+V&lt;/b&gt; eines einfügen (Text oder Bild), &lt;b&gt;Strg+P&lt;/b&gt; drucken. &lt;b&gt;Strg+H&lt;/b&gt;: ein Tipp; &lt;b&gt;Strg+Umschalt+H&lt;/b&gt;: ihn anwenden; &lt;b&gt;Strg+K&lt;/b&gt;: prüfen, wie viele Zahlen falsch sind.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Strg+Z&lt;/b&gt; rückgängig, &lt;b&gt;Strg+Umschalt+Z&lt;/b&gt; oder &lt;b&gt;Strg+Y&lt;/b&gt; wiederholen, auch in einem Feld. &lt;b&gt;Strg+R&lt;/b&gt;: das letzte Spiel fortsetzen.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HintActions</name>
+    <message>
+        <source>Details…</source>
+        <translation>Details …</translation>
+    </message>
+    <message>
+        <source>Fill In Marks</source>
+        <translation>Notizen eintragen</translation>
+    </message>
+    <message>
+        <source>Hint in Full</source>
+        <translation>Der ganze Tipp</translation>
+    </message>
+</context>
+<context>
+    <name>Hints</name>
+    <message>
+        <source>rows %1</source>
+        <translation>Zeilen %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation>Spalten %1</translation>
+    </message>
+    <message>
+        <source>%1: in %2, %3 can only go in %4, so %5 cannot be %6</source>
+        <translation>%1: In %2 kann %3 nur in %4 stehen, also scheidet %6 in %5 aus</translation>
+    </message>
+    <message>
+        <source>, so no hint can be sure</source>
+        <translation>, daher kann kein Tipp sicher sein</translation>
+    </message>
+    <message>
+        <source>The grid is complete: every number is right</source>
+        <translation>Das Gitter ist vollständig: Jede Zahl stimmt</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, but the solution has %3 there</source>
+        <translation>%1 enthält %2, aber die Lösung hat dort %3</translation>
+    </message>
+    <message>
+        <source>No simple step is left: %1 is %2</source>
+        <translation>Kein einfacher Schritt bleibt: %1 ist %2</translation>
+    </message>
+    <message>
+        <source>No single is left: the next step needs %1; fill in the marks (Edit &gt; Fill In All Marks) to see it</source>
+        <translation>Kein Single mehr: Der nächste Schritt braucht %1; tragen Sie die Notizen ein (Bearbeiten &gt; Alle Notizen eintragen), um ihn zu sehen</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>und</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>oder</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>Block %1</translation>
+    </message>
+    <message>
+        <source>the digit %1</source>
+        <translation>die Ziffer %1</translation>
+    </message>
+    <message>
+        <source>the digits %1</source>
+        <translation>die Ziffern %1</translation>
+    </message>
+    <message>
+        <source>%1 has no mark %2, but the solution has %2 there</source>
+        <translation>%1 hat keine Notiz %2, aber die Lösung hat dort eine %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, so %3, which sees it, cannot be %2</source>
+        <translation>%1 enthält %2, also kann %3, das es sieht, nicht %2 sein</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, so %3, which see it, cannot be %2</source>
+        <translation>%1 enthält %2, also können %3, die es sehen, nicht %2 sein</translation>
+    </message>
+    <message>
+        <source>Beyond the hints: needs a guess</source>
+        <translation>Jenseits der Tipps: Es muss geraten werden</translation>
+    </message>
+    <message>
+        <source>%1: singles are enough</source>
+        <translation>%1: Singles genügen</translation>
+    </message>
+    <message>
+        <source>%1: needs %2</source>
+        <translation>%1: braucht %2</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3 (hidden single)</source>
+        <translation>In %1 kann %2 nur in %3 stehen (versteckter Single)</translation>
+    </message>
+    <message>
+        <source>%1 can only be %2: it has no other mark (naked single)</source>
+        <translation>%1 kann nur %2 sein: Das Feld hat keine andere Notiz (nackter Single)</translation>
+    </message>
+    <message>
+        <source>%1 can only be %2: every other number is in its row, column or box (naked single)</source>
+        <translation>%1 kann nur %2 sein: Jede andere Zahl steht schon in seiner Zeile, Spalte oder seinem Block (nackter Single)</translation>
+    </message>
+    <message>
+        <source>the cells %1</source>
+        <translation>die Felder %1</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only be %3, so %4 cannot be %3 (%5)</source>
+        <translation>In %1 können %2 nur %3 enthalten, also scheidet %3 in %4 aus (%5)</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3, so those cells cannot be %4 (%5)</source>
+        <translation>In %1 können %2 nur in %3 stehen, also scheidet dort %4 aus (%5)</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be %3</source>
+        <translation>%1: %3 scheidet in %2 aus</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3, so %4 cannot be %5 (%6)</source>
+        <translation>In %1 kann %2 nur in %3 stehen, also scheidet %5 in %4 aus (%6)</translation>
+    </message>
+    <message>
+        <source>box-line reduction</source>
+        <translation>Block-Linien-Reduktion</translation>
+    </message>
+    <message>
+        <source>pointing pair</source>
+        <translation>Pointing-Paar</translation>
+    </message>
+    <message>
+        <source>pointing triple</source>
+        <translation>Pointing-Dreier</translation>
+    </message>
+    <message>
+        <source>%1 with pivot %2: if it is %3, %4 is %5; if %6, %7 is %5; else it is %5 itself; so %8, seeing all three, cannot be %5</source>
+        <translation>%1 mit Angelfeld %2: Ist es %3, ist %4 gleich %5; ist es %6, ist %7 gleich %5; sonst ist es selbst %5; also scheidet %5 überall aus, wo alle drei gesehen werden: %8</translation>
+    </message>
+    <message>
+        <source>%1 with pivot %2: if it is %3, %4 is %5; if %6, %7 is %5; so %8, seeing both, cannot be %5</source>
+        <translation>%1 mit Angelfeld %2: Ist es %3, ist %4 gleich %5; ist es %6, ist %7 gleich %5; also scheidet %5 überall aus, wo beide gesehen werden: %8</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Ceck Input !</source>
+        <translation>Eingabe prüfen !</translation>
+    </message>
+    <message>
+        <source>Input Error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>Grid not complete !</source>
+        <translation>Gitter nicht vollständig !</translation>
+    </message>
+    <message>
+        <source>Bravo! The solution is correct.</source>
+        <translation>Bravo! Die Lösung ist richtig.</translation>
+    </message>
+    <message>
+        <source>The solution is not correct!</source>
+        <translation>Die Lösung ist nicht richtig!</translation>
+    </message>
+    <message>
+        <source>Check Input</source>
+        <translation>Eingabe prüfen</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>FEHLER</translation>
+    </message>
+    <message>
+        <source>INPUT ERROR</source>
+        <translation>EINGABEFEHLER</translation>
+    </message>
+    <message>
+        <source>Input Error!</source>
+        <translation>Eingabefehler!</translation>
+    </message>
+</context>
+<context>
+    <name>PictureCheckDialog</name>
+    <message>
+        <source>The grid as photographed, straightened</source>
+        <translation>Das Gitter, wie fotografiert, begradigt</translation>
+    </message>
+    <message>
+        <source>Check the Puzzle Read from the Picture</source>
+        <translation>Das aus dem Bild gelesene Rätsel prüfen</translation>
+    </message>
+    <message>
+        <source>Compare the grid with the picture and correct any cell by typing a digit, or clear it. Cells in yellow were hard to read.</source>
+        <translation>Vergleichen Sie das Gitter mit dem Bild und berichtigen Sie ein Feld, indem Sie eine Ziffer eingeben oder es leeren. Gelbe Felder waren schwer zu lesen.</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Hard to read: check it against the picture.</source>
+        <translation>Schwer zu lesen: Bitte mit dem Bild vergleichen.</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>The image file is too large to read (over 64 MB).</source>
+        <translation>Die Bilddatei ist zu groß zum Lesen (über 64 MB).</translation>
+    </message>
+    <message>
+        <source>The image is damaged or incomplete and could not be decoded.</source>
+        <translation>Das Bild ist beschädigt oder unvollständig und ließ sich nicht entschlüsseln.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened.</source>
+        <translation>Die Datei %1 konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The image could not be taken: it is empty or damaged.</source>
+        <translation>Das Bild ließ sich nicht übernehmen: Es ist leer oder beschädigt.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another build of Quilvane</source>
+        <translation>%1 gehört zu einem anderen Build von Quilvane</translation>
+    </message>
+    <message>
+        <source>it is in none of %1</source>
+        <translation>es liegt in keinem von %1</translation>
+    </message>
+    <message>
+        <source>The picture reader could not be loaded: %1.</source>
+        <translation>Der Bildleser konnte nicht geladen werden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerBoard</name>
+    <message>
+        <source>Paused</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Time %1</source>
+        <translation>Zeit %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Sudoku grid</source>
+        <translation>Sudoku-Gitter</translation>
+    </message>
+    <message>
+        <source>Paused
+Press P to go on</source>
+        <translation>Pause
+Weiter mit P</translation>
+    </message>
+    <message>
+        <source>note %1</source>
+        <translation>Notiz %1</translation>
+    </message>
+    <message>
+        <source>marks %1</source>
+        <translation>Notizen %1</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>Type a digit to put it in the selected cell; Shift+digit, or N for marking mode, toggles a mark. P pauses the clock. VALIDATE THE GRID locks a puzzle you typed in.</source>
+        <translation>Eine Ziffer setzt sie in das gewählte Feld; Umschalt+Ziffer oder N für den Notizmodus schaltet eine Notiz um. P hält die Uhr an. GITTER PRÜFEN sperrt ein eingetipptes Rätsel.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommand</name>
+    <message>
+        <source>the new puzzles could not be made</source>
+        <translation>die neuen Rätsel konnten nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>The puzzle on the command line</source>
+        <translation>Das Rätsel auf der Befehlszeile</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 puzzles; --count N prints the first N (at most %3)</source>
+        <translation>%1 enthält %2 Rätsel; --count N druckt die ersten N (höchstens %3)</translation>
+    </message>
+    <message>
+        <source>puzzle %1 has no single solution; none is printed for it</source>
+        <translation>Rätsel %1 hat keine eindeutige Lösung; für es wird keine gedruckt</translation>
+    </message>
+    <message>
+        <source>--level takes easy, medium, hard or expert, not %1</source>
+        <translation>--level nimmt easy, medium, hard oder expert, nicht %1</translation>
+    </message>
+    <message>
+        <source>--count takes a number from 1 to %1, not %2</source>
+        <translation>--count nimmt eine Zahl von 1 bis %1, nicht %2</translation>
+    </message>
+    <message>
+        <source>--per-page takes 1, 2, 4 or 6, not %1</source>
+        <translation>--per-page nimmt 1, 2, 4 oder 6, nicht %1</translation>
+    </message>
+    <message>
+        <source>--print-pdf prints one FILE at a time, not %1</source>
+        <translation>--print-pdf druckt jeweils eine DATEI, nicht %1</translation>
+    </message>
+    <message>
+        <source>--print-pdf was given an empty FILE name</source>
+        <translation>--print-pdf wurde ein leerer DATEI-Name übergeben</translation>
+    </message>
+    <message>
+        <source>--level is for new puzzles; the puzzles of FILE are printed as they are</source>
+        <translation>--level gilt für neue Rätsel; die Rätsel aus DATEI werden gedruckt, wie sie sind</translation>
+    </message>
+    <message>
+        <source>--print-pdf needs the name of the PDF file to write</source>
+        <translation>--print-pdf braucht den Namen der zu schreibenden PDF-Datei</translation>
+    </message>
+    <message>
+        <source>Write a booklet of puzzles to the PDF file OUT, with no display needed: new puzzles, or the puzzles of FILE.</source>
+        <translation>Ein Rätselheft in die PDF-Datei AUS schreiben, ganz ohne Bildschirm: neue Rätsel oder die Rätsel aus DATEI.</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>With --print-pdf: how many new puzzles (1 to %1, %2 unless given), or the first N puzzles of FILE.</source>
+        <translation>Mit --print-pdf: wie viele neue Rätsel (1 bis %1, sonst %2) oder die ersten N Rätsel aus DATEI.</translation>
+    </message>
+    <message>
+        <source>With --print-pdf: the level of the new puzzles: easy, medium (unless given), hard or expert; several, joined by commas or given again, take turns.</source>
+        <translation>Mit --print-pdf: die Stufe der neuen Rätsel: easy, medium (wenn nicht angegeben), hard oder expert; mehrere, durch Kommas verbunden oder wiederholt angegeben, wechseln sich ab.</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <translation>STUFE</translation>
+    </message>
+    <message>
+        <source>With --print-pdf: puzzles to a page: 1, 2, 4 or 6 (%1 unless given).</source>
+        <translation>Mit --print-pdf: Rätsel pro Seite: 1, 2, 4 oder 6 (sonst %1).</translation>
+    </message>
+    <message>
+        <source>With --print-pdf: the solutions at the end.</source>
+        <translation>Mit --print-pdf: die Lösungen am Ende.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --print-pdf OUT.pdf</source>
+        <translation>--%1 gehört zu --print-pdf AUS.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Puzzle</source>
+        <translation>Rätsel</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>Making puzzle %1 of %2…</source>
+        <translation>Rätsel %1 von %2 wird erstellt …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Print New Puzzles</source>
+        <translation>Neue Rätsel drucken</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>%1 konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Sudoku puzzles</source>
+        <translation>Sudoku-Rätsel</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: the pages could not be drawn.</source>
+        <translation>%1 konnte nicht geschrieben werden: Die Seiten ließen sich nicht zeichnen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: the picture could not be drawn.</source>
+        <translation>%1 konnte nicht geschrieben werden: Das Bild ließ sich nicht zeichnen.</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken …</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation>Als P&amp;DF speichern …</translation>
+    </message>
+    <message>
+        <source>At the &amp;end</source>
+        <translation>Am &amp;Ende</translation>
+    </message>
+    <message>
+        <source>&amp;How many:</source>
+        <translation>&amp;Wie viele:</translation>
+    </message>
+    <message>
+        <source>Levels:</source>
+        <translation>Stufen:</translation>
+    </message>
+    <message>
+        <source>&amp;To a page:</source>
+        <translation>&amp;Pro Seite:</translation>
+    </message>
+    <message>
+        <source>Solutions:</source>
+        <translation>Lösungen:</translation>
+    </message>
+    <message>
+        <source>Print Puzzle</source>
+        <translation>Rätsel drucken</translation>
+    </message>
+    <message>
+        <source>The puzzle &amp;alone: its givens</source>
+        <translation>Nur das &amp;Rätsel: seine Vorgaben</translation>
+    </message>
+    <message>
+        <source>As it &amp;stands: with your numbers and marks</source>
+        <translation>Wie es &amp;steht: mit Ihren Zahlen und Notizen</translation>
+    </message>
+    <message>
+        <source>Print Preview: %1</source>
+        <translation>Druckvorschau: %1</translation>
+    </message>
+    <message>
+        <source>%1 is of another version of Quilvane</source>
+        <translation>%1 gehört zu einer anderen Version von Quilvane</translation>
+    </message>
+    <message>
+        <source>Printing is not available: the print module could not be loaded (%1).</source>
+        <translation>Drucken ist nicht möglich: Das Druckmodul konnte nicht geladen werden (%1).</translation>
+    </message>
+    <message>
+        <source>Sudoku · %1</source>
+        <translation>Sudoku · %1</translation>
+    </message>
+    <message>
+        <source>P&amp;rint…</source>
+        <translation>&amp;Drucken …</translation>
+    </message>
+    <message>
+        <source>Print &amp;New Puzzles…</source>
+        <translation>&amp;Neue Rätsel drucken …</translation>
+    </message>
+    <message>
+        <source>&amp;Export Picture…</source>
+        <translation>Bild e&amp;xportieren …</translation>
+    </message>
+    <message>
+        <source>No new puzzles printed: cancelled</source>
+        <translation>Keine neuen Rätsel gedruckt: abgebrochen</translation>
+    </message>
+    <message>
+        <source>%1 Sudoku puzzles</source>
+        <translation>%1 Sudoku-Rätsel</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <translation>SVG-Bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>Saved the grid as %1.</source>
+        <translation>Gitter als %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Printed %1.</source>
+        <translation>%1 gedruckt.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzlePicker</name>
+    <message>
+        <source>%1 (line %2): %3</source>
+        <translation>%1 (Zeile %2): %3</translation>
+    </message>
+    <message>
+        <source>This file holds %1.</source>
+        <translation>Diese Datei enthält %1.</translation>
+    </message>
+    <message>
+        <source>Choose a Puzzle</source>
+        <translation>Rätsel auswählen</translation>
+    </message>
+    <message>
+        <source>%1 Choose one:</source>
+        <translation>%1 Wählen Sie eines:</translation>
+    </message>
+</context>
+<context>
+    <name>Puzzles</name>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.webp *.bmp);;All files (*)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg *.webp *.bmp);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>No new puzzle: cancelled</source>
+        <translation>Kein neues Rätsel: abgebrochen</translation>
+    </message>
+    <message>
+        <source>Making a new %1 puzzle…</source>
+        <translation>Neues Rätsel (%1) wird erstellt …</translation>
+    </message>
+    <message>
+        <source>Sudoku puzzles (*.txt *.sdk *.ss *.sudoku *.opensudoku *.csv);;All files (*)</source>
+        <translation>Sudoku-Rätsel (*.txt *.sdk *.ss *.sudoku *.opensudoku *.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Quilvane game, to carry on (*.txt)</source>
+        <translation>Quilvane-Spiel, zum Weiterspielen (*.txt)</translation>
+    </message>
+    <message>
+        <source>Puzzle on one line (*.txt)</source>
+        <translation>Rätsel in einer Zeile (*.txt)</translation>
+    </message>
+    <message>
+        <source>SudoCue puzzle (*.sdk)</source>
+        <translation>SudoCue-Rätsel (*.sdk)</translation>
+    </message>
+    <message>
+        <source>Open Puzzle</source>
+        <translation>Rätsel öffnen</translation>
+    </message>
+    <message>
+        <source>Save Puzzle As</source>
+        <translation>Rätsel speichern unter</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Bild öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle</source>
+        <translation>&amp;Rätsel</translation>
+    </message>
+    <message>
+        <source>New %1 Puzzle</source>
+        <translation>Neues Rätsel (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Resume Last Game</source>
+        <translation>&amp;Letztes Spiel fortsetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Open Puzzle…</source>
+        <translation>Rätsel ö&amp;ffnen …</translation>
+    </message>
+    <message>
+        <source>Open P&amp;icture…</source>
+        <translation>&amp;Bild öffnen …</translation>
+    </message>
+    <message>
+        <source>&amp;Save Puzzle As…</source>
+        <translation>Rätsel &amp;speichern unter …</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Puzzle</source>
+        <translation>Rätsel &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Puzzle</source>
+        <translation>Rätsel &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>New %1 puzzle with %2 givens.</source>
+        <translation>Neues Rätsel (%1) mit %2 Vorgaben.</translation>
+    </message>
+    <message>
+        <source>Resumed your last game.</source>
+        <translation>Ihr letztes Spiel geht weiter.</translation>
+    </message>
+    <message>
+        <source>Resume Last Game</source>
+        <translation>Letztes Spiel fortsetzen</translation>
+    </message>
+    <message>
+        <source>Stopped reading %1.</source>
+        <translation>Lesen von %1 abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Read the puzzle from %1.</source>
+        <translation>Rätsel aus %1 gelesen.</translation>
+    </message>
+    <message>
+        <source>Opened %1.</source>
+        <translation>%1 geöffnet.</translation>
+    </message>
+    <message>
+        <source>Stopped reading the puzzle.</source>
+        <translation>Lesen des Rätsels abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The puzzle on the command line</source>
+        <translation>Das Rätsel auf der Befehlszeile</translation>
+    </message>
+    <message>
+        <source>Puzzle from the command line.</source>
+        <translation>Rätsel von der Befehlszeile.</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Copied the puzzle.</source>
+        <translation>Rätsel kopiert.</translation>
+    </message>
+    <message>
+        <source>Read the puzzle from the pasted picture.</source>
+        <translation>Rätsel aus dem eingefügten Bild gelesen.</translation>
+    </message>
+    <message>
+        <source>The clipboard</source>
+        <translation>Die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Pasted a puzzle.</source>
+        <translation>Rätsel eingefügt.</translation>
+    </message>
+    <message>
+        <source>Paste Puzzle</source>
+        <translation>Rätsel einfügen</translation>
+    </message>
+    <message>
+        <source>Drop Puzzle</source>
+        <translation>Rätsel ablegen</translation>
+    </message>
+    <message>
+        <source>Read the puzzle from the dropped picture.</source>
+        <translation>Rätsel aus dem abgelegten Bild gelesen.</translation>
+    </message>
+    <message>
+        <source>The dropped text</source>
+        <translation>Der abgelegte Text</translation>
+    </message>
+    <message>
+        <source>Dropped a puzzle.</source>
+        <translation>Rätsel abgelegt.</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 of %2. %3</source>
+        <translation>Rätsel %1 von %2. %3</translation>
+    </message>
+    <message>
+        <source>Stopped reading the picture.</source>
+        <translation>Lesen des Bildes abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Picture Puzzle</source>
+        <translation>Rätsel aus Bild</translation>
+    </message>
+    <message>
+        <source>%1 holds no puzzle that can be read.
+
+%2</source>
+        <translation>%1 enthält kein lesbares Rätsel.
+
+%2</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>%1 konnte nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a puzzle file; only regular files are read.</source>
+        <translation>%1 ist %2, keine Rätseldatei; gelesen werden nur gewöhnliche Dateien.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>%1 konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2. Nothing was changed.</source>
+        <translation>%1 konnte nicht gespeichert werden: %2. Nichts wurde verändert.</translation>
+    </message>
+    <message>
+        <source>Reading the puzzles…</source>
+        <translation>Rätsel werden gelesen …</translation>
+    </message>
+    <message>
+        <source>Reading the picture…</source>
+        <translation>Bild wird gelesen …</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+</context>
+<context>
+    <name>Reading</name>
+    <message>
+        <source>%1 cell in this row; a grid row needs 9</source>
+        <translation>%1 Feld in dieser Zeile; eine Gitterzeile braucht 9</translation>
+    </message>
+    <message>
+        <source>%1 cells in this row; a grid row needs 9</source>
+        <translation>%1 Felder in dieser Zeile; eine Gitterzeile braucht 9</translation>
+    </message>
+    <message>
+        <source>this game&apos;s data is not 81 digits</source>
+        <translation>die Daten dieses Spiels sind nicht 81 Ziffern</translation>
+    </message>
+    <message>
+        <source>No puzzle found: this OpenSudoku collection holds no game</source>
+        <translation>Kein Rätsel gefunden: Diese OpenSudoku-Sammlung enthält kein Spiel</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a digit or an empty-cell mark</source>
+        <translation>%1 ist weder eine Ziffer noch ein Zeichen für ein leeres Feld</translation>
+    </message>
+    <message>
+        <source>%1 cell; a puzzle line needs 81</source>
+        <translation>%1 Feld; eine Rätselzeile braucht 81</translation>
+    </message>
+    <message>
+        <source>%1 cells; a puzzle line needs 81</source>
+        <translation>%1 Felder; eine Rätselzeile braucht 81</translation>
+    </message>
+    <message>
+        <source>No puzzle found: there is no line of 81 cells and no grid of nine rows</source>
+        <translation>Kein Rätsel gefunden: Es gibt weder eine Zeile mit 81 Feldern noch ein Gitter aus neun Zeilen</translation>
+    </message>
+    <message>
+        <source>%1 runs of 81 cells; which one is the puzzle is not plain</source>
+        <translation>%1 Folgen von 81 Feldern; welche das Rätsel ist, ist unklar</translation>
+    </message>
+    <message>
+        <source>nine dashes may be a row of empty cells or a ruling line, so the grid&apos;s rows are not plain; write its empty cells as &apos;.&apos; or &apos;0&apos;</source>
+        <translation>neun Striche können eine Zeile leerer Felder oder eine Trennlinie sein, daher sind die Zeilen des Gitters unklar; schreiben Sie leere Felder als &apos;.&apos; oder &apos;0&apos;</translation>
+    </message>
+    <message>
+        <source>the grid that starts here has %1 row; a grid needs 9</source>
+        <translation>das hier beginnende Gitter hat %1 Zeile; ein Gitter braucht 9</translation>
+    </message>
+    <message>
+        <source>the grid that starts here has %1 rows; a grid needs 9</source>
+        <translation>das hier beginnende Gitter hat %1 Zeilen; ein Gitter braucht 9</translation>
+    </message>
+    <message>
+        <source>%1 puzzle</source>
+        <translation>%1 Rätsel</translation>
+    </message>
+    <message>
+        <source>%1 puzzles</source>
+        <translation>%1 Rätsel</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>Spalte %1: %2</translation>
+    </message>
+    <message>
+        <source>; line %1 skipped: %2</source>
+        <translation>; Zeile %1 übersprungen: %2</translation>
+    </message>
+    <message>
+        <source>; %1 skipped, the first on line %2: %3</source>
+        <translation>; %1 übersprungen, das erste in Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>; read both as one-line puzzles and as nine-line grids</source>
+        <translation>; sowohl als einzeilige Rätsel als auch als neunzeilige Gitter gelesen</translation>
+    </message>
+    <message>
+        <source>This is not a text file</source>
+        <translation>Dies ist keine Textdatei</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB</source>
+        <translation>Die Datei ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>a space</source>
+        <translation>ein Leerzeichen</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>ein Tabulator</translation>
+    </message>
+    <message>
+        <source>the control character %1</source>
+        <translation>das Steuerzeichen %1</translation>
+    </message>
+</context>
+<context>
+    <name>SearchRunner</name>
+    <message>
+        <source>Searching: %1 steps, %2, %3 of %4 cells filled</source>
+        <translation>Suche: %1 Schritte, %2, %3 von %4 Feldern gefüllt</translation>
+    </message>
+    <message>
+        <source>Solved in %1 steps (%2)</source>
+        <translation>Gelöst in %1 Schritten (%2)</translation>
+    </message>
+    <message>
+        <source>No solution: every number was tried (%1 steps, %2)</source>
+        <translation>Keine Lösung: Jede Zahl wurde versucht (%1 Schritte, %2)</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedMenu</name>
+    <message>
+        <source>Watch Every Try</source>
+        <translation>Jeden Versuch zeigen</translation>
+    </message>
+    <message>
+        <source>Gradual</source>
+        <translation>Allmählich</translation>
+    </message>
+    <message>
+        <source>Full Speed</source>
+        <translation>Volle Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>&amp;Speed</source>
+        <translation>&amp;Geschwindigkeit</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsDialog</name>
+    <message>
+        <source>Played</source>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <source>Best Time</source>
+        <translation>Bestzeit</translation>
+    </message>
+    <message>
+        <source>Average Time</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Solved Share</source>
+        <translation>Anteil gelöst</translation>
+    </message>
+    <message>
+        <source>Streak</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Best Streak</source>
+        <translation>Beste Serie</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+</context>
+<context>
+    <name>Technique with article</name>
+    <message>
+        <source>a pointing pair</source>
+        <translation>ein Pointing-Paar</translation>
+    </message>
+    <message>
+        <source>a box-line reduction</source>
+        <translation>eine Block-Linien-Reduktion</translation>
+    </message>
+    <message>
+        <source>a naked pair</source>
+        <translation>ein nacktes Paar</translation>
+    </message>
+    <message>
+        <source>a hidden pair</source>
+        <translation>ein verstecktes Paar</translation>
+    </message>
+    <message>
+        <source>a naked triple</source>
+        <translation>einen nackten Dreier</translation>
+    </message>
+    <message>
+        <source>a hidden triple</source>
+        <translation>einen versteckten Dreier</translation>
+    </message>
+    <message>
+        <source>a naked quad</source>
+        <translation>einen nackten Vierer</translation>
+    </message>
+    <message>
+        <source>a hidden quad</source>
+        <translation>einen versteckten Vierer</translation>
+    </message>
+    <message>
+        <source>an X-Wing</source>
+        <translation>einen X-Wing</translation>
+    </message>
+    <message>
+        <source>an XY-Wing</source>
+        <translation>einen XY-Wing</translation>
+    </message>
+    <message>
+        <source>an XYZ-Wing</source>
+        <translation>einen XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>a W-Wing</source>
+        <translation>einen W-Wing</translation>
+    </message>
+    <message>
+        <source>a Swordfish</source>
+        <translation>einen Swordfish</translation>
+    </message>
+    <message>
+        <source>simple colouring</source>
+        <translation>einfache Färbung</translation>
+    </message>
+    <message>
+        <source>a unique rectangle</source>
+        <translation>ein eindeutiges Rechteck</translation>
+    </message>
+    <message>
+        <source>a BUG+1</source>
+        <translation>ein BUG+1</translation>
+    </message>
+    <message>
+        <source>a finned X-Wing</source>
+        <translation>einen Finned X-Wing</translation>
+    </message>
+    <message>
+        <source>a finned Swordfish</source>
+        <translation>einen Finned Swordfish</translation>
+    </message>
+    <message>
+        <source>a Jellyfish</source>
+        <translation>einen Jellyfish</translation>
+    </message>
+    <message>
+        <source>a finned Jellyfish</source>
+        <translation>einen Finned Jellyfish</translation>
+    </message>
+    <message>
+        <source>a Sue de Coq</source>
+        <translation>einen Sue de Coq</translation>
+    </message>
+    <message>
+        <source>an X-chain</source>
+        <translation>eine X-Kette</translation>
+    </message>
+    <message>
+        <source>an XY-chain</source>
+        <translation>eine XY-Kette</translation>
+    </message>
+    <message>
+        <source>an alternating inference chain</source>
+        <translation>eine alternierende Inferenzkette</translation>
+    </message>
+    <message>
+        <source>an ALS-XZ</source>
+        <translation>ein ALS-XZ</translation>
+    </message>
+    <message>
+        <source>an ALS-XY-Wing</source>
+        <translation>einen ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>an ALS chain</source>
+        <translation>eine ALS-Kette</translation>
+    </message>
+    <message>
+        <source>a death blossom</source>
+        <translation>eine Death Blossom</translation>
+    </message>
+    <message>
+        <source>a Kraken fish</source>
+        <translation>einen Kraken-Fisch</translation>
+    </message>
+    <message>
+        <source>a forcing chain</source>
+        <translation>eine Forcing Chain</translation>
+    </message>
+</context>
+<context>
+    <name>Techniques</name>
+    <message>
+        <source>pointing pair</source>
+        <translation>Pointing-Paar</translation>
+    </message>
+    <message>
+        <source>box-line reduction</source>
+        <translation>Block-Linien-Reduktion</translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation>nacktes Paar</translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation>verstecktes Paar</translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation>nackter Dreier</translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation>versteckter Dreier</translation>
+    </message>
+    <message>
+        <source>naked quad</source>
+        <translation>nackter Vierer</translation>
+    </message>
+    <message>
+        <source>hidden quad</source>
+        <translation>versteckter Vierer</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Swordfish</translation>
+    </message>
+    <message>
+        <source>simple colouring</source>
+        <translation>einfache Färbung</translation>
+    </message>
+    <message>
+        <source>unique rectangle</source>
+        <translation>eindeutiges Rechteck</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>finned X-Wing</source>
+        <translation>Finned X-Wing</translation>
+    </message>
+    <message>
+        <source>finned Swordfish</source>
+        <translation>Finned Swordfish</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Jellyfish</translation>
+    </message>
+    <message>
+        <source>finned Jellyfish</source>
+        <translation>Finned Jellyfish</translation>
+    </message>
+    <message>
+        <source>Sue de Coq</source>
+        <translation>Sue de Coq</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>X-Kette</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>XY-Kette</translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation>alternierende Inferenzkette</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>ALS chain</source>
+        <translation>ALS-Kette</translation>
+    </message>
+    <message>
+        <source>death blossom</source>
+        <translation>Death Blossom</translation>
+    </message>
+    <message>
+        <source>Kraken fish</source>
+        <translation>Kraken-Fisch</translation>
+    </message>
+    <message>
+        <source>forcing chain</source>
+        <translation>Forcing Chain</translation>
+    </message>
+</context>
+<context>
+    <name>Undo</name>
+    <message>
+        <source>Validate</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Computer Solution</source>
+        <translation>Computerlösung</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Temporary Number</source>
+        <translation>Vorläufige Zahl</translation>
+    </message>
+    <message>
+        <source>Clearing</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Marking</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Fill In All Marks</source>
+        <translation>Alle Notizen eintragen</translation>
+    </message>
+    <message>
+        <source>New Puzzle</source>
+        <translation>Neues Rätsel</translation>
+    </message>
+    <message>
+        <source>Apply Hint</source>
+        <translation>Tipp anwenden</translation>
+    </message>
+</context>
+<context>
+    <name>Verdicts</name>
+    <message>
+        <source>This puzzle has no solution</source>
+        <translation>Dieses Rätsel hat keine Lösung</translation>
+    </message>
+    <message>
+        <source>This puzzle has exactly one solution</source>
+        <translation>Dieses Rätsel hat genau eine Lösung</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution</source>
+        <translation>Dieses Rätsel hat mehr als eine Lösung</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <source>&amp;Player&apos;s Board</source>
+        <translation>&amp;Spielbrett</translation>
+    </message>
+    <message>
+        <source>&amp;Classic Board</source>
+        <translation>&amp;Klassisches Brett</translation>
+    </message>
+    <message>
+        <source>Highlight Row, Column and &amp;Box</source>
+        <translation>Zeile, Spalte und &amp;Block hervorheben</translation>
+    </message>
+    <message>
+        <source>Highlight Same &amp;Digit</source>
+        <translation>Gleiche &amp;Ziffer hervorheben</translation>
+    </message>
+    <message>
+        <source>Show Re&amp;peats</source>
+        <translation>&amp;Wiederholungen zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Marking Mode (N)</source>
+        <translation>&amp;Notizmodus (N)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Marks Automatically</source>
+        <translation>Notizen automatisch &amp;entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Enter, check and solve 9 x 9 Sudoku puzzles.</source>
+        <translation>Sudoku-Rätsel (9 × 9) eingeben, prüfen und lösen.</translation>
+    </message>
+    <message>
+        <source>FILE | PUZZLE</source>
+        <translation>DATEI | RÄTSEL</translation>
+    </message>
+    <message>
+        <source>A puzzle file to open, or a puzzle of 81 cells (&apos;.&apos; or 0 for an empty cell).</source>
+        <translation>Eine zu öffnende Rätseldatei oder ein Rätsel aus 81 Feldern (&apos;.&apos; oder 0 für ein leeres Feld).</translation>
+    </message>
+    <message>
+        <source>[FILE | PUZZLE]</source>
+        <translation>[DATEI | RÄTSEL]</translation>
+    </message>
+    <message>
+        <source>The puzzle on the command line</source>
+        <translation>Das Rätsel auf der Befehlszeile</translation>
+    </message>
+    <message>
+        <source>no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>kein Bildschirm, auf dem das Fenster erscheinen kann (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)</translation>
+    </message>
+</context>
+<context>
+    <name>quilvane::FmSudoku</name>
+    <message>
+        <source>Enter the numbers of a new puzzle and validate the grid. If you do not find the solution by yourself, validate and let the computer do the rest. It is possible to put in temporary numbers by double clicking on the corresponding cell.</source>
+        <translation>Geben Sie die Zahlen eines neuen Rätsels ein und prüfen Sie das Gitter. Finden Sie die Lösung nicht selbst, prüfen Sie und lassen Sie den Computer den Rest erledigen. Vorläufige Zahlen setzen Sie mit einem Doppelklick auf das betreffende Feld.</translation>
+    </message>
+    <message>
+        <source>The game could not be kept: %1</source>
+        <translation>Das Spiel konnte nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+</TS>

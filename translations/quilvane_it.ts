@@ -1,0 +1,1609 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>ClassicBoard</name>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>AZZERA</translation>
+    </message>
+    <message>
+        <source>VALIDATE THE GRID</source>
+        <translation>CONVALIDA LO SCHEMA</translation>
+    </message>
+    <message>
+        <source>TEST YOUR SOLUTION</source>
+        <translation>VERIFICA LA SOLUZIONE</translation>
+    </message>
+    <message>
+        <source>COMPUTER SOLUTION</source>
+        <translation>SOLUZIONE DEL COMPUTER</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>ESCI</translation>
+    </message>
+</context>
+<context>
+    <name>EditMenu</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;Picture</source>
+        <translation>Copia come &amp;immagine</translation>
+    </message>
+    <message>
+        <source>&amp;Fill In All Marks</source>
+        <translation>Inserisci &amp;tutti i candidati</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Hint</source>
+        <translation>Applica il &amp;suggerimento</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Controlla</translation>
+    </message>
+    <message>
+        <source>&amp;Pause (P)</source>
+        <translation>&amp;Pausa (P)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annulla: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Ripeti: %1</translation>
+    </message>
+    <message>
+        <source>This puzzle has no one solution to check the numbers against.</source>
+        <translation>Questo schema non ha una soluzione unica con cui confrontare i numeri.</translation>
+    </message>
+    <message>
+        <source>None of your numbers is wrong.</source>
+        <translation>Nessuno dei tuoi numeri è sbagliato.</translation>
+    </message>
+    <message>
+        <source>1 of your numbers is wrong.</source>
+        <translation>1 dei tuoi numeri è sbagliato.</translation>
+    </message>
+    <message>
+        <source>%1 of your numbers are wrong.</source>
+        <translation>%1 dei tuoi numeri sono sbagliati.</translation>
+    </message>
+    <message>
+        <source> Checking counts as help: no best time for this game.</source>
+        <translation> Il controllo conta come aiuto: niente tempo migliore per questa partita.</translation>
+    </message>
+    <message>
+        <source>Applied: %1</source>
+        <translation>Applicato: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FinishCard</name>
+    <message>
+        <source>Time %1</source>
+        <translation>Tempo %1</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Livello %1</translation>
+    </message>
+    <message>
+        <source>A new best time for %1!</source>
+        <translation>Nuovo tempo migliore per %1!</translation>
+    </message>
+    <message>
+        <source>Best for %1 %2</source>
+        <translation>Migliore per %1: %2</translation>
+    </message>
+    <message>
+        <source>Solved with help: no best time</source>
+        <translation>Risolto con aiuto: niente tempo migliore</translation>
+    </message>
+    <message>
+        <source>Solved!</source>
+        <translation>Risolto!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>New %1 Puzzle</source>
+        <translation>Nuovo schema (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>FmSudoku</name>
+    <message>
+        <source>SUDOKU</source>
+        <translation>SUDOKU</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Ricerca</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Suggerimento</translation>
+    </message>
+    <message>
+        <source>Show &amp;Mistakes</source>
+        <translation>Mostra gli &amp;errori</translation>
+    </message>
+    <message>
+        <source>Mistakes are shown in red. Showing them counts as help: no best time for this game.</source>
+        <translation>Gli errori sono mostrati in rosso. Mostrarli conta come aiuto: niente tempo migliore per questa partita.</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Come si gioca</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Come si gioca</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard</source>
+        <translation>&amp;Tastiera</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastiera</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Statistiche</translation>
+    </message>
+    <message>
+        <source>&amp;About Quilvane</source>
+        <translation>&amp;Informazioni su Quilvane</translation>
+    </message>
+    <message>
+        <source>About Quilvane</source>
+        <translation>Informazioni su Quilvane</translation>
+    </message>
+    <message>
+        <source>Your last game is kept: Puzzle &gt; Resume Last Game (Ctrl+R) brings it back.</source>
+        <translation>La tua ultima partita è conservata: Schema &gt; Riprendi l’ultima partita (Ctrl+R) la riporta.</translation>
+    </message>
+    <message>
+        <source>Search stopped</source>
+        <translation>Ricerca interrotta</translation>
+    </message>
+    <message>
+        <source>Solved in %1, with help: no best time.</source>
+        <translation>Risolto in %1, con aiuto: niente tempo migliore.</translation>
+    </message>
+    <message>
+        <source>Solved in %1.</source>
+        <translation>Risolto in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>The game is paused: press P to go on</source>
+        <translation>La partita è in pausa: premi P per continuare</translation>
+    </message>
+</context>
+<context>
+    <name>GameFiles</name>
+    <message>
+        <source>it could not be renamed either</source>
+        <translation>non è stato possibile nemmeno rinominarlo</translation>
+    </message>
+    <message>
+        <source>it was set aside as %1</source>
+        <translation>è stato messo da parte come %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); %3.</source>
+        <translation>Impossibile leggere %1 (%2); %3.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>Impossibile creare la cartella %1.</translation>
+    </message>
+    <message>
+        <source>The last game</source>
+        <translation>L’ultima partita</translation>
+    </message>
+    <message>
+        <source>it holds no saved game</source>
+        <translation>non contiene alcuna partita salvata</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>Impossibile rimuovere %1.</translation>
+    </message>
+    <message>
+        <source>The statistics</source>
+        <translation>Le statistiche</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enter, check and solve 9 &amp;times; 9 Sudoku puzzles.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;&lt;p&gt;New puzzles are made and rated with qqwing, by Stephen Ostermiller (GPL-2.0-or-later).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Inserisci, controlla e risolvi sudoku 9 &amp;times; 9.&lt;/p&gt;&lt;p&gt;Software libero distribuito secondo la GNU General Public License, versione 3 o (a tua scelta) qualsiasi versione successiva (GPL-3.0-or-later). Non ha alcuna garanzia.&lt;/p&gt;&lt;p&gt;I nuovi schemi sono creati e valutati con qqwing, di Stephen Ostermiller (GPL-2.0-or-later).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Enter a puzzle.&lt;/b&gt; Click a cell and type its number, or take one from the Puzzle menu: a new puzzle at one of four levels, a file, or the clipboard.&lt;/p&gt;&lt;p&gt;&lt;b&gt;VALIDATE THE GRID&lt;/b&gt; locks every cell that holds a number (the givens) and reports &quot;Input Error!&quot; if a number repeats in a row, column or box. The status line then says how many solutions the puzzle has and, with one, the hardest step the hints need for it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Temporary numbers.&lt;/b&gt; Double-click a cell to show its number small, as a pencil mark: every check ignores it. Double clicks alternate between small and full size, whichever cells they hit.&lt;/p&gt;&lt;p&gt;&lt;b&gt;TEST YOUR SOLUTION&lt;/b&gt; judges the grid as it stands. &lt;b&gt;Search &amp;gt; Hint&lt;/b&gt; tells you what to do next and why, from singles to forcing chains, and rings the pattern in orange and the cells that lose a candidate in blue.&lt;/p&gt;&lt;p&gt;&lt;b&gt;COMPUTER SOLUTION&lt;/b&gt; fills the free cells by trying 1 to 9 in each and stepping back when a cell runs out. Search &amp;gt; Speed sets how fast you watch it. &lt;b&gt;RESET&lt;/b&gt; empties the grid; &lt;b&gt;QUIT&lt;/b&gt; ends the program.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The Player&apos;s Board&lt;/b&gt; (View menu) keeps real pencil marks: Shift+digit, or N for marking mode, or a right click on a free cell. Edit &amp;gt; Fill In All Marks writes every candidate. Hints there work on your marks, one step at a time, and Edit &amp;gt; Apply Hint does what the hint says. A clock shows the time spent on the puzzle; &lt;b&gt;P&lt;/b&gt; pauses it, hiding the grid, and nothing changes until you go on. The game ends as soon as the grid is solved, with a card that tells your time and your best.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Help, honestly counted.&lt;/b&gt; A hint that tells a digit outright, Edit &amp;gt; Check, View &amp;gt; Show Mistakes and the computer&apos;s solution all count as help: such a game still ends, but earns no best time. Help &amp;gt; Statistics shows, for each level, the puzzles played and solved, the best and average times and your streaks. Your game is kept when you close the window and comes back with Puzzle &amp;gt; Resume Last Game.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Inserire uno schema.&lt;/b&gt; Fai clic su una cella e digita il suo numero, oppure prendine uno dal menu Schema: un nuovo schema di uno dei quattro livelli, un file o gli appunti.&lt;/p&gt;&lt;p&gt;&lt;b&gt;CONVALIDA LO SCHEMA&lt;/b&gt; blocca ogni cella che contiene un numero (i numeri dati) e segnala «Errore di input!» se un numero si ripete in una riga, colonna o riquadro. La riga di stato dice poi quante soluzioni ha lo schema e, se ne ha una, il passo più difficile che serve ai suggerimenti.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Numeri provvisori.&lt;/b&gt; Fai doppio clic su una cella per mostrarne il numero in piccolo, come un’annotazione a matita: nessun controllo ne tiene conto. I doppi clic alternano tra piccolo e normale, qualunque cella colpiscano.&lt;/p&gt;&lt;p&gt;&lt;b&gt;VERIFICA LA SOLUZIONE&lt;/b&gt; giudica lo schema così com’è. &lt;b&gt;Ricerca &amp;gt; Suggerimento&lt;/b&gt; ti dice cosa fare dopo e perché, dai single alle catene forzate, e cerchia lo schema in arancione e in blu le celle che perdono un candidato.&lt;/p&gt;&lt;p&gt;&lt;b&gt;SOLUZIONE DEL COMPUTER&lt;/b&gt; riempie le celle libere provando da 1 a 9 in ciascuna e tornando indietro quando una cella resta senza numeri. Ricerca &amp;gt; Velocità stabilisce quanto velocemente la segui. &lt;b&gt;AZZERA&lt;/b&gt; svuota lo schema; &lt;b&gt;ESCI&lt;/b&gt; chiude il programma.&lt;/p&gt;&lt;p&gt;La &lt;b&gt;Tavola del giocatore&lt;/b&gt; (menu Visualizza) ha vere annotazioni a matita: Maiusc+cifra, la modalità candidati con N o un clic destro su una cella libera. Modifica &amp;gt; Inserisci tutti i candidati scrive ogni candidato. Lì i suggerimenti lavorano sui tuoi candidati, un passo alla volta, e Modifica &amp;gt; Applica il suggerimento fa ciò che dice il suggerimento. Un orologio mostra il tempo speso sullo schema; &lt;b&gt;P&lt;/b&gt; lo mette in pausa nascondendo lo schema, e nulla cambia finché non riprendi. La partita finisce appena lo schema è risolto, con una scheda che indica il tuo tempo e il tuo migliore.&lt;/p&gt;&lt;p&gt;&lt;b&gt;L’aiuto, contato onestamente.&lt;/b&gt; Un suggerimento che dice direttamente una cifra, Modifica &amp;gt; Controlla, Visualizza &amp;gt; Mostra gli errori e la soluzione del computer contano come aiuto: la partita finisce comunque, ma senza tempo migliore. Aiuto &amp;gt; Statistiche mostra, per ogni livello, gli schemi giocati e risolti, il tempo migliore e quello medio e le tue serie. La partita viene conservata quando chiudi la finestra e torna con Schema &amp;gt; Riprendi l’ultima partita.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; moves through the cells row by row, then COMPUTER SOLUTION (when available), RESET, QUIT, VALIDATE THE GRID and TEST YOUR SOLUTION. &lt;b&gt;Space&lt;/b&gt; or &lt;b&gt;Enter&lt;/b&gt; presses the focused button.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Up&lt;/b&gt; and &lt;b&gt;Down&lt;/b&gt; move to the free cell above or below. &lt;b&gt;Left&lt;/b&gt; and &lt;b&gt;Right&lt;/b&gt; move the caret, and past the ends of a cell&apos;s text to the previous or next free cell. Each move selects the cell&apos;s text, so a digit typed replaces it.&lt;/p&gt;&lt;p&gt;Only the digits 1 to 9 are expected in a cell: any other character brings up the warning &quot;Ceck Input !&quot;, and takes effect once you dismiss it.&lt;/p&gt;&lt;p&gt;On the &lt;b&gt;Player&apos;s Board&lt;/b&gt; (View menu) no key is warned about. Click a cell or use the &lt;b&gt;arrows&lt;/b&gt;, &lt;b&gt;Home&lt;/b&gt; and &lt;b&gt;End&lt;/b&gt; to select it; a digit replaces its number; &lt;b&gt;Backspace&lt;/b&gt;, &lt;b&gt;Delete&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; and &lt;b&gt;Space&lt;/b&gt; clear it. &lt;b&gt;Shift+digit&lt;/b&gt; toggles a mark, &lt;b&gt;N&lt;/b&gt; switches marking mode (digits then toggle marks), a right click opens a picker of marks, and &lt;b&gt;P&lt;/b&gt; pauses the clock, hiding the grid until you press it again.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+1&lt;/b&gt; to &lt;b&gt;Ctrl+4&lt;/b&gt;: a new puzzle, Easy to Expert. &lt;b&gt;Ctrl+O&lt;/b&gt; open, &lt;b&gt;Ctrl+Shift+O&lt;/b&gt; read one from a picture, &lt;b&gt;Ctrl+S&lt;/b&gt; save, &lt;b&gt;Ctrl+Shift+C&lt;/b&gt; copy the puzzle, &lt;b&gt;Ctrl+Shift+V&lt;/b&gt; paste one (text or a picture), &lt;b&gt;Ctrl+P&lt;/b&gt; print. &lt;b&gt;Ctrl+H&lt;/b&gt;: a hint; &lt;b&gt;Ctrl+Shift+H&lt;/b&gt;: apply it; &lt;b&gt;Ctrl+K&lt;/b&gt;: check how many numbers are wrong.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt; undo, &lt;b&gt;Ctrl+Shift+Z&lt;/b&gt; or &lt;b&gt;Ctrl+Y&lt;/b&gt; redo, in a cell too. &lt;b&gt;Ctrl+R&lt;/b&gt;: resume the last game.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; percorre le celle riga per riga, poi SOLUZIONE DEL COMPUTER (se disponibile), AZZERA, ESCI, CONVALIDA LO SCHEMA e VERIFICA LA SOLUZIONE. &lt;b&gt;Spazio&lt;/b&gt; o &lt;b&gt;Invio&lt;/b&gt; preme il pulsante con il focus.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Su&lt;/b&gt; e &lt;b&gt;Giù&lt;/b&gt; vanno alla cella libera sopra o sotto. &lt;b&gt;Sinistra&lt;/b&gt; e &lt;b&gt;Destra&lt;/b&gt; spostano il cursore e, oltre la fine del testo della cella, vanno alla cella libera precedente o successiva. Ogni spostamento seleziona il testo della cella, così una cifra digitata lo sostituisce.&lt;/p&gt;&lt;p&gt;In una cella sono attese solo le cifre da 1 a 9: qualsiasi altro carattere fa comparire l’avviso «Controlla l’input !» e ha effetto appena lo chiudi.&lt;/p&gt;&lt;p&gt;Sulla &lt;b&gt;Tavola del giocatore&lt;/b&gt; (menu Visualizza) nessun tasto viene segnalato. Fai clic su una cella o sceglila con le &lt;b&gt;frecce&lt;/b&gt;, &lt;b&gt;Home&lt;/b&gt; e &lt;b&gt;Fine&lt;/b&gt;; una cifra sostituisce il suo numero; &lt;b&gt;Backspace&lt;/b&gt;, &lt;b&gt;Canc&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; e &lt;b&gt;Spazio&lt;/b&gt; la svuotano. &lt;b&gt;Maiusc+cifra&lt;/b&gt; mette o toglie un candidato, &lt;b&gt;N&lt;/b&gt; cambia la modalità candidati (le cifre mettono o tolgono candidati), un clic destro apre un selettore di candidati e &lt;b&gt;P&lt;/b&gt; mette in pausa l’orologio, nascondendo lo schema finché non lo premi di nuovo.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+1&lt;/b&gt; a &lt;b&gt;Ctrl+4&lt;/b&gt;: un nuovo schema, da Facile a Esperto. &lt;b&gt;Ctrl+O&lt;/b&gt; apri, &lt;b&gt;Ctrl+Maiusc+O&lt;/b&gt; leggine uno da un’immagine, &lt;b&gt;Ctrl+S&lt;/b&gt; salva, &lt;b&gt;Ctrl+Maiusc+C&lt;/b&gt; copia lo schema, &lt;b&gt;Ctrl+Maiusc+V&lt;/b&gt; incollane uno (testo o immagine), &lt;b&gt;Ctrl+P&lt;/b&gt; stampa. &lt;b&gt;Ctrl+H&lt;/b&gt;: un suggerimento; &lt;b&gt;Ctrl+Maiusc+H&lt;/b&gt;: applicalo; &lt;b&gt;Ctrl+K&lt;/b&gt;: controlla quanti numeri sono sbagliati.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt; annulla, &lt;b&gt;Ctrl+Maiusc+Z&lt;/b&gt; o &lt;b&gt;Ctrl+Y&lt;/b&gt; ripeti, anche in una cella. &lt;b&gt;Ctrl+R&lt;/b&gt;: riprendi l’ultima partita.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HintActions</name>
+    <message>
+        <source>Details…</source>
+        <translation>Dettagli…</translation>
+    </message>
+    <message>
+        <source>Fill In Marks</source>
+        <translation>Inserisci i candidati</translation>
+    </message>
+    <message>
+        <source>Hint in Full</source>
+        <translation>Il suggerimento completo</translation>
+    </message>
+</context>
+<context>
+    <name>Hints</name>
+    <message>
+        <source>rows %1</source>
+        <translation>righe %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>%1: in %2, %3 can only go in %4, so %5 cannot be %6</source>
+        <translation>%1: nelle %2, %3 può andare solo nelle %4, quindi %5 non può essere %6</translation>
+    </message>
+    <message>
+        <source>, so no hint can be sure</source>
+        <translation>, quindi nessun suggerimento può essere sicuro</translation>
+    </message>
+    <message>
+        <source>The grid is complete: every number is right</source>
+        <translation>Lo schema è completo: ogni numero è giusto</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, but the solution has %3 there</source>
+        <translation>%1 contiene %2, ma la soluzione lì ha %3</translation>
+    </message>
+    <message>
+        <source>No simple step is left: %1 is %2</source>
+        <translation>Non resta alcun passo semplice: %1 è %2</translation>
+    </message>
+    <message>
+        <source>No single is left: the next step needs %1; fill in the marks (Edit &gt; Fill In All Marks) to see it</source>
+        <translation>Non resta alcun single: il passo successivo richiede %1; inserisci i candidati (Modifica &gt; Inserisci tutti i candidati) per vederlo</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>riga %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonna %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>riquadro %1</translation>
+    </message>
+    <message>
+        <source>the digit %1</source>
+        <translation>la cifra %1</translation>
+    </message>
+    <message>
+        <source>the digits %1</source>
+        <translation>le cifre %1</translation>
+    </message>
+    <message>
+        <source>%1 has no mark %2, but the solution has %2 there</source>
+        <translation>%1 non ha il candidato %2, ma la soluzione lì ha %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, so %3, which sees it, cannot be %2</source>
+        <translation>%1 contiene %2, quindi %3, che la vede, non può essere %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, so %3, which see it, cannot be %2</source>
+        <translation>%1 contiene %2, quindi %3, che la vedono, non possono essere %2</translation>
+    </message>
+    <message>
+        <source>Beyond the hints: needs a guess</source>
+        <translation>Oltre i suggerimenti: bisogna tirare a indovinare</translation>
+    </message>
+    <message>
+        <source>%1: singles are enough</source>
+        <translation>%1: bastano i single</translation>
+    </message>
+    <message>
+        <source>%1: needs %2</source>
+        <translation>%1: richiede %2</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3 (hidden single)</source>
+        <translation>%1: %2 può andare solo in %3 (single nascosto)</translation>
+    </message>
+    <message>
+        <source>%1 can only be %2: it has no other mark (naked single)</source>
+        <translation>%1 può essere solo %2: non ha altri candidati (single nudo)</translation>
+    </message>
+    <message>
+        <source>%1 can only be %2: every other number is in its row, column or box (naked single)</source>
+        <translation>%1 può essere solo %2: ogni altro numero è già nella sua riga, colonna o riquadro (single nudo)</translation>
+    </message>
+    <message>
+        <source>the cells %1</source>
+        <translation>le celle %1</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only be %3, so %4 cannot be %3 (%5)</source>
+        <translation>%1: %2 possono contenere solo %3, quindi %4 non può essere %3 (%5)</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3, so those cells cannot be %4 (%5)</source>
+        <translation>%1: %2 possono andare solo in %3, quindi quelle celle non possono essere %4 (%5)</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be %3</source>
+        <translation>%1: %2 non può essere %3</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can only go in %3, so %4 cannot be %5 (%6)</source>
+        <translation>%1: %2 può andare solo in %3, quindi %4 non può essere %5 (%6)</translation>
+    </message>
+    <message>
+        <source>box-line reduction</source>
+        <translation>riduzione riquadro-linea</translation>
+    </message>
+    <message>
+        <source>pointing pair</source>
+        <translation>coppia puntante</translation>
+    </message>
+    <message>
+        <source>pointing triple</source>
+        <translation>tripla puntante</translation>
+    </message>
+    <message>
+        <source>%1 with pivot %2: if it is %3, %4 is %5; if %6, %7 is %5; else it is %5 itself; so %8, seeing all three, cannot be %5</source>
+        <translation>%1 con perno %2: se vale %3, %4 vale %5; se vale %6, %7 vale %5; altrimenti vale %5 essa stessa; quindi %8, che le vede tutte e tre, non può essere %5</translation>
+    </message>
+    <message>
+        <source>%1 with pivot %2: if it is %3, %4 is %5; if %6, %7 is %5; so %8, seeing both, cannot be %5</source>
+        <translation>%1 con perno %2: se vale %3, %4 vale %5; se vale %6, %7 vale %5; quindi %8, che le vede entrambe, non può essere %5</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Esperto</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Ceck Input !</source>
+        <translation>Controlla l’input !</translation>
+    </message>
+    <message>
+        <source>Input Error</source>
+        <translation>Errore di input</translation>
+    </message>
+    <message>
+        <source>Grid not complete !</source>
+        <translation>Schema non completo !</translation>
+    </message>
+    <message>
+        <source>Bravo! The solution is correct.</source>
+        <translation>Bravo! La soluzione è corretta.</translation>
+    </message>
+    <message>
+        <source>The solution is not correct!</source>
+        <translation>La soluzione non è corretta!</translation>
+    </message>
+    <message>
+        <source>Check Input</source>
+        <translation>Controlla l’input</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERRORE</translation>
+    </message>
+    <message>
+        <source>INPUT ERROR</source>
+        <translation>ERRORE DI INPUT</translation>
+    </message>
+    <message>
+        <source>Input Error!</source>
+        <translation>Errore di input!</translation>
+    </message>
+</context>
+<context>
+    <name>PictureCheckDialog</name>
+    <message>
+        <source>The grid as photographed, straightened</source>
+        <translation>Lo schema come fotografato, raddrizzato</translation>
+    </message>
+    <message>
+        <source>Check the Puzzle Read from the Picture</source>
+        <translation>Controlla lo schema letto dall’immagine</translation>
+    </message>
+    <message>
+        <source>Compare the grid with the picture and correct any cell by typing a digit, or clear it. Cells in yellow were hard to read.</source>
+        <translation>Confronta lo schema con l’immagine e correggi una cella digitando una cifra, oppure svuotala. Le celle in giallo erano difficili da leggere.</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carica</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>Hard to read: check it against the picture.</source>
+        <translation>Difficile da leggere: confrontala con l’immagine.</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>The image file is too large to read (over 64 MB).</source>
+        <translation>Il file immagine è troppo grande da leggere (oltre 64 MB).</translation>
+    </message>
+    <message>
+        <source>The image is damaged or incomplete and could not be decoded.</source>
+        <translation>L’immagine è danneggiata o incompleta e non è stato possibile decodificarla.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened.</source>
+        <translation>Impossibile aprire il file %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>Impossibile leggere il file %1.</translation>
+    </message>
+    <message>
+        <source>The image could not be taken: it is empty or damaged.</source>
+        <translation>Impossibile prendere l’immagine: è vuota o danneggiata.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another build of Quilvane</source>
+        <translation>%1 appartiene a un’altra compilazione di Quilvane</translation>
+    </message>
+    <message>
+        <source>it is in none of %1</source>
+        <translation>non si trova in nessuna di %1</translation>
+    </message>
+    <message>
+        <source>The picture reader could not be loaded: %1.</source>
+        <translation>Impossibile caricare il lettore di immagini: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerBoard</name>
+    <message>
+        <source>Paused</source>
+        <translation>In pausa</translation>
+    </message>
+    <message>
+        <source>Time %1</source>
+        <translation>Tempo %1</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Candidati</translation>
+    </message>
+    <message>
+        <source>Sudoku grid</source>
+        <translation>Schema del sudoku</translation>
+    </message>
+    <message>
+        <source>Paused
+Press P to go on</source>
+        <translation>In pausa
+Premi P per continuare</translation>
+    </message>
+    <message>
+        <source>note %1</source>
+        <translation>nota %1</translation>
+    </message>
+    <message>
+        <source>marks %1</source>
+        <translation>candidati %1</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>in pausa</translation>
+    </message>
+    <message>
+        <source>Type a digit to put it in the selected cell; Shift+digit, or N for marking mode, toggles a mark. P pauses the clock. VALIDATE THE GRID locks a puzzle you typed in.</source>
+        <translation>Digita una cifra per metterla nella cella scelta; Maiusc+cifra, o N per la modalità candidati, mette o toglie un candidato. P mette in pausa l’orologio. CONVALIDA LO SCHEMA blocca uno schema che hai digitato.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommand</name>
+    <message>
+        <source>the new puzzles could not be made</source>
+        <translation>impossibile creare i nuovi schemi</translation>
+    </message>
+    <message>
+        <source>The puzzle on the command line</source>
+        <translation>Lo schema sulla riga di comando</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 puzzles; --count N prints the first N (at most %3)</source>
+        <translation>%1 contiene %2 schemi; --count N stampa i primi N (al massimo %3)</translation>
+    </message>
+    <message>
+        <source>puzzle %1 has no single solution; none is printed for it</source>
+        <translation>lo schema %1 non ha una soluzione unica; per esso non ne viene stampata nessuna</translation>
+    </message>
+    <message>
+        <source>--level takes easy, medium, hard or expert, not %1</source>
+        <translation>--level accetta easy, medium, hard o expert, non %1</translation>
+    </message>
+    <message>
+        <source>--count takes a number from 1 to %1, not %2</source>
+        <translation>--count accetta un numero da 1 a %1, non %2</translation>
+    </message>
+    <message>
+        <source>--per-page takes 1, 2, 4 or 6, not %1</source>
+        <translation>--per-page accetta 1, 2, 4 o 6, non %1</translation>
+    </message>
+    <message>
+        <source>--print-pdf prints one FILE at a time, not %1</source>
+        <translation>--print-pdf stampa un FILE alla volta, non %1</translation>
+    </message>
+    <message>
+        <source>--print-pdf was given an empty FILE name</source>
+        <translation>--print-pdf ha ricevuto un nome di FILE vuoto</translation>
+    </message>
+    <message>
+        <source>--level is for new puzzles; the puzzles of FILE are printed as they are</source>
+        <translation>--level vale per i nuovi schemi; gli schemi di FILE sono stampati così come sono</translation>
+    </message>
+    <message>
+        <source>--print-pdf needs the name of the PDF file to write</source>
+        <translation>--print-pdf richiede il nome del file PDF da scrivere</translation>
+    </message>
+    <message>
+        <source>Write a booklet of puzzles to the PDF file OUT, with no display needed: new puzzles, or the puzzles of FILE.</source>
+        <translation>Scrive un libretto di schemi nel file PDF USCITA, senza bisogno di schermo: nuovi schemi o gli schemi di FILE.</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>USCITA</translation>
+    </message>
+    <message>
+        <source>With --print-pdf: how many new puzzles (1 to %1, %2 unless given), or the first N puzzles of FILE.</source>
+        <translation>Con --print-pdf: quanti nuovi schemi (da 1 a %1, %2 se non indicato) o i primi N schemi di FILE.</translation>
+    </message>
+    <message>
+        <source>With --print-pdf: the level of the new puzzles: easy, medium (unless given), hard or expert; several, joined by commas or given again, take turns.</source>
+        <translation>Con --print-pdf: il livello dei nuovi schemi: easy, medium (se non indicato), hard o expert; più livelli, separati da virgole o ripetuti, si alternano.</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <translation>LIVELLO</translation>
+    </message>
+    <message>
+        <source>With --print-pdf: puzzles to a page: 1, 2, 4 or 6 (%1 unless given).</source>
+        <translation>Con --print-pdf: schemi per pagina: 1, 2, 4 o 6 (%1 se non indicato).</translation>
+    </message>
+    <message>
+        <source>With --print-pdf: the solutions at the end.</source>
+        <translation>Con --print-pdf: le soluzioni alla fine.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --print-pdf OUT.pdf</source>
+        <translation>--%1 va usato con --print-pdf USCITA.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Puzzle</source>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Soluzione</translation>
+    </message>
+    <message>
+        <source>Making puzzle %1 of %2…</source>
+        <translation>Creazione dello schema %1 di %2…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Print New Puzzles</source>
+        <translation>Stampa nuovi schemi</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>Impossibile scrivere %1: %2.</translation>
+    </message>
+    <message>
+        <source>Sudoku puzzles</source>
+        <translation>Schemi di sudoku</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: the pages could not be drawn.</source>
+        <translation>Impossibile scrivere %1: non è stato possibile disegnare le pagine.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: the picture could not be drawn.</source>
+        <translation>Impossibile scrivere %1: non è stato possibile disegnare l’immagine.</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Stampa…</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation>Salva come P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>At the &amp;end</source>
+        <translation>Alla &amp;fine</translation>
+    </message>
+    <message>
+        <source>&amp;How many:</source>
+        <translation>&amp;Quanti:</translation>
+    </message>
+    <message>
+        <source>Levels:</source>
+        <translation>Livelli:</translation>
+    </message>
+    <message>
+        <source>&amp;To a page:</source>
+        <translation>&amp;Per pagina:</translation>
+    </message>
+    <message>
+        <source>Solutions:</source>
+        <translation>Soluzioni:</translation>
+    </message>
+    <message>
+        <source>Print Puzzle</source>
+        <translation>Stampa lo schema</translation>
+    </message>
+    <message>
+        <source>The puzzle &amp;alone: its givens</source>
+        <translation>Solo lo &amp;schema: i numeri dati</translation>
+    </message>
+    <message>
+        <source>As it &amp;stands: with your numbers and marks</source>
+        <translation>&amp;Così com’è: con i tuoi numeri e candidati</translation>
+    </message>
+    <message>
+        <source>Print Preview: %1</source>
+        <translation>Anteprima di stampa: %1</translation>
+    </message>
+    <message>
+        <source>%1 is of another version of Quilvane</source>
+        <translation>%1 è di un’altra versione di Quilvane</translation>
+    </message>
+    <message>
+        <source>Printing is not available: the print module could not be loaded (%1).</source>
+        <translation>La stampa non è disponibile: impossibile caricare il modulo di stampa (%1).</translation>
+    </message>
+    <message>
+        <source>Sudoku · %1</source>
+        <translation>Sudoku · %1</translation>
+    </message>
+    <message>
+        <source>P&amp;rint…</source>
+        <translation>Stam&amp;pa…</translation>
+    </message>
+    <message>
+        <source>Print &amp;New Puzzles…</source>
+        <translation>Stampa &amp;nuovi schemi…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Picture…</source>
+        <translation>&amp;Esporta immagine…</translation>
+    </message>
+    <message>
+        <source>No new puzzles printed: cancelled</source>
+        <translation>Nessun nuovo schema stampato: annullato</translation>
+    </message>
+    <message>
+        <source>%1 Sudoku puzzles</source>
+        <translation>%1 schemi di sudoku</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Esporta immagine</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Immagine PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <translation>Immagine SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Saved the grid as %1.</source>
+        <translation>Schema salvato come %1.</translation>
+    </message>
+    <message>
+        <source>Printed %1.</source>
+        <translation>%1 stampato.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Salva come PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 salvato.</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzlePicker</name>
+    <message>
+        <source>%1 (line %2): %3</source>
+        <translation>%1 (riga %2): %3</translation>
+    </message>
+    <message>
+        <source>This file holds %1.</source>
+        <translation>Questo file contiene %1.</translation>
+    </message>
+    <message>
+        <source>Choose a Puzzle</source>
+        <translation>Scegli uno schema</translation>
+    </message>
+    <message>
+        <source>%1 Choose one:</source>
+        <translation>%1 Scegline uno:</translation>
+    </message>
+</context>
+<context>
+    <name>Puzzles</name>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.webp *.bmp);;All files (*)</source>
+        <translation>Immagini (*.png *.jpg *.jpeg *.webp *.bmp);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>No new puzzle: cancelled</source>
+        <translation>Nessun nuovo schema: annullato</translation>
+    </message>
+    <message>
+        <source>Making a new %1 puzzle…</source>
+        <translation>Creazione di un nuovo schema (%1)…</translation>
+    </message>
+    <message>
+        <source>Sudoku puzzles (*.txt *.sdk *.ss *.sudoku *.opensudoku *.csv);;All files (*)</source>
+        <translation>Schemi di sudoku (*.txt *.sdk *.ss *.sudoku *.opensudoku *.csv);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Quilvane game, to carry on (*.txt)</source>
+        <translation>Partita di Quilvane, da continuare (*.txt)</translation>
+    </message>
+    <message>
+        <source>Puzzle on one line (*.txt)</source>
+        <translation>Schema su una riga (*.txt)</translation>
+    </message>
+    <message>
+        <source>SudoCue puzzle (*.sdk)</source>
+        <translation>Schema SudoCue (*.sdk)</translation>
+    </message>
+    <message>
+        <source>Open Puzzle</source>
+        <translation>Apri schema</translation>
+    </message>
+    <message>
+        <source>Save Puzzle As</source>
+        <translation>Salva schema come</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Apri immagine</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle</source>
+        <translation>&amp;Schema</translation>
+    </message>
+    <message>
+        <source>New %1 Puzzle</source>
+        <translation>Nuovo schema (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Resume Last Game</source>
+        <translation>&amp;Riprendi l’ultima partita</translation>
+    </message>
+    <message>
+        <source>&amp;Open Puzzle…</source>
+        <translation>&amp;Apri schema…</translation>
+    </message>
+    <message>
+        <source>Open P&amp;icture…</source>
+        <translation>Apri &amp;immagine…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Puzzle As…</source>
+        <translation>&amp;Salva schema come…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Puzzle</source>
+        <translation>&amp;Copia schema</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Puzzle</source>
+        <translation>Inco&amp;lla schema</translation>
+    </message>
+    <message>
+        <source>New %1 puzzle with %2 givens.</source>
+        <translation>Nuovo schema (%1) con %2 numeri dati.</translation>
+    </message>
+    <message>
+        <source>Resumed your last game.</source>
+        <translation>La tua ultima partita è ripresa.</translation>
+    </message>
+    <message>
+        <source>Resume Last Game</source>
+        <translation>Riprendi l’ultima partita</translation>
+    </message>
+    <message>
+        <source>Stopped reading %1.</source>
+        <translation>Lettura di %1 interrotta.</translation>
+    </message>
+    <message>
+        <source>Read the puzzle from %1.</source>
+        <translation>Schema letto da %1.</translation>
+    </message>
+    <message>
+        <source>Opened %1.</source>
+        <translation>%1 aperto.</translation>
+    </message>
+    <message>
+        <source>Stopped reading the puzzle.</source>
+        <translation>Lettura dello schema interrotta.</translation>
+    </message>
+    <message>
+        <source>The puzzle on the command line</source>
+        <translation>Lo schema sulla riga di comando</translation>
+    </message>
+    <message>
+        <source>Puzzle from the command line.</source>
+        <translation>Schema dalla riga di comando.</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 salvato.</translation>
+    </message>
+    <message>
+        <source>Copied the puzzle.</source>
+        <translation>Schema copiato.</translation>
+    </message>
+    <message>
+        <source>Read the puzzle from the pasted picture.</source>
+        <translation>Schema letto dall’immagine incollata.</translation>
+    </message>
+    <message>
+        <source>The clipboard</source>
+        <translation>Gli appunti</translation>
+    </message>
+    <message>
+        <source>Pasted a puzzle.</source>
+        <translation>Schema incollato.</translation>
+    </message>
+    <message>
+        <source>Paste Puzzle</source>
+        <translation>Incolla schema</translation>
+    </message>
+    <message>
+        <source>Drop Puzzle</source>
+        <translation>Rilascia schema</translation>
+    </message>
+    <message>
+        <source>Read the puzzle from the dropped picture.</source>
+        <translation>Schema letto dall’immagine rilasciata.</translation>
+    </message>
+    <message>
+        <source>The dropped text</source>
+        <translation>Il testo rilasciato</translation>
+    </message>
+    <message>
+        <source>Dropped a puzzle.</source>
+        <translation>Schema rilasciato.</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 of %2. %3</source>
+        <translation>Schema %1 di %2. %3</translation>
+    </message>
+    <message>
+        <source>Stopped reading the picture.</source>
+        <translation>Lettura dell’immagine interrotta.</translation>
+    </message>
+    <message>
+        <source>Picture Puzzle</source>
+        <translation>Schema da immagine</translation>
+    </message>
+    <message>
+        <source>%1 holds no puzzle that can be read.
+
+%2</source>
+        <translation>%1 non contiene alcuno schema leggibile.
+
+%2</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una cartella</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una pipe con nome</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non un file normale</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>Impossibile aprire %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a puzzle file; only regular files are read.</source>
+        <translation>%1 è %2, non un file di schemi; si leggono solo file normali.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>Impossibile leggere %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2. Nothing was changed.</source>
+        <translation>Impossibile salvare %1: %2. Non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>Reading the puzzles…</source>
+        <translation>Lettura degli schemi…</translation>
+    </message>
+    <message>
+        <source>Reading the picture…</source>
+        <translation>Lettura dell’immagine…</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nessuno)</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Apri &amp;recenti</translation>
+    </message>
+</context>
+<context>
+    <name>Reading</name>
+    <message>
+        <source>%1 cell in this row; a grid row needs 9</source>
+        <translation>%1 cella in questa riga; una riga dello schema ne richiede 9</translation>
+    </message>
+    <message>
+        <source>%1 cells in this row; a grid row needs 9</source>
+        <translation>%1 celle in questa riga; una riga dello schema ne richiede 9</translation>
+    </message>
+    <message>
+        <source>this game&apos;s data is not 81 digits</source>
+        <translation>i dati di questa partita non sono 81 cifre</translation>
+    </message>
+    <message>
+        <source>No puzzle found: this OpenSudoku collection holds no game</source>
+        <translation>Nessuno schema trovato: questa raccolta OpenSudoku non contiene partite</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Riga %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a digit or an empty-cell mark</source>
+        <translation>%1 non è una cifra né un segno di cella vuota</translation>
+    </message>
+    <message>
+        <source>%1 cell; a puzzle line needs 81</source>
+        <translation>%1 cella; una riga di schema ne richiede 81</translation>
+    </message>
+    <message>
+        <source>%1 cells; a puzzle line needs 81</source>
+        <translation>%1 celle; una riga di schema ne richiede 81</translation>
+    </message>
+    <message>
+        <source>No puzzle found: there is no line of 81 cells and no grid of nine rows</source>
+        <translation>Nessuno schema trovato: non c’è né una riga di 81 celle né una griglia di nove righe</translation>
+    </message>
+    <message>
+        <source>%1 runs of 81 cells; which one is the puzzle is not plain</source>
+        <translation>%1 sequenze di 81 celle; non è chiaro quale sia lo schema</translation>
+    </message>
+    <message>
+        <source>nine dashes may be a row of empty cells or a ruling line, so the grid&apos;s rows are not plain; write its empty cells as &apos;.&apos; or &apos;0&apos;</source>
+        <translation>nove trattini possono essere una riga di celle vuote o una linea di separazione, quindi le righe dello schema non sono chiare; scrivi le celle vuote come &apos;.&apos; o &apos;0&apos;</translation>
+    </message>
+    <message>
+        <source>the grid that starts here has %1 row; a grid needs 9</source>
+        <translation>la griglia che inizia qui ha %1 riga; una griglia ne richiede 9</translation>
+    </message>
+    <message>
+        <source>the grid that starts here has %1 rows; a grid needs 9</source>
+        <translation>la griglia che inizia qui ha %1 righe; una griglia ne richiede 9</translation>
+    </message>
+    <message>
+        <source>%1 puzzle</source>
+        <translation>%1 schema</translation>
+    </message>
+    <message>
+        <source>%1 puzzles</source>
+        <translation>%1 schemi</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>colonna %1: %2</translation>
+    </message>
+    <message>
+        <source>; line %1 skipped: %2</source>
+        <translation>; riga %1 saltata: %2</translation>
+    </message>
+    <message>
+        <source>; %1 skipped, the first on line %2: %3</source>
+        <translation>; %1 saltate, la prima alla riga %2: %3</translation>
+    </message>
+    <message>
+        <source>; read both as one-line puzzles and as nine-line grids</source>
+        <translation>; letti sia come schemi su una riga sia come griglie di nove righe</translation>
+    </message>
+    <message>
+        <source>This is not a text file</source>
+        <translation>Questo non è un file di testo</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB</source>
+        <translation>Il file supera %1 MB</translation>
+    </message>
+    <message>
+        <source>a space</source>
+        <translation>uno spazio</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>una tabulazione</translation>
+    </message>
+    <message>
+        <source>the control character %1</source>
+        <translation>il carattere di controllo %1</translation>
+    </message>
+</context>
+<context>
+    <name>SearchRunner</name>
+    <message>
+        <source>Searching: %1 steps, %2, %3 of %4 cells filled</source>
+        <translation>Ricerca: %1 passi, %2, %3 di %4 celle riempite</translation>
+    </message>
+    <message>
+        <source>Solved in %1 steps (%2)</source>
+        <translation>Risolto in %1 passi (%2)</translation>
+    </message>
+    <message>
+        <source>No solution: every number was tried (%1 steps, %2)</source>
+        <translation>Nessuna soluzione: provati tutti i numeri (%1 passi, %2)</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedMenu</name>
+    <message>
+        <source>Watch Every Try</source>
+        <translation>Mostra ogni tentativo</translation>
+    </message>
+    <message>
+        <source>Gradual</source>
+        <translation>Graduale</translation>
+    </message>
+    <message>
+        <source>Full Speed</source>
+        <translation>Massima velocità</translation>
+    </message>
+    <message>
+        <source>&amp;Speed</source>
+        <translation>&amp;Velocità</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsDialog</name>
+    <message>
+        <source>Played</source>
+        <translation>Giocati</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Risolti</translation>
+    </message>
+    <message>
+        <source>Best Time</source>
+        <translation>Tempo migliore</translation>
+    </message>
+    <message>
+        <source>Average Time</source>
+        <translation>Tempo medio</translation>
+    </message>
+    <message>
+        <source>Solved Share</source>
+        <translation>Quota risolti</translation>
+    </message>
+    <message>
+        <source>Streak</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Best Streak</source>
+        <translation>Serie migliore</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+</context>
+<context>
+    <name>Technique with article</name>
+    <message>
+        <source>a pointing pair</source>
+        <translation>una coppia puntante</translation>
+    </message>
+    <message>
+        <source>a box-line reduction</source>
+        <translation>una riduzione riquadro-linea</translation>
+    </message>
+    <message>
+        <source>a naked pair</source>
+        <translation>una coppia nuda</translation>
+    </message>
+    <message>
+        <source>a hidden pair</source>
+        <translation>una coppia nascosta</translation>
+    </message>
+    <message>
+        <source>a naked triple</source>
+        <translation>una tripla nuda</translation>
+    </message>
+    <message>
+        <source>a hidden triple</source>
+        <translation>una tripla nascosta</translation>
+    </message>
+    <message>
+        <source>a naked quad</source>
+        <translation>una quartina nuda</translation>
+    </message>
+    <message>
+        <source>a hidden quad</source>
+        <translation>una quartina nascosta</translation>
+    </message>
+    <message>
+        <source>an X-Wing</source>
+        <translation>un X-Wing</translation>
+    </message>
+    <message>
+        <source>an XY-Wing</source>
+        <translation>un XY-Wing</translation>
+    </message>
+    <message>
+        <source>an XYZ-Wing</source>
+        <translation>un XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>a W-Wing</source>
+        <translation>un W-Wing</translation>
+    </message>
+    <message>
+        <source>a Swordfish</source>
+        <translation>uno Swordfish</translation>
+    </message>
+    <message>
+        <source>simple colouring</source>
+        <translation>una colorazione semplice</translation>
+    </message>
+    <message>
+        <source>a unique rectangle</source>
+        <translation>un rettangolo unico</translation>
+    </message>
+    <message>
+        <source>a BUG+1</source>
+        <translation>un BUG+1</translation>
+    </message>
+    <message>
+        <source>a finned X-Wing</source>
+        <translation>un X-Wing con pinna</translation>
+    </message>
+    <message>
+        <source>a finned Swordfish</source>
+        <translation>uno Swordfish con pinna</translation>
+    </message>
+    <message>
+        <source>a Jellyfish</source>
+        <translation>un Jellyfish</translation>
+    </message>
+    <message>
+        <source>a finned Jellyfish</source>
+        <translation>un Jellyfish con pinna</translation>
+    </message>
+    <message>
+        <source>a Sue de Coq</source>
+        <translation>un Sue de Coq</translation>
+    </message>
+    <message>
+        <source>an X-chain</source>
+        <translation>una catena X</translation>
+    </message>
+    <message>
+        <source>an XY-chain</source>
+        <translation>una catena XY</translation>
+    </message>
+    <message>
+        <source>an alternating inference chain</source>
+        <translation>una catena a inferenze alternate</translation>
+    </message>
+    <message>
+        <source>an ALS-XZ</source>
+        <translation>un ALS-XZ</translation>
+    </message>
+    <message>
+        <source>an ALS-XY-Wing</source>
+        <translation>un ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>an ALS chain</source>
+        <translation>una catena di ALS</translation>
+    </message>
+    <message>
+        <source>a death blossom</source>
+        <translation>un death blossom</translation>
+    </message>
+    <message>
+        <source>a Kraken fish</source>
+        <translation>un pesce Kraken</translation>
+    </message>
+    <message>
+        <source>a forcing chain</source>
+        <translation>una catena forzante</translation>
+    </message>
+</context>
+<context>
+    <name>Techniques</name>
+    <message>
+        <source>pointing pair</source>
+        <translation>coppia puntante</translation>
+    </message>
+    <message>
+        <source>box-line reduction</source>
+        <translation>riduzione riquadro-linea</translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation>coppia nuda</translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation>coppia nascosta</translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation>tripla nuda</translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation>tripla nascosta</translation>
+    </message>
+    <message>
+        <source>naked quad</source>
+        <translation>quartina nuda</translation>
+    </message>
+    <message>
+        <source>hidden quad</source>
+        <translation>quartina nascosta</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Swordfish</translation>
+    </message>
+    <message>
+        <source>simple colouring</source>
+        <translation>colorazione semplice</translation>
+    </message>
+    <message>
+        <source>unique rectangle</source>
+        <translation>rettangolo unico</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>finned X-Wing</source>
+        <translation>X-Wing con pinna</translation>
+    </message>
+    <message>
+        <source>finned Swordfish</source>
+        <translation>Swordfish con pinna</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Jellyfish</translation>
+    </message>
+    <message>
+        <source>finned Jellyfish</source>
+        <translation>Jellyfish con pinna</translation>
+    </message>
+    <message>
+        <source>Sue de Coq</source>
+        <translation>Sue de Coq</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>catena X</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>catena XY</translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation>catena a inferenze alternate</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>ALS chain</source>
+        <translation>catena di ALS</translation>
+    </message>
+    <message>
+        <source>death blossom</source>
+        <translation>death blossom</translation>
+    </message>
+    <message>
+        <source>Kraken fish</source>
+        <translation>pesce Kraken</translation>
+    </message>
+    <message>
+        <source>forcing chain</source>
+        <translation>catena forzante</translation>
+    </message>
+</context>
+<context>
+    <name>Undo</name>
+    <message>
+        <source>Validate</source>
+        <translation>Convalida</translation>
+    </message>
+    <message>
+        <source>Computer Solution</source>
+        <translation>Soluzione del computer</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>Azzeramento</translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation>Digitazione</translation>
+    </message>
+    <message>
+        <source>Temporary Number</source>
+        <translation>Numero provvisorio</translation>
+    </message>
+    <message>
+        <source>Clearing</source>
+        <translation>Cancellazione</translation>
+    </message>
+    <message>
+        <source>Marking</source>
+        <translation>Candidato</translation>
+    </message>
+    <message>
+        <source>Fill In All Marks</source>
+        <translation>Inserisci tutti i candidati</translation>
+    </message>
+    <message>
+        <source>New Puzzle</source>
+        <translation>Nuovo schema</translation>
+    </message>
+    <message>
+        <source>Apply Hint</source>
+        <translation>Applica il suggerimento</translation>
+    </message>
+</context>
+<context>
+    <name>Verdicts</name>
+    <message>
+        <source>This puzzle has no solution</source>
+        <translation>Questo schema non ha soluzione</translation>
+    </message>
+    <message>
+        <source>This puzzle has exactly one solution</source>
+        <translation>Questo schema ha esattamente una soluzione</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution</source>
+        <translation>Questo schema ha più di una soluzione</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <source>&amp;Player&apos;s Board</source>
+        <translation>&amp;Tavola del giocatore</translation>
+    </message>
+    <message>
+        <source>&amp;Classic Board</source>
+        <translation>Tavola &amp;classica</translation>
+    </message>
+    <message>
+        <source>Highlight Row, Column and &amp;Box</source>
+        <translation>Evidenzia riga, colonna e &amp;riquadro</translation>
+    </message>
+    <message>
+        <source>Highlight Same &amp;Digit</source>
+        <translation>Evidenzia la stessa &amp;cifra</translation>
+    </message>
+    <message>
+        <source>Show Re&amp;peats</source>
+        <translation>Mostra le ri&amp;petizioni</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>&amp;Marking Mode (N)</source>
+        <translation>Modalità &amp;candidati (N)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Marks Automatically</source>
+        <translation>&amp;Rimuovi i candidati automaticamente</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Enter, check and solve 9 x 9 Sudoku puzzles.</source>
+        <translation>Inserisci, controlla e risolvi sudoku 9 × 9.</translation>
+    </message>
+    <message>
+        <source>FILE | PUZZLE</source>
+        <translation>FILE | SCHEMA</translation>
+    </message>
+    <message>
+        <source>A puzzle file to open, or a puzzle of 81 cells (&apos;.&apos; or 0 for an empty cell).</source>
+        <translation>Un file di schemi da aprire, o uno schema di 81 celle (&apos;.&apos; o 0 per una cella vuota).</translation>
+    </message>
+    <message>
+        <source>[FILE | PUZZLE]</source>
+        <translation>[FILE | SCHEMA]</translation>
+    </message>
+    <message>
+        <source>The puzzle on the command line</source>
+        <translation>Lo schema sulla riga di comando</translation>
+    </message>
+    <message>
+        <source>no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>nessuno schermo su cui mostrare la finestra (né DISPLAY né WAYLAND_DISPLAY è impostata)</translation>
+    </message>
+</context>
+<context>
+    <name>quilvane::FmSudoku</name>
+    <message>
+        <source>Enter the numbers of a new puzzle and validate the grid. If you do not find the solution by yourself, validate and let the computer do the rest. It is possible to put in temporary numbers by double clicking on the corresponding cell.</source>
+        <translation>Inserisci i numeri di un nuovo schema e convalidalo. Se non trovi la soluzione da solo, convalida e lascia che il computer faccia il resto. Con un doppio clic su una cella puoi inserire numeri provvisori.</translation>
+    </message>
+    <message>
+        <source>The game could not be kept: %1</source>
+        <translation>Impossibile conservare la partita: %1</translation>
+    </message>
+</context>
+</TS>
