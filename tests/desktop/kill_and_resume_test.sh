@@ -78,7 +78,13 @@ echo "killed mid-game, started with an empty grid, Ctrl+R brought the game back"
 # The player's board, chosen last time, carries on at once; its selection
 # starts in row 1, column 1.
 conf="$XDG_CONFIG_HOME/Quilvane/quilvane.conf"
-sed -i 's/^board=classic$/board=player/' "$conf"
+# The board is written only when it changes, so there may be no line to edit yet.
+sed -i '/^board=/d' "$conf"
+if grep -q '^\[view\]$' "$conf"; then
+  sed -i 's/^\[view\]$/[view]\nboard=player/' "$conf"
+else
+  printf '\n[view]\nboard=player\n' >>"$conf"
+fi
 grep -qx 'board=player' "$conf" || fail "no board setting to change in $conf"
 start_program
 xdotool windowfocus --sync "$window"

@@ -10,7 +10,7 @@ source "$(dirname "$0")/x11_lib.sh"
 fail() { echo "$*" >&2; exit 1; }
 
 # Starts the program on a fresh screen of size $1 at scale $2 with board $3,
-# and checks that its window is centred (to a pixel) and inside the screen.
+# and checks that its window is centred (to a logical pixel) and inside the screen.
 check_start() {
   local screen=$1 scale=$2 board=$3
   start_xvfb "$screen"
@@ -29,8 +29,11 @@ check_start() {
   kill "$XVFB_PID" 2>/dev/null || true
   [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$sw" ] && [ $((y + h)) -le "$sh" ] ||
     fail "the window is not wholly on the screen"
+  # Qt places windows in logical pixels: at scale 1.5 one of them is two on the screen.
+  local slack=1
+  [ "$scale" = 1 ] || slack=2
   local dx=$((x - (sw - w) / 2)) dy=$((y - (sh - h) / 2))
-  [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "the window is off centre by ($dx, $dy)"
+  [ "${dx#-}" -le "$slack" ] && [ "${dy#-}" -le "$slack" ] || fail "the window is off centre by ($dx, $dy)"
 }
 
 check_start 1280x1024 1 classic

@@ -417,11 +417,16 @@ void PlayerBoardTest::hiddenBoardIsInvisibleAndCellsOutliveSwitchesUndoAndNewPuz
 // Asked for a window too small for both, the side gives way first and the
 // board's cells never shrink below reading size.
 void PlayerBoardTest::aSmallWindowKeepsTheBoardReadable() {
+  const auto* text = window->findChild<QLabel*>("playerInfo");
+  QVERIFY2(text->height() >= text->heightForWidth(text->width()),
+           qPrintable(QStringLiteral("%1 high, needs %2").arg(text->height()).arg(text->heightForWidth(text->width()))));
   window->resize(520, 400);
   QTest::qWait(50);
   QVERIFY2(board->CellRect(0).width() >= 28, qPrintable(QString::number(board->CellRect(0).width())));
   const auto* side = window->findChild<QLabel*>("playerInfo");
   QVERIFY(side);
+  QTRY_VERIFY2(side->height() >= side->heightForWidth(side->width()),
+               qPrintable(QStringLiteral("%1 high, needs %2").arg(side->height()).arg(side->heightForWidth(side->width()))));
   QVERIFY2(side->width() < board->width(), qPrintable(QStringLiteral("%1 %2").arg(side->width()).arg(board->width())));
 }
 

@@ -100,6 +100,8 @@ void PictureCheckTest::bringIn(const QString& way, const QString& path,
   QVERIFY(QTest::qWaitForWindowActive(window.get()));
   DialogDriver driver([&](QDialog* dialog) {
     if (dialog->objectName() == "OpenPictureDialog") return EnterFileName(dialog, path);
+    // On a slow machine the reading's busy dialog may show first: it goes by itself.
+    if (dialog->objectName() == "ReadingProgress") return;
     driving(dialog);
   });
   QMimeData data;
@@ -120,6 +122,7 @@ void PictureCheckTest::bringIn(const QString& way, const QString& path,
     drop(&data);
   }
   *dialogsSeen = driver.seen;
+  dialogsSeen->removeAll("ReadingProgress");  // shown or not, as the machine's pace has it
 }
 
 void PictureCheckTest::typeAndValidate(const QString& puzzle) {
