@@ -36,7 +36,7 @@
 #include "hints/hint.h"
 #include "marks/marks.h"
 #include "shown_steps.h"
-#include "solving/puzzle_generator.h"
+#include "generating/puzzle_generator.h"
 #include "solving/solution_count.h"
 
 namespace {

@@ -114,6 +114,9 @@ QMenu* FmSudoku::CreateHelpMenu() {
   auto* menu = new QMenu(QCoreApplication::translate("FmSudoku", "&Help"), this);
   menu->addAction(QCoreApplication::translate("FmSudoku", "&How to Play"), this, [this] { ShowHelp(QCoreApplication::translate("FmSudoku", "How to Play"), help::HowToPlay()); });
   menu->addAction(QCoreApplication::translate("FmSudoku", "&Keyboard"), this, [this] { ShowHelp(QCoreApplication::translate("FmSudoku", "Keyboard"), help::Keyboard()); });
+  menu->addAction(QCoreApplication::translate("FmSudoku", "&Levels and Techniques"), this, [this] {
+    ShowHelp(QCoreApplication::translate("FmSudoku", "Levels and Techniques"), help::LevelsAndTechniques());
+  });
   menu->addAction(QCoreApplication::translate("FmSudoku", "&Statistics"), this, &FmSudoku::ShowStatisticsDialog);
   menu->addSeparator();
   menu->addAction(QCoreApplication::translate("FmSudoku", "&About Quilvane"), this, [this] { ShowHelp(QCoreApplication::translate("FmSudoku", "About Quilvane"), help::About()); });

@@ -5,6 +5,7 @@
 
 #include "commands/player_editing.h"
 
+#include <algorithm>
 #include <array>
 
 #include "cells/units.h"
@@ -41,6 +42,15 @@ std::bitset<kCellCount> RepeatedEntries(const Grid& grid) {
     repeated[index] = HoldsEntry(grid[index]) && RepeatsAmongPeers(index, [&values](int cell) { return values[cell]; });
   }
   return repeated;
+}
+
+std::array<int, 9> DigitsToPlace(const Grid& grid) {
+  std::array<int, 9> left;
+  left.fill(9);
+  for (int index = 0; index < kCellCount; ++index) {
+    if (const int digit = EntryDigit(grid[index])) left[digit - 1] = std::max(0, left[digit - 1] - 1);
+  }
+  return left;
 }
 
 }  // namespace quilvane

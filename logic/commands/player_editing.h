@@ -5,6 +5,7 @@
 
 // What the player's board may do to a cell: put a number in, clear it, never touch a given.
 
+#include <array>
 #include <bitset>
 
 #include "grid/grid_model.h"
@@ -25,5 +26,10 @@ bool ClearCell(Grid& grid, int index);
 // The cells whose entry (given or the player's) reads the same as an entry
 // among their peers.
 std::bitset<kCellCount> RepeatedEntries(const Grid& grid);
+
+// How many of each digit 1..9 (at [digit - 1]) are still to place: nine
+// less the entries, givens included, that read it; never below none, so a
+// repeated digit counts as placed.
+std::array<int, 9> DigitsToPlace(const Grid& grid);
 
 }  // namespace quilvane

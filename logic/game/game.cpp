@@ -200,6 +200,8 @@ void Game::ClearCell(int index) {
 
 bool Game::MayMark(int index) const { return MayChange(index) && MarksOf(grid_[index]).has_value(); }
 
+std::array<int, 9> Game::DigitsToPlace() const { return quilvane::DigitsToPlace(grid_); }
+
 void Game::ToggleMark(int index, int digit) {
   if (!MayMark(index) || Paused()) return;
   ChangeGrid(QUILVANE_TR_NOOP("Undo", "Marking"), [&] { quilvane::ToggleMark(grid_, index, digit); });

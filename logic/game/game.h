@@ -7,6 +7,7 @@
 // COMPUTER SOLUTION is allowed, undo, the clock, the level, help, statistics
 // and the game kept between sessions.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -58,6 +59,8 @@ class Game {
   bool MayMark(int index) const;
   // The cells whose entry, given or the player's, repeats among their peers.
   std::bitset<kCellCount> Repeats() const;
+  // How many of each digit 1..9 (at [digit - 1]) are still to place.
+  std::array<int, 9> DigitsToPlace() const;
 
   // The five commands of the classic board (QUIT aside).
   bool Validate();      // true when no given repeats

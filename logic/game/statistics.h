@@ -13,7 +13,7 @@
 #include <variant>
 
 #include "puzzle_text/read_error.h"
-#include "solving/puzzle_generator.h"
+#include "generating/puzzle_generator.h"
 
 namespace quilvane {
 

@@ -18,6 +18,7 @@
 #include "board/classic_board.h"
 #include "board/player_board.h"
 #include "board/clock_label.h"
+#include "board/digit_pad.h"
 #include "board/finish_card.h"
 #include "window_look.h"
 
@@ -26,7 +27,7 @@ namespace {
 
 constexpr const char* kBoardKey = "view/board";
 constexpr const char* kPlayerSizeKey = "window/playerSize";
-constexpr QSize kPlayerSize(760, 560);
+constexpr QSize kPlayerSize(760, 600);  // the board with cells of about 52 pixels, and the digit pad
 constexpr int kSideWidth = 230;
 // What the player's board says beside it, in place of the classic text.
 const char* const kPlayerIntroduction = QT_TRANSLATE_NOOP(
@@ -60,7 +61,12 @@ QWidget* Boards::CreatePlayerPage(Game& game) {
   player_ = new PlayerBoard(game, playerPage_);
   finishCard_ = new FinishCard(player_);
   clock_ = new ClockLabel(game, playerPage_);
-  auto* row = new QHBoxLayout(playerPage_);
+  // The digit pad runs below the board and the side panel, so it is never
+  // wider than the window and costs the board little height.
+  auto* page = new QVBoxLayout(playerPage_);
+  auto* row = new QHBoxLayout;
+  page->addLayout(row, 1);
+  page->addWidget(new DigitPad(game, player_, playerPage_));
   row->addWidget(player_, 1);
   // The clock and the side text stay on the page; the buttons below them
   // come and go with the board. The side gives way to the board in a small

@@ -13,7 +13,6 @@
 
 #include "board/digit_keys.h"
 #include "board/mark_picker.h"
-#include "board/player_board_accessible.h"
 #include "marks/marks.h"
 
 namespace quilvane {
@@ -54,17 +53,23 @@ PlayerBoard::PlayerBoard(Game& game, QWidget* parent) : QWidget(parent), game_(g
 
 PlayerBoard::~PlayerBoard() { game_.RemoveObserver(this); }
 
-void PlayerBoard::CellsChanged(const std::bitset<kCellCount>&) { update(); }
+void PlayerBoard::CellsChanged(const std::bitset<kCellCount>& cells) {
+  update();
+  announcer_.CellsChanged(cells, game_.Searching());
+}
 
 void PlayerBoard::GameChanged(GameChanges changes) {
   if (changes.Has(GameChange::Hint) || changes.Has(GameChange::Clock)) update();
+  // Pausing hides every number, and going on shows them again.
+  if (changes.Has(GameChange::Clock)) announcer_.CellsChanged(std::bitset<kCellCount>().set(), game_.Searching());
 }
 
 void PlayerBoard::Select(int index) {
   if (index == selected_) return;
+  const int from = selected_;
   selected_ = index;
   update();
-  TellSelectionMoved();
+  announcer_.SelectionMoved(from, index);
 }
 
 void PlayerBoard::SetMarkingMode(bool on) {
@@ -138,12 +143,12 @@ void PlayerBoard::keyPressEvent(QKeyEvent* event) {
 bool PlayerBoard::TypeKey(const QKeyEvent& event) {
   const int digit = DigitOfKey(event);
   const bool shift = event.modifiers() & Qt::ShiftModifier;
-  if (digit >= 1 && (shift || markingMode_)) {
+  if (digit >= 1 && shift) {
     game_.ToggleMark(selected_, digit);
   } else if (digit >= 1) {
-    game_.PlaceDigit(selected_, digit);
+    EnterDigit(digit);
   } else if (digit == 0 || ClearsCell(event.key())) {
-    game_.ClearCell(selected_);
+    ClearSelected();
   } else if (event.key() == Qt::Key_N && !shift) {
     SetMarkingMode(!markingMode_);
   } else {
@@ -151,6 +156,13 @@ bool PlayerBoard::TypeKey(const QKeyEvent& event) {
   }
   return true;
 }
+
+void PlayerBoard::EnterDigit(int digit) {
+  if (markingMode_) return game_.ToggleMark(selected_, digit);
+  game_.PlaceDigit(selected_, digit);
+}
+
+void PlayerBoard::ClearSelected() { game_.ClearCell(selected_); }
 
 bool PlayerBoard::MoveKey(const QKeyEvent& event) {
   if (event.modifiers() & Qt::ShiftModifier) return false;
@@ -185,20 +197,12 @@ void PlayerBoard::OpenMarkPicker(const QPoint& where) {
 void PlayerBoard::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
   update();
-  TellSelectionMoved();
+  announcer_.FocusOnSelection();
 }
 
 void PlayerBoard::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
   update();
-}
-
-// Screen readers follow the selected cell as the focus.
-void PlayerBoard::TellSelectionMoved() {
-  if (!hasFocus()) return;
-  QAccessibleEvent focus(this, QAccessible::Focus);
-  focus.setChild(selected_);
-  QAccessible::updateAccessibility(&focus);
 }
 
 }  // namespace quilvane

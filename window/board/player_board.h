@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "board/board_painter.h"
+#include "board/player_board_accessible.h"
 #include "game/game.h"
 
 namespace quilvane {
@@ -29,6 +30,10 @@ class PlayerBoard : public QWidget, public GameObserver {
   bool markingMode() const { return markingMode_; }
   void SetMarkingMode(bool on);
   void SetHighlights(const Highlights& highlights);
+  // What typing a digit or a clearing key does to the selected cell: the
+  // digit placed, or in marking mode its mark toggled; the cell emptied.
+  void EnterDigit(int digit);
+  void ClearSelected();
   // While paused the board hides every number and takes no key but P.
   bool paused() const { return game_.Paused(); }
   // Where a cell is drawn, in the board's pixels.
@@ -55,13 +60,13 @@ class PlayerBoard : public QWidget, public GameObserver {
   bool TypeKey(const QKeyEvent& event);
   bool MoveKey(const QKeyEvent& event);
   void OpenMarkPicker(const QPoint& where);
-  void TellSelectionMoved();
   void PaintPaused(QPainter& painter);
 
   Game& game_;
   int selected_ = 0;
   bool markingMode_ = false;
   Highlights highlights_;
+  BoardAnnouncer announcer_{this};
 };
 
 }  // namespace quilvane

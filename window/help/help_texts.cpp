@@ -6,6 +6,10 @@
 #include "help/help_texts.h"
 
 #include <QCoreApplication>
+#include <QStringList>
+
+#include "hints/technique.h"
+#include "toolkit/qt_text.h"
 
 namespace quilvane::help {
 
@@ -60,13 +64,33 @@ QString Keyboard() {
       "the last game.</p>");
 }
 
+// Read from the rating itself, so the list is always the one the hints use.
+QString LevelsAndTechniques() {
+  QString text = QCoreApplication::translate(
+      "Help",
+      "<p>New puzzles and the status line's rating use one scale: a puzzle's level is that of the hardest "
+      "step the hints need for it. Puzzle &gt; Practise a Technique makes a puzzle whose hardest step is "
+      "the one you choose.</p>");
+  for (Level level : kLevels) {
+    QStringList names;
+    for (Technique technique : TechniquesOf(level)) names << ToQString(TechniqueName(technique)).toHtmlEscaped();
+    const QString needs = names.isEmpty()
+                              ? QCoreApplication::translate("Help", "singles only (naked and hidden)")
+                              : QCoreApplication::translate("Help", "what the levels below need, and %1")
+                                    .arg(names.join(QCoreApplication::translate("Help", ", ")));
+    text += QStringLiteral("<p><b>%1</b>: %2.</p>").arg(LevelCaption(level), needs);
+  }
+  return text;
+}
+
 QString About() {
   return QCoreApplication::translate("Help",
              "<p><b>Quilvane %1</b></p>"
              "<p>Enter, check and solve 9 &times; 9 Sudoku puzzles.</p>"
              "<p>Free software under the GNU General Public License, version 3 or (at your option) any later "
              "version (GPL-3.0-or-later). It comes with no warranty.</p>"
-             "<p>New puzzles are made and rated with qqwing, by Stephen Ostermiller (GPL-2.0-or-later).</p>")
+             "<p>New puzzles are made with qqwing, by Stephen Ostermiller (GPL-2.0-or-later), and rated by "
+             "Quilvane's own hints.</p>")
       .arg(QUILVANE_VERSION);
 }
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-// How to Play, Keyboard and About texts.
+// How to Play, Keyboard, Levels and Techniques, and About texts.
 
 #include <QString>
 
@@ -13,6 +13,8 @@ namespace quilvane::help {
 
 QString HowToPlay();
 QString Keyboard();
+// Which techniques each level of the new puzzles and the rating needs.
+QString LevelsAndTechniques();
 QString About();
 
 }  // namespace quilvane::help

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "game/game.h"
-#include "solving/puzzle_generator.h"
+#include "generating/puzzle_generator.h"
 
 namespace quilvane {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "solving/puzzle_generator.h"
+#include "generating/puzzle_generator.h"
 
 class QWidget;
 

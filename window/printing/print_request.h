@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "solving/puzzle_generator.h"
+#include "generating/puzzle_generator.h"
 
 class QCommandLineParser;
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quilvane developers
 
-// Makes new puzzles off the window's thread, with a notice and Cancel when slow.
+// Makes new puzzles, at a level or to practise a technique, off the window's thread, with a notice and Cancel when slow.
 
 #include "puzzles/new_puzzle_maker.h"
 
@@ -22,8 +22,13 @@ constexpr int kSlowMs = 100;
 
 }  // namespace
 
-NewPuzzleMaker::NewPuzzleMaker(QStatusBar* bar, StatusLine& status, QObject* parent, Generator generate)
-    : QObject(parent), generate_(std::move(generate)), status_(status), cancelButton_(new QPushButton(QCoreApplication::translate("Puzzles", "Cancel"), bar)) {
+NewPuzzleMaker::NewPuzzleMaker(QStatusBar* bar, StatusLine& status, QObject* parent, Generator generate,
+                               PracticeGenerator practise)
+    : QObject(parent),
+      generate_(std::move(generate)),
+      practise_(std::move(practise)),
+      status_(status),
+      cancelButton_(new QPushButton(QCoreApplication::translate("Puzzles", "Cancel"), bar)) {
   cancelButton_->setObjectName("cancelNewPuzzle");
   cancelButton_->hide();
   bar->addPermanentWidget(cancelButton_);
@@ -37,13 +42,23 @@ NewPuzzleMaker::~NewPuzzleMaker() {
 }
 
 void NewPuzzleMaker::Make(Level level) {
+  level_ = level;
+  practice_.reset();
+  Start([generate = generate_, level](const std::atomic<bool>& cancel) { return generate(level, cancel); });
+}
+
+void NewPuzzleMaker::MakePractice(Technique technique) {
+  practice_ = technique;
+  Start([practise = practise_, technique](const std::atomic<bool>& cancel) { return practise(technique, cancel); });
+}
+
+void NewPuzzleMaker::Start(Work work) {
   if (cancel_) cancel_->store(true);
   cancel_ = std::make_shared<std::atomic<bool>>(false);
-  level_ = level;
   const unsigned serial = ++serial_;
   slow_.start(kSlowMs);
-  WhenReady(QtConcurrent::run([generate = generate_, level, cancel = cancel_] { return generate(level, *cancel); }),
-            this, [this, serial](const std::optional<DigitGrid>& puzzle) { Finish(serial, puzzle); });
+  WhenReady(QtConcurrent::run([work = std::move(work), cancel = cancel_] { return work(*cancel); }), this,
+            [this, serial](const std::optional<DigitGrid>& puzzle) { Finish(serial, puzzle); });
 }
 
 void NewPuzzleMaker::Cancel() {
@@ -56,7 +71,9 @@ void NewPuzzleMaker::Cancel() {
 }
 
 void NewPuzzleMaker::ShowSlowness() {
-  status_.Say(QCoreApplication::translate("Puzzles", "Making a new %1 puzzle\u2026").arg(LevelCaption(level_)));
+  status_.Say(practice_ ? QCoreApplication::translate("Puzzles", "Making a puzzle to practise %1\u2026")
+                              .arg(ToQString(TechniqueName(*practice_)))
+                        : QCoreApplication::translate("Puzzles", "Making a new %1 puzzle\u2026").arg(LevelCaption(level_)));
   cancelButton_->show();
 }
 
@@ -65,7 +82,9 @@ void NewPuzzleMaker::Finish(unsigned serial, const std::optional<DigitGrid>& puz
   slow_.stop();
   cancelButton_->hide();
   cancel_.reset();
-  if (puzzle) emit made(*puzzle, level_);
+  if (!puzzle) return;
+  if (practice_) return emit practiceMade(*puzzle, *practice_);
+  emit made(*puzzle, level_);
 }
 
 }  // namespace quilvane

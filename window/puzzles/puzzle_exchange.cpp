@@ -91,6 +91,7 @@ PuzzleExchange::PuzzleExchange(Game& game, Boards& boards, StatusLine& status, S
     : QObject(window), game_(game), boards_(boards), status_(status), counter_(counter), window_(window),
       maker_(new NewPuzzleMaker(status.bar(), status, this)) {
   connect(maker_, &NewPuzzleMaker::made, this, &PuzzleExchange::NewPuzzleMade);
+  connect(maker_, &NewPuzzleMaker::practiceMade, this, &PuzzleExchange::PracticeMade);
   game_.AddObserver(this);
 }
 
@@ -102,6 +103,7 @@ QMenu* PuzzleExchange::CreatePuzzleMenu() {
                                       [this, level] { NewPuzzle(level); });
     action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + n)));
   }
+  menu->addMenu(CreatePracticeMenu());
   menu->addSeparator();
   resumeItem_ = menu->addAction(QCoreApplication::translate("Puzzles", "&Resume Last Game"), QKeySequence(Qt::CTRL | Qt::Key_R), this,
                                  &PuzzleExchange::ResumeLastGame);
@@ -135,6 +137,31 @@ void PuzzleExchange::NewPuzzleMade(const DigitGrid& puzzle, Level level) {
   const int givens = static_cast<int>(std::count_if(puzzle.begin(), puzzle.end(), [](std::uint8_t d) { return d; }));
   const QString lead = QCoreApplication::translate("Puzzles", "New %1 puzzle with %2 givens.").arg(LevelCaption(level)).arg(givens);
   Arrive(lead, game_.StartNewPuzzle(puzzle, level));
+}
+
+// A puzzle whose hardest step is the chosen technique; it counts at that
+// technique's level.
+QMenu* PuzzleExchange::CreatePracticeMenu() {
+  auto* menu = new QMenu(QCoreApplication::translate("Puzzles", "Practise a &Technique"), window_);
+  menu->setObjectName("practiseMenu");
+  for (Technique technique : PractisableTechniques()) {
+    menu->addAction(ToQString(TechniqueName(technique)), this, [this, technique] { NewPractice(technique); });
+  }
+  return menu;
+}
+
+void PuzzleExchange::NewPractice(Technique technique) {
+  game_.StopForCommand();
+  maker_->MakePractice(technique);
+}
+
+void PuzzleExchange::PracticeMade(const DigitGrid& puzzle, Technique technique) {
+  const int givens = static_cast<int>(std::count_if(puzzle.begin(), puzzle.end(), [](std::uint8_t d) { return d; }));
+  const QString lead =
+      QCoreApplication::translate("Puzzles", "New puzzle to practise %1, with %2 givens.")
+          .arg(ToQString(TechniqueName(technique)))
+          .arg(givens);
+  Arrive(lead, game_.StartNewPuzzle(puzzle, LevelOf(technique)));
 }
 
 void PuzzleExchange::ResumeLastGame() {

@@ -47,12 +47,15 @@ class PuzzleExchange : public QObject, public GameObserver {
   // The search stops at once, and gives back the user's puzzle, which stays
   // if the new one is cancelled.
   void NewPuzzle(Level level);
+  void NewPractice(Technique technique);
   // As if typed and validated; whatever the grid held before is gone. step
   // names the change for Undo; facts carry a saved game's clock and level.
   void LoadCells(const PuzzleCells& cells, const QString& lead, const QString& step, const GameFacts& facts = {});
 
  private:
   void NewPuzzleMade(const DigitGrid& puzzle, Level level);
+  void PracticeMade(const DigitGrid& puzzle, Technique technique);
+  QMenu* CreatePracticeMenu();
   void OpenPuzzle();
   void OpenPicture();
   void SavePuzzle();

@@ -9,7 +9,7 @@
 #include <QString>
 #include <string_view>
 
-#include "solving/puzzle_generator.h"
+#include "hints/technique.h"
 
 namespace quilvane {
 

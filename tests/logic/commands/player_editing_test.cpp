@@ -96,5 +96,20 @@ TEST(RepeatedEntries, CountsGivensAndEntriesButNeitherMarksNorEmptyCells) {
   EXPECT_EQ(repeated.count(), 2u);
 }
 
+// Entries count, givens and the player's alike; marks, temporary numbers
+// and text that is no digit do not; a digit placed ten times leaves none.
+TEST(DigitsToPlace, CountsEntriesOfEachDigit) {
+  Grid grid = GridFromPuzzle("12");
+  ASSERT_TRUE(ValidateGrid(grid));
+  Type(grid, 9, "1");
+  Type(grid, 20, "x");
+  Type(grid, 21, "0");
+  MakeTemporary(grid, 30, "3");
+  for (int index = 40; index < 50; ++index) Type(grid, index, "9");
+  const std::array<int, 9> left = DigitsToPlace(grid);
+  EXPECT_EQ(left, (std::array<int, 9>{7, 8, 9, 9, 9, 9, 9, 9, 0}));
+  EXPECT_EQ(DigitsToPlace(Grid()), (std::array<int, 9>{9, 9, 9, 9, 9, 9, 9, 9, 9}));
+}
+
 }  // namespace
 }  // namespace quilvane

@@ -61,6 +61,8 @@ class PlayerBoardTest : public WindowTestCase {
   void placingADigitClearsItFromPeersMarks();
   void fillInAllMarksWritesEveryCandidate();
   void accessibleCells();
+  void cellsReadTheirNumberAsText();
+  void hiddenBoardIsInvisibleAndCellsOutliveSwitchesUndoAndNewPuzzles();
   void windowGrowsAndRemembersItsSize();
   void aSmallWindowKeepsTheBoardReadable();
 
@@ -353,6 +355,61 @@ void PlayerBoardTest::accessibleCells() {
   QCOMPARE(grid->childAt(entry->rect().center().x(), entry->rect().center().y()), entry);
   ui->cdQuit->setFocus();
   QVERIFY(!marked->state().focused);  // the board has lost the focus
+}
+
+// What a screen reader speaks for a cell is its text: the number, nothing
+// when it holds none or only marks, nothing of a paused board.
+void PlayerBoardTest::cellsReadTheirNumberAsText() {
+  typeOnBoard(0, Qt::Key_4);
+  Click(ui->cdValidate);
+  typeOnBoard(17, Qt::Key_6);
+  typeOnBoard(80, Qt::Key_2, Qt::ShiftModifier);
+  const auto spoken = [this](int index) {
+    QAccessibleTextInterface* text = AccessibleCell(board, index)->textInterface();
+    return text ? QStringLiteral("%1/%2").arg(text->text(0, text->characterCount())).arg(text->characterCount())
+                : QStringLiteral("no text");
+  };
+  QCOMPARE(spoken(0), QString("4/1"));
+  QCOMPARE(spoken(17), QString("6/1"));
+  QCOMPARE(spoken(80), QString("/0"));
+  QCOMPARE(spoken(40), QString("/0"));
+  QVERIFY(!AccessibleCell(board, 17)->editableTextInterface());  // typed on the board, never through the reader
+  QTest::keyClick(board, Qt::Key_P);
+  QVERIFY(board->paused());
+  QCOMPARE(spoken(0), QString("/0"));
+  QCOMPARE(description(80), QString("paused"));
+  QTest::keyClick(board, Qt::Key_P);
+  QCOMPARE(spoken(17), QString("6/1"));
+}
+
+// The board not shown is invisible to screen readers, as the classic
+// board's cells are; the same cell objects serve again when it comes
+// back, after an undo and with a new puzzle.
+void PlayerBoardTest::hiddenBoardIsInvisibleAndCellsOutliveSwitchesUndoAndNewPuzzles() {
+  typeOnBoard(4, Qt::Key_7);
+  QAccessibleInterface* cell = AccessibleCell(board, 4);
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(board);
+  QVERIFY(!cell->state().invisible && !grid->state().invisible);
+  QVERIFY(ClickMenus(*window, {"View", "Classic Board"}));
+  QVERIFY(cell->isValid());
+  QVERIFY(cell->state().invisible);
+  QVERIFY(grid->state().invisible);
+  QVERIFY(!QAccessible::queryAccessibleInterface(ui->V[4])->state().invisible);
+  board = ShowPlayersBoard(*window);
+  QVERIFY(board);
+  QCOMPARE(AccessibleCell(board, 4), cell);
+  QVERIFY(!cell->state().invisible);
+  QVERIFY(QAccessible::queryAccessibleInterface(ui->V[4])->state().invisible);
+  QCOMPARE(cell->textInterface()->text(0, 1), QString("7"));
+  QTest::keyClick(board, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(cell->textInterface()->characterCount(), 0);
+  QVERIFY(ClickMenus(*window, {"Puzzle", "New Easy Puzzle"}));
+  QTRY_VERIFY(ui->statusText->text().startsWith("New Easy puzzle"));
+  QCOMPARE(AccessibleCell(board, 4), cell);
+  QCOMPARE(AccessibleGrid(board), ShownGrid(*ui));
+  for (int index = 0; index < kCellCount; ++index) {
+    QCOMPARE(AccessibleCell(board, index)->state().readOnly, !ui->V[index]->isEnabled());
+  }
 }
 
 // Cells grow with the window; its size outlasts a trip to the classic

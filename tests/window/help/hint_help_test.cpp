@@ -194,6 +194,8 @@ void HintHelpTest::helpMenuShowsItsTexts_data() {
   QTest::newRow("how to play") << "How to Play" << "VALIDATE THE GRID</b> locks every cell";
   QTest::newRow("keyboard") << "Keyboard" << "<b>Ctrl+H</b>: a hint";
   QTest::newRow("about") << "About Quilvane" << "GPL-3.0-or-later";
+  QTest::newRow("levels") << "Levels and Techniques" << "<b>Hard</b>: what the levels below need, and ";
+  QTest::newRow("levels name techniques") << "Levels and Techniques" << "X-Wing";
 }
 
 void HintHelpTest::helpMenuShowsItsTexts() {

@@ -11,7 +11,7 @@
 #include "hints/rating.h"
 #include "puzzles.h"
 #include "puzzles/new_puzzle_maker.h"
-#include "solving/puzzle_generator.h"
+#include "generating/puzzle_generator.h"
 #include "status/status_line.h"
 #include "window_test_support.h"
 
@@ -29,6 +29,8 @@ class NewPuzzleTest : public WindowTestCase {
   void shortcutInACellMakesAPuzzleAtItsLevel();
   void aRunningSearchStopsFirst();
   void slowPuzzleIsAnnouncedAndCanBeCancelled();
+  void practiseATechniqueFromTheMenu_data();
+  void practiseATechniqueFromTheMenu();
 
  private:
   DigitGrid ShownGivens() const;
@@ -118,6 +120,29 @@ void NewPuzzleTest::slowPuzzleIsAnnouncedAndCanBeCancelled() {
   QTRY_VERIFY(cancelSeen);
   QTest::qWait(50);
   QVERIFY(!made);
+}
+
+void NewPuzzleTest::practiseATechniqueFromTheMenu_data() {
+  QTest::addColumn<int>("technique");
+  QTest::newRow("X-Wing") << int(Technique::XWing);
+  QTest::newRow("XY-Wing") << int(Technique::XYWing);
+}
+
+// Chosen from Puzzle > Practise a Technique: the puzzle's hardest step, as
+// the hints rate it, is that technique, and the status line says so.
+void NewPuzzleTest::practiseATechniqueFromTheMenu() {
+  QFETCH(int, technique);
+  const auto chosen = static_cast<Technique>(technique);
+  const QString name = QString::fromStdString(TechniqueName(chosen));
+  QVERIFY(ClickMenus(*window, {"Puzzle", "Practise a Technique", name}));
+  QTRY_VERIFY_WITH_TIMEOUT(ui->statusText->text().contains("solution. "), 60000);
+  QVERIFY2(ui->statusText->text().startsWith(QStringLiteral("New puzzle to practise %1, with ").arg(name)),
+           qPrintable(ui->statusText->text()));
+  const std::optional<PuzzleRating> rating = RateByHints(ShownGivens());
+  QVERIFY(rating && rating->hardest);
+  QCOMPARE(int(*rating->hardest), technique);
+  QVERIFY2(ui->statusText->text().endsWith(QString::fromStdString(RatingText(*rating))),
+           qPrintable(ui->statusText->text()));
 }
 
 QTEST_MAIN(NewPuzzleTest)
