@@ -32,11 +32,11 @@
     <name>DigitPad</name>
     <message>
         <source>Clear</source>
-        <translation>Leeren</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Clear the selected cell (Delete)</source>
-        <translation>Das gewählte Feld leeren (Entf)</translation>
+        <translation>Das gewählte Feld löschen (Entf)</translation>
     </message>
     <message>
         <source>Marks</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>&amp;Levels and Techniques</source>
-        <translation>Stufen und &amp;Techniken</translation>
+        <translation>Stu&amp;fen und Techniken</translation>
     </message>
     <message>
         <source>Levels and Techniques</source>

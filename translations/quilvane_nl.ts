@@ -32,7 +32,7 @@
     <name>DigitPad</name>
     <message>
         <source>Clear</source>
-        <translation>Wissen</translation>
+        <translation>Leegmaken</translation>
     </message>
     <message>
         <source>Clear the selected cell (Delete)</source>

@@ -32,7 +32,7 @@
     <name>DigitPad</name>
     <message>
         <source>Clear</source>
-        <translation>Limpar</translation>
+        <translation>Apagar</translation>
     </message>
     <message>
         <source>Clear the selected cell (Delete)</source>
