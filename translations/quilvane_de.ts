@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>DigitPad</name>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Clear the selected cell (Delete)</source>
+        <translation>Das gewählte Feld löschen (Entf)</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Digits toggle marks (N)</source>
+        <translation>Ziffern schalten Notizen um (N)</translation>
+    </message>
+    <message>
+        <source>%1, %2 to place</source>
+        <translation>%1, noch %2 zu setzen</translation>
+    </message>
+    <message>
+        <source>Place %1: %2 still to place</source>
+        <translation>%1 setzen: noch %2 zu setzen</translation>
+    </message>
+</context>
+<context>
     <name>EditMenu</name>
     <message>
         <source>&amp;Edit</source>
@@ -200,6 +227,14 @@
         <source>Solved in %1.</source>
         <translation>Gelöst in %1.</translation>
     </message>
+    <message>
+        <source>&amp;Levels and Techniques</source>
+        <translation>Stu&amp;fen und Techniken</translation>
+    </message>
+    <message>
+        <source>Levels and Techniques</source>
+        <translation>Stufen und Techniken</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -246,16 +281,32 @@
 <context>
     <name>Help</name>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enter, check and solve 9 &amp;times; 9 Sudoku puzzles.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;&lt;p&gt;New puzzles are made and rated with qqwing, by Stephen Ostermiller (GPL-2.0-or-later).&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Sudoku-Rätsel (9 &amp;times; 9) eingeben, prüfen und lösen.&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version (GPL-3.0-or-later). Sie wird ohne jede Gewährleistung geliefert.&lt;/p&gt;&lt;p&gt;Neue Rätsel werden mit qqwing von Stephen Ostermiller (GPL-2.0-or-later) erstellt und eingestuft.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Enter a puzzle.&lt;/b&gt; Click a cell and type its number, or take one from the Puzzle menu: a new puzzle at one of four levels, a file, or the clipboard.&lt;/p&gt;&lt;p&gt;&lt;b&gt;VALIDATE THE GRID&lt;/b&gt; locks every cell that holds a number (the givens) and reports &quot;Input Error!&quot; if a number repeats in a row, column or box. The status line then says how many solutions the puzzle has and, with one, the hardest step the hints need for it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Temporary numbers.&lt;/b&gt; Double-click a cell to show its number small, as a pencil mark: every check ignores it. Double clicks alternate between small and full size, whichever cells they hit.&lt;/p&gt;&lt;p&gt;&lt;b&gt;TEST YOUR SOLUTION&lt;/b&gt; judges the grid as it stands. &lt;b&gt;Search &amp;gt; Hint&lt;/b&gt; tells you what to do next and why, from singles to forcing chains, and rings the pattern in orange and the cells that lose a candidate in blue.&lt;/p&gt;&lt;p&gt;&lt;b&gt;COMPUTER SOLUTION&lt;/b&gt; fills the free cells by trying 1 to 9 in each and stepping back when a cell runs out. Search &amp;gt; Speed sets how fast you watch it. &lt;b&gt;RESET&lt;/b&gt; empties the grid; &lt;b&gt;QUIT&lt;/b&gt; ends the program.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The Player&apos;s Board&lt;/b&gt; (View menu) keeps real pencil marks: Shift+digit, or N for marking mode, or a right click on a free cell. Edit &amp;gt; Fill In All Marks writes every candidate. Hints there work on your marks, one step at a time, and Edit &amp;gt; Apply Hint does what the hint says. A clock shows the time spent on the puzzle; &lt;b&gt;P&lt;/b&gt; pauses it, hiding the grid, and nothing changes until you go on. The game ends as soon as the grid is solved, with a card that tells your time and your best.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Help, honestly counted.&lt;/b&gt; A hint that tells a digit outright, Edit &amp;gt; Check, View &amp;gt; Show Mistakes and the computer&apos;s solution all count as help: such a game still ends, but earns no best time. Help &amp;gt; Statistics shows, for each level, the puzzles played and solved, the best and average times and your streaks. Your game is kept when you close the window and comes back with Puzzle &amp;gt; Resume Last Game.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Ein Rätsel eingeben.&lt;/b&gt; Klicken Sie auf ein Feld und tippen Sie seine Zahl, oder nehmen Sie eines aus dem Menü Rätsel: ein neues Rätsel in einer von vier Stufen, eine Datei oder die Zwischenablage.&lt;/p&gt;&lt;p&gt;&lt;b&gt;GITTER PRÜFEN&lt;/b&gt; sperrt jedes Feld, das eine Zahl enthält (die Vorgaben), und meldet „Eingabefehler!“, wenn sich eine Zahl in einer Zeile, Spalte oder einem Block wiederholt. Die Statuszeile sagt dann, wie viele Lösungen das Rätsel hat, und bei genau einer, welchen schwersten Schritt die Tipps dafür brauchen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Vorläufige Zahlen.&lt;/b&gt; Ein Doppelklick zeigt die Zahl eines Feldes klein, als Bleistiftnotiz: Jede Prüfung übergeht sie. Doppelklicks wechseln zwischen klein und groß, welches Feld sie auch treffen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;LÖSUNG TESTEN&lt;/b&gt; beurteilt das Gitter, wie es steht. &lt;b&gt;Suche &amp;gt; Tipp&lt;/b&gt; sagt Ihnen, was als Nächstes zu tun ist und warum, von Singles bis zu Forcing Chains, und umrandet das Muster orange und die Felder, die einen Kandidaten verlieren, blau.&lt;/p&gt;&lt;p&gt;&lt;b&gt;COMPUTERLÖSUNG&lt;/b&gt; füllt die freien Felder, indem sie in jedem 1 bis 9 versucht und zurückgeht, wenn ein Feld keine Zahl mehr hat. Suche &amp;gt; Geschwindigkeit legt fest, wie schnell Sie zusehen. &lt;b&gt;LEEREN&lt;/b&gt; leert das Gitter; &lt;b&gt;BEENDEN&lt;/b&gt; beendet das Programm.&lt;/p&gt;&lt;p&gt;Das &lt;b&gt;Spielbrett&lt;/b&gt; (Menü Ansicht) kennt echte Bleistiftnotizen: Umschalt+Ziffer, der Notizmodus mit N oder ein Rechtsklick auf ein freies Feld. Bearbeiten &amp;gt; Alle Notizen eintragen schreibt jeden Kandidaten ein. Tipps arbeiten dort mit Ihren Notizen, Schritt für Schritt, und Bearbeiten &amp;gt; Tipp anwenden führt aus, was der Tipp sagt. Eine Uhr zeigt die Zeit für das Rätsel; &lt;b&gt;P&lt;/b&gt; hält sie an und verbirgt das Gitter, und nichts ändert sich, bis Sie weiterspielen. Das Spiel endet, sobald das Gitter gelöst ist, mit einer Karte, die Ihre Zeit und Ihre Bestzeit nennt.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Hilfe, ehrlich gezählt.&lt;/b&gt; Ein Tipp, der eine Ziffer direkt nennt, Bearbeiten &amp;gt; Überprüfen, Ansicht &amp;gt; Fehler zeigen und die Computerlösung zählen als Hilfe: Ein solches Spiel endet trotzdem, bringt aber keine Bestzeit. Hilfe &amp;gt; Statistik zeigt für jede Stufe die gespielten und gelösten Rätsel, die beste und die durchschnittliche Zeit und Ihre Serien. Ihr Spiel wird beim Schließen des Fensters aufbewahrt und kommt mit Rätsel &amp;gt; Letztes Spiel fortsetzen zurück.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; moves through the cells row by row, then COMPUTER SOLUTION (when available), RESET, QUIT, VALIDATE THE GRID and TEST YOUR SOLUTION. &lt;b&gt;Space&lt;/b&gt; or &lt;b&gt;Enter&lt;/b&gt; presses the focused button.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Up&lt;/b&gt; and &lt;b&gt;Down&lt;/b&gt; move to the free cell above or below. &lt;b&gt;Left&lt;/b&gt; and &lt;b&gt;Right&lt;/b&gt; move the caret, and past the ends of a cell&apos;s text to the previous or next free cell. Each move selects the cell&apos;s text, so a digit typed replaces it.&lt;/p&gt;&lt;p&gt;Only the digits 1 to 9 are expected in a cell: any other character brings up the warning &quot;Ceck Input !&quot;, and takes effect once you dismiss it.&lt;/p&gt;&lt;p&gt;On the &lt;b&gt;Player&apos;s Board&lt;/b&gt; (View menu) no key is warned about. Click a cell or use the &lt;b&gt;arrows&lt;/b&gt;, &lt;b&gt;Home&lt;/b&gt; and &lt;b&gt;End&lt;/b&gt; to select it; a digit replaces its number; &lt;b&gt;Backspace&lt;/b&gt;, &lt;b&gt;Delete&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; and &lt;b&gt;Space&lt;/b&gt; clear it. &lt;b&gt;Shift+digit&lt;/b&gt; toggles a mark, &lt;b&gt;N&lt;/b&gt; switches marking mode (digits then toggle marks), a right click opens a picker of marks, and &lt;b&gt;P&lt;/b&gt; pauses the clock, hiding the grid until you press it again.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+1&lt;/b&gt; to &lt;b&gt;Ctrl+4&lt;/b&gt;: a new puzzle, Easy to Expert. &lt;b&gt;Ctrl+O&lt;/b&gt; open, &lt;b&gt;Ctrl+Shift+O&lt;/b&gt; read one from a picture, &lt;b&gt;Ctrl+S&lt;/b&gt; save, &lt;b&gt;Ctrl+Shift+C&lt;/b&gt; copy the puzzle, &lt;b&gt;Ctrl+Shift+V&lt;/b&gt; paste one (text or a picture), &lt;b&gt;Ctrl+P&lt;/b&gt; print. &lt;b&gt;Ctrl+H&lt;/b&gt;: a hint; &lt;b&gt;Ctrl+Shift+H&lt;/b&gt;: apply it; &lt;b&gt;Ctrl+K&lt;/b&gt;: check how many numbers are wrong.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt; undo, &lt;b&gt;Ctrl+Shift+Z&lt;/b&gt; or &lt;b&gt;Ctrl+Y&lt;/b&gt; redo, in a cell too. &lt;b&gt;Ctrl+R&lt;/b&gt;: resume the last game.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; geht Zeile für Zeile durch die Felder, dann zu COMPUTERLÖSUNG (wenn verfügbar), LEEREN, BEENDEN, GITTER PRÜFEN und LÖSUNG TESTEN. &lt;b&gt;Leertaste&lt;/b&gt; oder &lt;b&gt;Eingabe&lt;/b&gt; drückt die Schaltfläche mit dem Fokus.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Auf&lt;/b&gt; und &lt;b&gt;Ab&lt;/b&gt; gehen zum freien Feld darüber oder darunter. &lt;b&gt;Links&lt;/b&gt; und &lt;b&gt;Rechts&lt;/b&gt; bewegen die Schreibmarke und über das Ende des Feldtextes hinaus zum vorigen oder nächsten freien Feld. Jeder Schritt markiert den Text des Feldes, sodass eine getippte Ziffer ihn ersetzt.&lt;/p&gt;&lt;p&gt;In einem Feld werden nur die Ziffern 1 bis 9 erwartet: Jedes andere Zeichen ruft die Warnung „Eingabe prüfen !“ hervor und wirkt, sobald Sie sie schließen.&lt;/p&gt;&lt;p&gt;Auf dem &lt;b&gt;Spielbrett&lt;/b&gt; (Menü Ansicht) wird vor keiner Taste gewarnt. Klicken Sie auf ein Feld oder wählen Sie es mit den &lt;b&gt;Pfeiltasten&lt;/b&gt;, &lt;b&gt;Pos1&lt;/b&gt; und &lt;b&gt;Ende&lt;/b&gt;; eine Ziffer ersetzt seine Zahl; &lt;b&gt;Rücktaste&lt;/b&gt;, &lt;b&gt;Entf&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; und &lt;b&gt;Leertaste&lt;/b&gt; leeren es. &lt;b&gt;Umschalt+Ziffer&lt;/b&gt; schaltet eine Notiz um, &lt;b&gt;N&lt;/b&gt; schaltet den Notizmodus um (Ziffern schalten dann Notizen um), ein Rechtsklick öffnet eine Notizauswahl, und &lt;b&gt;P&lt;/b&gt; hält die Uhr an und verbirgt das Gitter, bis Sie erneut P drücken.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Strg+1&lt;/b&gt; bis &lt;b&gt;Strg+4&lt;/b&gt;: ein neues Rätsel, Leicht bis Experte. &lt;b&gt;Strg+O&lt;/b&gt; öffnen, &lt;b&gt;Strg+Umschalt+O&lt;/b&gt; eines aus einem Bild lesen, &lt;b&gt;Strg+S&lt;/b&gt; speichern, &lt;b&gt;Strg+Umschalt+C&lt;/b&gt; das Rätsel kopieren, &lt;b&gt;Strg+Umschalt+V&lt;/b&gt; eines einfügen (Text oder Bild), &lt;b&gt;Strg+P&lt;/b&gt; drucken. &lt;b&gt;Strg+H&lt;/b&gt;: ein Tipp; &lt;b&gt;Strg+Umschalt+H&lt;/b&gt;: ihn anwenden; &lt;b&gt;Strg+K&lt;/b&gt;: prüfen, wie viele Zahlen falsch sind.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Strg+Z&lt;/b&gt; rückgängig, &lt;b&gt;Strg+Umschalt+Z&lt;/b&gt; oder &lt;b&gt;Strg+Y&lt;/b&gt; wiederholen, auch in einem Feld. &lt;b&gt;Strg+R&lt;/b&gt;: das letzte Spiel fortsetzen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;New puzzles and the status line&apos;s rating use one scale: a puzzle&apos;s level is that of the hardest step the hints need for it. Puzzle &amp;gt; Practise a Technique makes a puzzle whose hardest step is the one you choose.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Neue Rätsel und die Einstufung in der Statuszeile folgen einer Skala: Die Stufe eines Rätsels ist die des schwersten Schritts, den die Tipps dafür brauchen. Rätsel &amp;gt; Technik üben erstellt ein Rätsel, dessen schwerster Schritt die gewählte Technik ist.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>singles only (naked and hidden)</source>
+        <translation>nur Singles (nackte und versteckte)</translation>
+    </message>
+    <message>
+        <source>what the levels below need, and %1</source>
+        <translation>was die Stufen darunter brauchen, dazu %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enter, check and solve 9 &amp;times; 9 Sudoku puzzles.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;&lt;p&gt;New puzzles are made with qqwing, by Stephen Ostermiller (GPL-2.0-or-later), and rated by Quilvane&apos;s own hints.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Sudoku-Rätsel (9 &amp;times; 9) eingeben, prüfen und lösen.&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version (GPL-3.0-or-later). Sie wird ohne jede Gewährleistung geliefert.&lt;/p&gt;&lt;p&gt;Neue Rätsel werden mit qqwing von Stephen Ostermiller (GPL-2.0-or-later) erstellt und von Quilvanes eigenen Tipps eingestuft.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1102,18 @@ Weiter mit P</translation>
     <message>
         <source>Open &amp;Recent</source>
         <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>Making a puzzle to practise %1…</source>
+        <translation>Rätsel zum Üben von %1 wird erstellt …</translation>
+    </message>
+    <message>
+        <source>Practise a &amp;Technique</source>
+        <translation>&amp;Technik üben</translation>
+    </message>
+    <message>
+        <source>New puzzle to practise %1, with %2 givens.</source>
+        <translation>Neues Rätsel zum Üben von %1, mit %2 Vorgaben.</translation>
     </message>
 </context>
 <context>

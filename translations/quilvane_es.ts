@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>DigitPad</name>
+    <message>
+        <source>Clear</source>
+        <translation>Vaciar</translation>
+    </message>
+    <message>
+        <source>Clear the selected cell (Delete)</source>
+        <translation>Vaciar la casilla elegida (Supr)</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Candidatos</translation>
+    </message>
+    <message>
+        <source>Digits toggle marks (N)</source>
+        <translation>Los dígitos ponen o quitan candidatos (N)</translation>
+    </message>
+    <message>
+        <source>%1, %2 to place</source>
+        <translation>%1, faltan %2 por colocar</translation>
+    </message>
+    <message>
+        <source>Place %1: %2 still to place</source>
+        <translation>Colocar %1: faltan %2 por colocar</translation>
+    </message>
+</context>
+<context>
     <name>EditMenu</name>
     <message>
         <source>&amp;Edit</source>
@@ -200,6 +227,14 @@
         <source>Solved in %1.</source>
         <translation>Resuelto en %1.</translation>
     </message>
+    <message>
+        <source>&amp;Levels and Techniques</source>
+        <translation>&amp;Niveles y técnicas</translation>
+    </message>
+    <message>
+        <source>Levels and Techniques</source>
+        <translation>Niveles y técnicas</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -246,16 +281,32 @@
 <context>
     <name>Help</name>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enter, check and solve 9 &amp;times; 9 Sudoku puzzles.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;&lt;p&gt;New puzzles are made and rated with qqwing, by Stephen Ostermiller (GPL-2.0-or-later).&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Introducir, comprobar y resolver sudokus de 9 &amp;times; 9.&lt;/p&gt;&lt;p&gt;Software libre bajo la Licencia Pública General de GNU, versión 3 o (a su elección) cualquier versión posterior (GPL-3.0-or-later). Se ofrece sin ninguna garantía.&lt;/p&gt;&lt;p&gt;Los sudokus nuevos se crean y se clasifican con qqwing, de Stephen Ostermiller (GPL-2.0-or-later).&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Enter a puzzle.&lt;/b&gt; Click a cell and type its number, or take one from the Puzzle menu: a new puzzle at one of four levels, a file, or the clipboard.&lt;/p&gt;&lt;p&gt;&lt;b&gt;VALIDATE THE GRID&lt;/b&gt; locks every cell that holds a number (the givens) and reports &quot;Input Error!&quot; if a number repeats in a row, column or box. The status line then says how many solutions the puzzle has and, with one, the hardest step the hints need for it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Temporary numbers.&lt;/b&gt; Double-click a cell to show its number small, as a pencil mark: every check ignores it. Double clicks alternate between small and full size, whichever cells they hit.&lt;/p&gt;&lt;p&gt;&lt;b&gt;TEST YOUR SOLUTION&lt;/b&gt; judges the grid as it stands. &lt;b&gt;Search &amp;gt; Hint&lt;/b&gt; tells you what to do next and why, from singles to forcing chains, and rings the pattern in orange and the cells that lose a candidate in blue.&lt;/p&gt;&lt;p&gt;&lt;b&gt;COMPUTER SOLUTION&lt;/b&gt; fills the free cells by trying 1 to 9 in each and stepping back when a cell runs out. Search &amp;gt; Speed sets how fast you watch it. &lt;b&gt;RESET&lt;/b&gt; empties the grid; &lt;b&gt;QUIT&lt;/b&gt; ends the program.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The Player&apos;s Board&lt;/b&gt; (View menu) keeps real pencil marks: Shift+digit, or N for marking mode, or a right click on a free cell. Edit &amp;gt; Fill In All Marks writes every candidate. Hints there work on your marks, one step at a time, and Edit &amp;gt; Apply Hint does what the hint says. A clock shows the time spent on the puzzle; &lt;b&gt;P&lt;/b&gt; pauses it, hiding the grid, and nothing changes until you go on. The game ends as soon as the grid is solved, with a card that tells your time and your best.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Help, honestly counted.&lt;/b&gt; A hint that tells a digit outright, Edit &amp;gt; Check, View &amp;gt; Show Mistakes and the computer&apos;s solution all count as help: such a game still ends, but earns no best time. Help &amp;gt; Statistics shows, for each level, the puzzles played and solved, the best and average times and your streaks. Your game is kept when you close the window and comes back with Puzzle &amp;gt; Resume Last Game.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Introducir un sudoku.&lt;/b&gt; Haga clic en una casilla y escriba su número, o tome uno del menú Sudoku: uno nuevo en uno de los cuatro niveles, un archivo o el portapapeles.&lt;/p&gt;&lt;p&gt;&lt;b&gt;VALIDAR LA CUADRÍCULA&lt;/b&gt; bloquea cada casilla que tiene un número (los números dados) y avisa con «¡Error de entrada!» si un número se repite en una fila, columna o bloque. La línea de estado dice entonces cuántas soluciones tiene el sudoku y, si tiene una, el paso más difícil que necesitan las pistas.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Números provisionales.&lt;/b&gt; Haga doble clic en una casilla para mostrar su número en pequeño, como una anotación a lápiz: ninguna comprobación lo tiene en cuenta. Los dobles clics alternan entre pequeño y normal, sea cual sea la casilla.&lt;/p&gt;&lt;p&gt;&lt;b&gt;COMPROBAR LA SOLUCIÓN&lt;/b&gt; juzga la cuadrícula tal como está. &lt;b&gt;Búsqueda &amp;gt; Pista&lt;/b&gt; le dice qué hacer a continuación y por qué, desde los singles hasta las cadenas forzadas, y rodea el patrón en naranja y en azul las casillas que pierden un candidato.&lt;/p&gt;&lt;p&gt;&lt;b&gt;SOLUCIÓN DEL ORDENADOR&lt;/b&gt; llena las casillas libres probando del 1 al 9 en cada una y retrocediendo cuando una casilla se queda sin números. Búsqueda &amp;gt; Velocidad fija a qué ritmo lo ve. &lt;b&gt;BORRAR&lt;/b&gt; vacía la cuadrícula; &lt;b&gt;SALIR&lt;/b&gt; cierra el programa.&lt;/p&gt;&lt;p&gt;El &lt;b&gt;Tablero del jugador&lt;/b&gt; (menú Ver) admite anotaciones a lápiz de verdad: Mayús+dígito, el modo candidatos con N o un clic derecho en una casilla libre. Editar &amp;gt; Anotar todos los candidatos escribe cada candidato. Allí las pistas trabajan con sus anotaciones, paso a paso, y Editar &amp;gt; Aplicar pista hace lo que dice la pista. Un reloj muestra el tiempo dedicado al sudoku; &lt;b&gt;P&lt;/b&gt; lo pausa y oculta la cuadrícula, y nada cambia hasta que siga. La partida termina en cuanto la cuadrícula está resuelta, con una tarjeta que da su tiempo y su mejor tiempo.&lt;/p&gt;&lt;p&gt;&lt;b&gt;La ayuda, contada con honradez.&lt;/b&gt; Una pista que dice un dígito directamente, Editar &amp;gt; Comprobar, Ver &amp;gt; Mostrar errores y la solución del ordenador cuentan como ayuda: la partida termina igualmente, pero sin mejor tiempo. Ayuda &amp;gt; Estadísticas muestra, para cada nivel, los sudokus jugados y resueltos, el mejor tiempo, el tiempo medio y sus rachas. Su partida se guarda al cerrar la ventana y vuelve con Sudoku &amp;gt; Reanudar la última partida.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; moves through the cells row by row, then COMPUTER SOLUTION (when available), RESET, QUIT, VALIDATE THE GRID and TEST YOUR SOLUTION. &lt;b&gt;Space&lt;/b&gt; or &lt;b&gt;Enter&lt;/b&gt; presses the focused button.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Up&lt;/b&gt; and &lt;b&gt;Down&lt;/b&gt; move to the free cell above or below. &lt;b&gt;Left&lt;/b&gt; and &lt;b&gt;Right&lt;/b&gt; move the caret, and past the ends of a cell&apos;s text to the previous or next free cell. Each move selects the cell&apos;s text, so a digit typed replaces it.&lt;/p&gt;&lt;p&gt;Only the digits 1 to 9 are expected in a cell: any other character brings up the warning &quot;Ceck Input !&quot;, and takes effect once you dismiss it.&lt;/p&gt;&lt;p&gt;On the &lt;b&gt;Player&apos;s Board&lt;/b&gt; (View menu) no key is warned about. Click a cell or use the &lt;b&gt;arrows&lt;/b&gt;, &lt;b&gt;Home&lt;/b&gt; and &lt;b&gt;End&lt;/b&gt; to select it; a digit replaces its number; &lt;b&gt;Backspace&lt;/b&gt;, &lt;b&gt;Delete&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; and &lt;b&gt;Space&lt;/b&gt; clear it. &lt;b&gt;Shift+digit&lt;/b&gt; toggles a mark, &lt;b&gt;N&lt;/b&gt; switches marking mode (digits then toggle marks), a right click opens a picker of marks, and &lt;b&gt;P&lt;/b&gt; pauses the clock, hiding the grid until you press it again.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+1&lt;/b&gt; to &lt;b&gt;Ctrl+4&lt;/b&gt;: a new puzzle, Easy to Expert. &lt;b&gt;Ctrl+O&lt;/b&gt; open, &lt;b&gt;Ctrl+Shift+O&lt;/b&gt; read one from a picture, &lt;b&gt;Ctrl+S&lt;/b&gt; save, &lt;b&gt;Ctrl+Shift+C&lt;/b&gt; copy the puzzle, &lt;b&gt;Ctrl+Shift+V&lt;/b&gt; paste one (text or a picture), &lt;b&gt;Ctrl+P&lt;/b&gt; print. &lt;b&gt;Ctrl+H&lt;/b&gt;: a hint; &lt;b&gt;Ctrl+Shift+H&lt;/b&gt;: apply it; &lt;b&gt;Ctrl+K&lt;/b&gt;: check how many numbers are wrong.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt; undo, &lt;b&gt;Ctrl+Shift+Z&lt;/b&gt; or &lt;b&gt;Ctrl+Y&lt;/b&gt; redo, in a cell too. &lt;b&gt;Ctrl+R&lt;/b&gt;: resume the last game.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; recorre las casillas fila a fila y después SOLUCIÓN DEL ORDENADOR (si está disponible), BORRAR, SALIR, VALIDAR LA CUADRÍCULA y COMPROBAR LA SOLUCIÓN. &lt;b&gt;Espacio&lt;/b&gt; o &lt;b&gt;Intro&lt;/b&gt; pulsa el botón que tiene el foco.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Arriba&lt;/b&gt; y &lt;b&gt;Abajo&lt;/b&gt; van a la casilla libre de encima o de debajo. &lt;b&gt;Izquierda&lt;/b&gt; y &lt;b&gt;Derecha&lt;/b&gt; mueven el cursor y, pasado el final del texto de la casilla, van a la casilla libre anterior o siguiente. Cada movimiento selecciona el texto de la casilla, así que un dígito escrito lo sustituye.&lt;/p&gt;&lt;p&gt;En una casilla solo se esperan los dígitos del 1 al 9: cualquier otro carácter muestra el aviso «¡Revise la entrada!» y surte efecto en cuanto lo cierra.&lt;/p&gt;&lt;p&gt;En el &lt;b&gt;Tablero del jugador&lt;/b&gt; (menú Ver) no se avisa de ninguna tecla. Haga clic en una casilla o elíjala con las &lt;b&gt;flechas&lt;/b&gt;, &lt;b&gt;Inicio&lt;/b&gt; y &lt;b&gt;Fin&lt;/b&gt;; un dígito sustituye su número; &lt;b&gt;Retroceso&lt;/b&gt;, &lt;b&gt;Supr&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; y &lt;b&gt;Espacio&lt;/b&gt; la vacían. &lt;b&gt;Mayús+dígito&lt;/b&gt; pone o quita un candidato, &lt;b&gt;N&lt;/b&gt; cambia el modo candidatos (los dígitos ponen o quitan candidatos), un clic derecho abre un selector de candidatos y &lt;b&gt;P&lt;/b&gt; pausa el reloj y oculta la cuadrícula hasta que la vuelva a pulsar.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+1&lt;/b&gt; a &lt;b&gt;Ctrl+4&lt;/b&gt;: un sudoku nuevo, de Fácil a Experto. &lt;b&gt;Ctrl+O&lt;/b&gt; abrir, &lt;b&gt;Ctrl+Mayús+O&lt;/b&gt; leer uno de una imagen, &lt;b&gt;Ctrl+S&lt;/b&gt; guardar, &lt;b&gt;Ctrl+Mayús+C&lt;/b&gt; copiar el sudoku, &lt;b&gt;Ctrl+Mayús+V&lt;/b&gt; pegar uno (texto o imagen), &lt;b&gt;Ctrl+P&lt;/b&gt; imprimir. &lt;b&gt;Ctrl+H&lt;/b&gt;: una pista; &lt;b&gt;Ctrl+Mayús+H&lt;/b&gt;: aplicarla; &lt;b&gt;Ctrl+K&lt;/b&gt;: comprobar cuántos números son incorrectos.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt; deshacer, &lt;b&gt;Ctrl+Mayús+Z&lt;/b&gt; o &lt;b&gt;Ctrl+Y&lt;/b&gt; rehacer, también dentro de una casilla. &lt;b&gt;Ctrl+R&lt;/b&gt;: reanudar la última partida.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;New puzzles and the status line&apos;s rating use one scale: a puzzle&apos;s level is that of the hardest step the hints need for it. Puzzle &amp;gt; Practise a Technique makes a puzzle whose hardest step is the one you choose.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Los sudokus nuevos y la clasificación de la línea de estado usan una misma escala: el nivel de un sudoku es el del paso más difícil que necesitan las pistas. Sudoku &amp;gt; Practicar una técnica crea un sudoku cuyo paso más difícil es el que usted elija.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>singles only (naked and hidden)</source>
+        <translation>solo singles (desnudos y ocultos)</translation>
+    </message>
+    <message>
+        <source>what the levels below need, and %1</source>
+        <translation>lo que necesitan los niveles inferiores, y además %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enter, check and solve 9 &amp;times; 9 Sudoku puzzles.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;&lt;p&gt;New puzzles are made with qqwing, by Stephen Ostermiller (GPL-2.0-or-later), and rated by Quilvane&apos;s own hints.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Introducir, comprobar y resolver sudokus de 9 &amp;times; 9.&lt;/p&gt;&lt;p&gt;Software libre bajo la Licencia Pública General de GNU, versión 3 o (a su elección) cualquier versión posterior (GPL-3.0-or-later). Se ofrece sin ninguna garantía.&lt;/p&gt;&lt;p&gt;Los sudokus nuevos se crean con qqwing, de Stephen Ostermiller (GPL-2.0-or-later), y los clasifican las propias pistas de Quilvane.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1102,18 @@ Pulse P para seguir</translation>
     <message>
         <source>Open &amp;Recent</source>
         <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>Making a puzzle to practise %1…</source>
+        <translation>Creando un sudoku para practicar %1…</translation>
+    </message>
+    <message>
+        <source>Practise a &amp;Technique</source>
+        <translation>Practicar una &amp;técnica</translation>
+    </message>
+    <message>
+        <source>New puzzle to practise %1, with %2 givens.</source>
+        <translation>Sudoku nuevo para practicar %1, con %2 números dados.</translation>
     </message>
 </context>
 <context>

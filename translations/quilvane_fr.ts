@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>DigitPad</name>
+    <message>
+        <source>Clear</source>
+        <translation>Vider</translation>
+    </message>
+    <message>
+        <source>Clear the selected cell (Delete)</source>
+        <translation>Vider la case choisie (Suppr)</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Candidats</translation>
+    </message>
+    <message>
+        <source>Digits toggle marks (N)</source>
+        <translation>Les chiffres ajoutent ou retirent des candidats (N)</translation>
+    </message>
+    <message>
+        <source>%1, %2 to place</source>
+        <translation>%1, encore %2 à placer</translation>
+    </message>
+    <message>
+        <source>Place %1: %2 still to place</source>
+        <translation>Placer %1 : encore %2 à placer</translation>
+    </message>
+</context>
+<context>
     <name>EditMenu</name>
     <message>
         <source>&amp;Edit</source>
@@ -200,6 +227,14 @@
         <source>Solved in %1.</source>
         <translation>Résolue en %1.</translation>
     </message>
+    <message>
+        <source>&amp;Levels and Techniques</source>
+        <translation>&amp;Niveaux et techniques</translation>
+    </message>
+    <message>
+        <source>Levels and Techniques</source>
+        <translation>Niveaux et techniques</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -246,16 +281,32 @@
 <context>
     <name>Help</name>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enter, check and solve 9 &amp;times; 9 Sudoku puzzles.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;&lt;p&gt;New puzzles are made and rated with qqwing, by Stephen Ostermiller (GPL-2.0-or-later).&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Saisir, vérifier et résoudre des grilles de sudoku 9 &amp;times; 9.&lt;/p&gt;&lt;p&gt;Logiciel libre sous la licence publique générale GNU, version 3 ou (à votre choix) toute version ultérieure (GPL-3.0-or-later). Il est fourni sans aucune garantie.&lt;/p&gt;&lt;p&gt;Les nouvelles grilles sont créées et évaluées avec qqwing, de Stephen Ostermiller (GPL-2.0-or-later).&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Enter a puzzle.&lt;/b&gt; Click a cell and type its number, or take one from the Puzzle menu: a new puzzle at one of four levels, a file, or the clipboard.&lt;/p&gt;&lt;p&gt;&lt;b&gt;VALIDATE THE GRID&lt;/b&gt; locks every cell that holds a number (the givens) and reports &quot;Input Error!&quot; if a number repeats in a row, column or box. The status line then says how many solutions the puzzle has and, with one, the hardest step the hints need for it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Temporary numbers.&lt;/b&gt; Double-click a cell to show its number small, as a pencil mark: every check ignores it. Double clicks alternate between small and full size, whichever cells they hit.&lt;/p&gt;&lt;p&gt;&lt;b&gt;TEST YOUR SOLUTION&lt;/b&gt; judges the grid as it stands. &lt;b&gt;Search &amp;gt; Hint&lt;/b&gt; tells you what to do next and why, from singles to forcing chains, and rings the pattern in orange and the cells that lose a candidate in blue.&lt;/p&gt;&lt;p&gt;&lt;b&gt;COMPUTER SOLUTION&lt;/b&gt; fills the free cells by trying 1 to 9 in each and stepping back when a cell runs out. Search &amp;gt; Speed sets how fast you watch it. &lt;b&gt;RESET&lt;/b&gt; empties the grid; &lt;b&gt;QUIT&lt;/b&gt; ends the program.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The Player&apos;s Board&lt;/b&gt; (View menu) keeps real pencil marks: Shift+digit, or N for marking mode, or a right click on a free cell. Edit &amp;gt; Fill In All Marks writes every candidate. Hints there work on your marks, one step at a time, and Edit &amp;gt; Apply Hint does what the hint says. A clock shows the time spent on the puzzle; &lt;b&gt;P&lt;/b&gt; pauses it, hiding the grid, and nothing changes until you go on. The game ends as soon as the grid is solved, with a card that tells your time and your best.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Help, honestly counted.&lt;/b&gt; A hint that tells a digit outright, Edit &amp;gt; Check, View &amp;gt; Show Mistakes and the computer&apos;s solution all count as help: such a game still ends, but earns no best time. Help &amp;gt; Statistics shows, for each level, the puzzles played and solved, the best and average times and your streaks. Your game is kept when you close the window and comes back with Puzzle &amp;gt; Resume Last Game.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Saisir une grille.&lt;/b&gt; Cliquez sur une case et tapez son chiffre, ou prenez-en une dans le menu Grille : une nouvelle grille de l’un des quatre niveaux, un fichier ou le presse-papiers.&lt;/p&gt;&lt;p&gt;&lt;b&gt;VALIDER LA GRILLE&lt;/b&gt; verrouille chaque case qui contient un chiffre (les chiffres donnés) et signale « Erreur de saisie ! » si un chiffre se répète dans une ligne, une colonne ou un bloc. La ligne d’état indique ensuite combien de solutions la grille a et, s’il n’y en a qu’une, l’étape la plus difficile dont les indices ont besoin.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Chiffres provisoires.&lt;/b&gt; Double-cliquez sur une case pour afficher son chiffre en petit, comme une note au crayon : aucune vérification n’en tient compte. Les doubles clics alternent entre petit et grand, quelle que soit la case touchée.&lt;/p&gt;&lt;p&gt;&lt;b&gt;TESTER LA SOLUTION&lt;/b&gt; juge la grille telle qu’elle est. &lt;b&gt;Recherche &amp;gt; Indice&lt;/b&gt; vous dit quoi faire ensuite et pourquoi, des singletons aux chaînes forcées, entoure le motif en orange et en bleu les cases qui perdent un candidat.&lt;/p&gt;&lt;p&gt;&lt;b&gt;SOLUTION DE L’ORDINATEUR&lt;/b&gt; remplit les cases libres en essayant 1 à 9 dans chacune et revient en arrière quand une case n’a plus de chiffre. Recherche &amp;gt; Vitesse règle la vitesse à laquelle vous la suivez. &lt;b&gt;EFFACER&lt;/b&gt; vide la grille ; &lt;b&gt;QUITTER&lt;/b&gt; ferme le programme.&lt;/p&gt;&lt;p&gt;Le &lt;b&gt;Plateau du joueur&lt;/b&gt; (menu Affichage) gère de vraies notes au crayon : Maj+chiffre, le mode candidats avec N, ou un clic droit sur une case libre. Édition &amp;gt; Noter tous les candidats écrit chaque candidat. Les indices y travaillent sur vos candidats, une étape à la fois, et Édition &amp;gt; Appliquer l’indice fait ce que dit l’indice. Un chronomètre montre le temps passé sur la grille ; &lt;b&gt;P&lt;/b&gt; le met en pause en cachant la grille, et rien ne change tant que vous ne reprenez pas. La partie se termine dès que la grille est résolue, avec une carte qui donne votre temps et votre meilleur temps.&lt;/p&gt;&lt;p&gt;&lt;b&gt;L’aide, comptée honnêtement.&lt;/b&gt; Un indice qui donne directement un chiffre, Édition &amp;gt; Vérifier, Affichage &amp;gt; Afficher les erreurs et la solution de l’ordinateur comptent comme une aide : la partie se termine quand même, mais sans meilleur temps. Aide &amp;gt; Statistiques montre, pour chaque niveau, les grilles jouées et résolues, le meilleur temps, le temps moyen et vos séries. Votre partie est conservée quand vous fermez la fenêtre et revient avec Grille &amp;gt; Reprendre la dernière partie.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; moves through the cells row by row, then COMPUTER SOLUTION (when available), RESET, QUIT, VALIDATE THE GRID and TEST YOUR SOLUTION. &lt;b&gt;Space&lt;/b&gt; or &lt;b&gt;Enter&lt;/b&gt; presses the focused button.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Up&lt;/b&gt; and &lt;b&gt;Down&lt;/b&gt; move to the free cell above or below. &lt;b&gt;Left&lt;/b&gt; and &lt;b&gt;Right&lt;/b&gt; move the caret, and past the ends of a cell&apos;s text to the previous or next free cell. Each move selects the cell&apos;s text, so a digit typed replaces it.&lt;/p&gt;&lt;p&gt;Only the digits 1 to 9 are expected in a cell: any other character brings up the warning &quot;Ceck Input !&quot;, and takes effect once you dismiss it.&lt;/p&gt;&lt;p&gt;On the &lt;b&gt;Player&apos;s Board&lt;/b&gt; (View menu) no key is warned about. Click a cell or use the &lt;b&gt;arrows&lt;/b&gt;, &lt;b&gt;Home&lt;/b&gt; and &lt;b&gt;End&lt;/b&gt; to select it; a digit replaces its number; &lt;b&gt;Backspace&lt;/b&gt;, &lt;b&gt;Delete&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; and &lt;b&gt;Space&lt;/b&gt; clear it. &lt;b&gt;Shift+digit&lt;/b&gt; toggles a mark, &lt;b&gt;N&lt;/b&gt; switches marking mode (digits then toggle marks), a right click opens a picker of marks, and &lt;b&gt;P&lt;/b&gt; pauses the clock, hiding the grid until you press it again.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+1&lt;/b&gt; to &lt;b&gt;Ctrl+4&lt;/b&gt;: a new puzzle, Easy to Expert. &lt;b&gt;Ctrl+O&lt;/b&gt; open, &lt;b&gt;Ctrl+Shift+O&lt;/b&gt; read one from a picture, &lt;b&gt;Ctrl+S&lt;/b&gt; save, &lt;b&gt;Ctrl+Shift+C&lt;/b&gt; copy the puzzle, &lt;b&gt;Ctrl+Shift+V&lt;/b&gt; paste one (text or a picture), &lt;b&gt;Ctrl+P&lt;/b&gt; print. &lt;b&gt;Ctrl+H&lt;/b&gt;: a hint; &lt;b&gt;Ctrl+Shift+H&lt;/b&gt;: apply it; &lt;b&gt;Ctrl+K&lt;/b&gt;: check how many numbers are wrong.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt; undo, &lt;b&gt;Ctrl+Shift+Z&lt;/b&gt; or &lt;b&gt;Ctrl+Y&lt;/b&gt; redo, in a cell too. &lt;b&gt;Ctrl+R&lt;/b&gt;: resume the last game.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; parcourt les cases ligne par ligne, puis SOLUTION DE L’ORDINATEUR (si disponible), EFFACER, QUITTER, VALIDER LA GRILLE et TESTER LA SOLUTION. &lt;b&gt;Espace&lt;/b&gt; ou &lt;b&gt;Entrée&lt;/b&gt; appuie sur le bouton qui a le focus.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Haut&lt;/b&gt; et &lt;b&gt;Bas&lt;/b&gt; vont à la case libre au-dessus ou en dessous. &lt;b&gt;Gauche&lt;/b&gt; et &lt;b&gt;Droite&lt;/b&gt; déplacent le curseur et, au-delà du texte de la case, vont à la case libre précédente ou suivante. Chaque déplacement sélectionne le texte de la case : un chiffre tapé le remplace.&lt;/p&gt;&lt;p&gt;Seuls les chiffres 1 à 9 sont attendus dans une case : tout autre caractère fait apparaître l’avertissement « Vérifiez la saisie ! », puis prend effet une fois celui-ci fermé.&lt;/p&gt;&lt;p&gt;Sur le &lt;b&gt;Plateau du joueur&lt;/b&gt; (menu Affichage), aucune touche n’est signalée. Cliquez sur une case ou choisissez-la avec les &lt;b&gt;flèches&lt;/b&gt;, &lt;b&gt;Début&lt;/b&gt; et &lt;b&gt;Fin&lt;/b&gt; ; un chiffre remplace son contenu ; &lt;b&gt;Retour arrière&lt;/b&gt;, &lt;b&gt;Suppr&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; et &lt;b&gt;Espace&lt;/b&gt; la vident. &lt;b&gt;Maj+chiffre&lt;/b&gt; ajoute ou retire un candidat, &lt;b&gt;N&lt;/b&gt; bascule le mode candidats (les chiffres notent alors des candidats), un clic droit ouvre un sélecteur de candidats, et &lt;b&gt;P&lt;/b&gt; met le chronomètre en pause en cachant la grille jusqu’à ce que vous appuyiez de nouveau.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+1&lt;/b&gt; à &lt;b&gt;Ctrl+4&lt;/b&gt; : une nouvelle grille, de Facile à Expert. &lt;b&gt;Ctrl+O&lt;/b&gt; ouvrir, &lt;b&gt;Ctrl+Maj+O&lt;/b&gt; lire une grille sur une image, &lt;b&gt;Ctrl+S&lt;/b&gt; enregistrer, &lt;b&gt;Ctrl+Maj+C&lt;/b&gt; copier la grille, &lt;b&gt;Ctrl+Maj+V&lt;/b&gt; en coller une (texte ou image), &lt;b&gt;Ctrl+P&lt;/b&gt; imprimer. &lt;b&gt;Ctrl+H&lt;/b&gt; : un indice ; &lt;b&gt;Ctrl+Maj+H&lt;/b&gt; : l’appliquer ; &lt;b&gt;Ctrl+K&lt;/b&gt; : compter les chiffres faux.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt; annuler, &lt;b&gt;Ctrl+Maj+Z&lt;/b&gt; ou &lt;b&gt;Ctrl+Y&lt;/b&gt; rétablir, aussi dans une case. &lt;b&gt;Ctrl+R&lt;/b&gt; : reprendre la dernière partie.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;New puzzles and the status line&apos;s rating use one scale: a puzzle&apos;s level is that of the hardest step the hints need for it. Puzzle &amp;gt; Practise a Technique makes a puzzle whose hardest step is the one you choose.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Les nouvelles grilles et l’évaluation de la ligne d’état suivent une même échelle : le niveau d’une grille est celui de l’étape la plus difficile dont les indices ont besoin. Grille &amp;gt; S’exercer à une technique crée une grille dont l’étape la plus difficile est celle que vous choisissez.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>singles only (naked and hidden)</source>
+        <translation>les singletons seulement (nus et cachés)</translation>
+    </message>
+    <message>
+        <source>what the levels below need, and %1</source>
+        <translation>ce que demandent les niveaux inférieurs, et %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enter, check and solve 9 &amp;times; 9 Sudoku puzzles.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;&lt;p&gt;New puzzles are made with qqwing, by Stephen Ostermiller (GPL-2.0-or-later), and rated by Quilvane&apos;s own hints.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Saisir, vérifier et résoudre des grilles de sudoku 9 &amp;times; 9.&lt;/p&gt;&lt;p&gt;Logiciel libre sous la licence publique générale GNU, version 3 ou (à votre choix) toute version ultérieure (GPL-3.0-or-later). Il est fourni sans aucune garantie.&lt;/p&gt;&lt;p&gt;Les nouvelles grilles sont créées avec qqwing, de Stephen Ostermiller (GPL-2.0-or-later), et évaluées par les propres indices de Quilvane.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1102,18 @@ Appuyez sur P pour continuer</translation>
     <message>
         <source>Open &amp;Recent</source>
         <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>Making a puzzle to practise %1…</source>
+        <translation>Création d’une grille pour s’exercer à : %1…</translation>
+    </message>
+    <message>
+        <source>Practise a &amp;Technique</source>
+        <translation>S’exercer à une &amp;technique</translation>
+    </message>
+    <message>
+        <source>New puzzle to practise %1, with %2 givens.</source>
+        <translation>Nouvelle grille pour s’exercer à : %1, avec %2 chiffres donnés.</translation>
     </message>
 </context>
 <context>

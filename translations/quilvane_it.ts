@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>DigitPad</name>
+    <message>
+        <source>Clear</source>
+        <translation>Svuota</translation>
+    </message>
+    <message>
+        <source>Clear the selected cell (Delete)</source>
+        <translation>Svuota la cella scelta (Canc)</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Candidati</translation>
+    </message>
+    <message>
+        <source>Digits toggle marks (N)</source>
+        <translation>Le cifre mettono o tolgono candidati (N)</translation>
+    </message>
+    <message>
+        <source>%1, %2 to place</source>
+        <translation>%1, ancora %2 da inserire</translation>
+    </message>
+    <message>
+        <source>Place %1: %2 still to place</source>
+        <translation>Inserisci %1: ancora %2 da inserire</translation>
+    </message>
+</context>
+<context>
     <name>EditMenu</name>
     <message>
         <source>&amp;Edit</source>
@@ -200,6 +227,14 @@
         <source>Solved in %1.</source>
         <translation>Risolto in %1.</translation>
     </message>
+    <message>
+        <source>&amp;Levels and Techniques</source>
+        <translation>&amp;Livelli e tecniche</translation>
+    </message>
+    <message>
+        <source>Levels and Techniques</source>
+        <translation>Livelli e tecniche</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -246,16 +281,32 @@
 <context>
     <name>Help</name>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enter, check and solve 9 &amp;times; 9 Sudoku puzzles.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;&lt;p&gt;New puzzles are made and rated with qqwing, by Stephen Ostermiller (GPL-2.0-or-later).&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Inserisci, controlla e risolvi sudoku 9 &amp;times; 9.&lt;/p&gt;&lt;p&gt;Software libero distribuito secondo la GNU General Public License, versione 3 o (a tua scelta) qualsiasi versione successiva (GPL-3.0-or-later). Non ha alcuna garanzia.&lt;/p&gt;&lt;p&gt;I nuovi schemi sono creati e valutati con qqwing, di Stephen Ostermiller (GPL-2.0-or-later).&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Enter a puzzle.&lt;/b&gt; Click a cell and type its number, or take one from the Puzzle menu: a new puzzle at one of four levels, a file, or the clipboard.&lt;/p&gt;&lt;p&gt;&lt;b&gt;VALIDATE THE GRID&lt;/b&gt; locks every cell that holds a number (the givens) and reports &quot;Input Error!&quot; if a number repeats in a row, column or box. The status line then says how many solutions the puzzle has and, with one, the hardest step the hints need for it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Temporary numbers.&lt;/b&gt; Double-click a cell to show its number small, as a pencil mark: every check ignores it. Double clicks alternate between small and full size, whichever cells they hit.&lt;/p&gt;&lt;p&gt;&lt;b&gt;TEST YOUR SOLUTION&lt;/b&gt; judges the grid as it stands. &lt;b&gt;Search &amp;gt; Hint&lt;/b&gt; tells you what to do next and why, from singles to forcing chains, and rings the pattern in orange and the cells that lose a candidate in blue.&lt;/p&gt;&lt;p&gt;&lt;b&gt;COMPUTER SOLUTION&lt;/b&gt; fills the free cells by trying 1 to 9 in each and stepping back when a cell runs out. Search &amp;gt; Speed sets how fast you watch it. &lt;b&gt;RESET&lt;/b&gt; empties the grid; &lt;b&gt;QUIT&lt;/b&gt; ends the program.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The Player&apos;s Board&lt;/b&gt; (View menu) keeps real pencil marks: Shift+digit, or N for marking mode, or a right click on a free cell. Edit &amp;gt; Fill In All Marks writes every candidate. Hints there work on your marks, one step at a time, and Edit &amp;gt; Apply Hint does what the hint says. A clock shows the time spent on the puzzle; &lt;b&gt;P&lt;/b&gt; pauses it, hiding the grid, and nothing changes until you go on. The game ends as soon as the grid is solved, with a card that tells your time and your best.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Help, honestly counted.&lt;/b&gt; A hint that tells a digit outright, Edit &amp;gt; Check, View &amp;gt; Show Mistakes and the computer&apos;s solution all count as help: such a game still ends, but earns no best time. Help &amp;gt; Statistics shows, for each level, the puzzles played and solved, the best and average times and your streaks. Your game is kept when you close the window and comes back with Puzzle &amp;gt; Resume Last Game.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Inserire uno schema.&lt;/b&gt; Fai clic su una cella e digita il suo numero, oppure prendine uno dal menu Schema: un nuovo schema di uno dei quattro livelli, un file o gli appunti.&lt;/p&gt;&lt;p&gt;&lt;b&gt;CONVALIDA LO SCHEMA&lt;/b&gt; blocca ogni cella che contiene un numero (i numeri dati) e segnala «Errore di input!» se un numero si ripete in una riga, colonna o riquadro. La riga di stato dice poi quante soluzioni ha lo schema e, se ne ha una, il passo più difficile che serve ai suggerimenti.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Numeri provvisori.&lt;/b&gt; Fai doppio clic su una cella per mostrarne il numero in piccolo, come un’annotazione a matita: nessun controllo ne tiene conto. I doppi clic alternano tra piccolo e normale, qualunque cella colpiscano.&lt;/p&gt;&lt;p&gt;&lt;b&gt;VERIFICA LA SOLUZIONE&lt;/b&gt; giudica lo schema così com’è. &lt;b&gt;Ricerca &amp;gt; Suggerimento&lt;/b&gt; ti dice cosa fare dopo e perché, dai single alle catene forzate, e cerchia lo schema in arancione e in blu le celle che perdono un candidato.&lt;/p&gt;&lt;p&gt;&lt;b&gt;SOLUZIONE DEL COMPUTER&lt;/b&gt; riempie le celle libere provando da 1 a 9 in ciascuna e tornando indietro quando una cella resta senza numeri. Ricerca &amp;gt; Velocità stabilisce quanto velocemente la segui. &lt;b&gt;AZZERA&lt;/b&gt; svuota lo schema; &lt;b&gt;ESCI&lt;/b&gt; chiude il programma.&lt;/p&gt;&lt;p&gt;La &lt;b&gt;Tavola del giocatore&lt;/b&gt; (menu Visualizza) ha vere annotazioni a matita: Maiusc+cifra, la modalità candidati con N o un clic destro su una cella libera. Modifica &amp;gt; Inserisci tutti i candidati scrive ogni candidato. Lì i suggerimenti lavorano sui tuoi candidati, un passo alla volta, e Modifica &amp;gt; Applica il suggerimento fa ciò che dice il suggerimento. Un orologio mostra il tempo speso sullo schema; &lt;b&gt;P&lt;/b&gt; lo mette in pausa nascondendo lo schema, e nulla cambia finché non riprendi. La partita finisce appena lo schema è risolto, con una scheda che indica il tuo tempo e il tuo migliore.&lt;/p&gt;&lt;p&gt;&lt;b&gt;L’aiuto, contato onestamente.&lt;/b&gt; Un suggerimento che dice direttamente una cifra, Modifica &amp;gt; Controlla, Visualizza &amp;gt; Mostra gli errori e la soluzione del computer contano come aiuto: la partita finisce comunque, ma senza tempo migliore. Aiuto &amp;gt; Statistiche mostra, per ogni livello, gli schemi giocati e risolti, il tempo migliore e quello medio e le tue serie. La partita viene conservata quando chiudi la finestra e torna con Schema &amp;gt; Riprendi l’ultima partita.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; moves through the cells row by row, then COMPUTER SOLUTION (when available), RESET, QUIT, VALIDATE THE GRID and TEST YOUR SOLUTION. &lt;b&gt;Space&lt;/b&gt; or &lt;b&gt;Enter&lt;/b&gt; presses the focused button.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Up&lt;/b&gt; and &lt;b&gt;Down&lt;/b&gt; move to the free cell above or below. &lt;b&gt;Left&lt;/b&gt; and &lt;b&gt;Right&lt;/b&gt; move the caret, and past the ends of a cell&apos;s text to the previous or next free cell. Each move selects the cell&apos;s text, so a digit typed replaces it.&lt;/p&gt;&lt;p&gt;Only the digits 1 to 9 are expected in a cell: any other character brings up the warning &quot;Ceck Input !&quot;, and takes effect once you dismiss it.&lt;/p&gt;&lt;p&gt;On the &lt;b&gt;Player&apos;s Board&lt;/b&gt; (View menu) no key is warned about. Click a cell or use the &lt;b&gt;arrows&lt;/b&gt;, &lt;b&gt;Home&lt;/b&gt; and &lt;b&gt;End&lt;/b&gt; to select it; a digit replaces its number; &lt;b&gt;Backspace&lt;/b&gt;, &lt;b&gt;Delete&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; and &lt;b&gt;Space&lt;/b&gt; clear it. &lt;b&gt;Shift+digit&lt;/b&gt; toggles a mark, &lt;b&gt;N&lt;/b&gt; switches marking mode (digits then toggle marks), a right click opens a picker of marks, and &lt;b&gt;P&lt;/b&gt; pauses the clock, hiding the grid until you press it again.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+1&lt;/b&gt; to &lt;b&gt;Ctrl+4&lt;/b&gt;: a new puzzle, Easy to Expert. &lt;b&gt;Ctrl+O&lt;/b&gt; open, &lt;b&gt;Ctrl+Shift+O&lt;/b&gt; read one from a picture, &lt;b&gt;Ctrl+S&lt;/b&gt; save, &lt;b&gt;Ctrl+Shift+C&lt;/b&gt; copy the puzzle, &lt;b&gt;Ctrl+Shift+V&lt;/b&gt; paste one (text or a picture), &lt;b&gt;Ctrl+P&lt;/b&gt; print. &lt;b&gt;Ctrl+H&lt;/b&gt;: a hint; &lt;b&gt;Ctrl+Shift+H&lt;/b&gt;: apply it; &lt;b&gt;Ctrl+K&lt;/b&gt;: check how many numbers are wrong.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt; undo, &lt;b&gt;Ctrl+Shift+Z&lt;/b&gt; or &lt;b&gt;Ctrl+Y&lt;/b&gt; redo, in a cell too. &lt;b&gt;Ctrl+R&lt;/b&gt;: resume the last game.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; percorre le celle riga per riga, poi SOLUZIONE DEL COMPUTER (se disponibile), AZZERA, ESCI, CONVALIDA LO SCHEMA e VERIFICA LA SOLUZIONE. &lt;b&gt;Spazio&lt;/b&gt; o &lt;b&gt;Invio&lt;/b&gt; preme il pulsante con il focus.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Su&lt;/b&gt; e &lt;b&gt;Giù&lt;/b&gt; vanno alla cella libera sopra o sotto. &lt;b&gt;Sinistra&lt;/b&gt; e &lt;b&gt;Destra&lt;/b&gt; spostano il cursore e, oltre la fine del testo della cella, vanno alla cella libera precedente o successiva. Ogni spostamento seleziona il testo della cella, così una cifra digitata lo sostituisce.&lt;/p&gt;&lt;p&gt;In una cella sono attese solo le cifre da 1 a 9: qualsiasi altro carattere fa comparire l’avviso «Controlla l’input !» e ha effetto appena lo chiudi.&lt;/p&gt;&lt;p&gt;Sulla &lt;b&gt;Tavola del giocatore&lt;/b&gt; (menu Visualizza) nessun tasto viene segnalato. Fai clic su una cella o sceglila con le &lt;b&gt;frecce&lt;/b&gt;, &lt;b&gt;Home&lt;/b&gt; e &lt;b&gt;Fine&lt;/b&gt;; una cifra sostituisce il suo numero; &lt;b&gt;Backspace&lt;/b&gt;, &lt;b&gt;Canc&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; e &lt;b&gt;Spazio&lt;/b&gt; la svuotano. &lt;b&gt;Maiusc+cifra&lt;/b&gt; mette o toglie un candidato, &lt;b&gt;N&lt;/b&gt; cambia la modalità candidati (le cifre mettono o tolgono candidati), un clic destro apre un selettore di candidati e &lt;b&gt;P&lt;/b&gt; mette in pausa l’orologio, nascondendo lo schema finché non lo premi di nuovo.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+1&lt;/b&gt; a &lt;b&gt;Ctrl+4&lt;/b&gt;: un nuovo schema, da Facile a Esperto. &lt;b&gt;Ctrl+O&lt;/b&gt; apri, &lt;b&gt;Ctrl+Maiusc+O&lt;/b&gt; leggine uno da un’immagine, &lt;b&gt;Ctrl+S&lt;/b&gt; salva, &lt;b&gt;Ctrl+Maiusc+C&lt;/b&gt; copia lo schema, &lt;b&gt;Ctrl+Maiusc+V&lt;/b&gt; incollane uno (testo o immagine), &lt;b&gt;Ctrl+P&lt;/b&gt; stampa. &lt;b&gt;Ctrl+H&lt;/b&gt;: un suggerimento; &lt;b&gt;Ctrl+Maiusc+H&lt;/b&gt;: applicalo; &lt;b&gt;Ctrl+K&lt;/b&gt;: controlla quanti numeri sono sbagliati.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt; annulla, &lt;b&gt;Ctrl+Maiusc+Z&lt;/b&gt; o &lt;b&gt;Ctrl+Y&lt;/b&gt; ripeti, anche in una cella. &lt;b&gt;Ctrl+R&lt;/b&gt;: riprendi l’ultima partita.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;New puzzles and the status line&apos;s rating use one scale: a puzzle&apos;s level is that of the hardest step the hints need for it. Puzzle &amp;gt; Practise a Technique makes a puzzle whose hardest step is the one you choose.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;I nuovi schemi e la valutazione nella riga di stato usano un’unica scala: il livello di uno schema è quello del passo più difficile che serve ai suggerimenti. Schema &amp;gt; Esercitati su una tecnica crea uno schema il cui passo più difficile è quello che scegli.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>singles only (naked and hidden)</source>
+        <translation>solo single (nudi e nascosti)</translation>
+    </message>
+    <message>
+        <source>what the levels below need, and %1</source>
+        <translation>ciò che richiedono i livelli inferiori, e inoltre %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enter, check and solve 9 &amp;times; 9 Sudoku puzzles.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;&lt;p&gt;New puzzles are made with qqwing, by Stephen Ostermiller (GPL-2.0-or-later), and rated by Quilvane&apos;s own hints.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Inserisci, controlla e risolvi sudoku 9 &amp;times; 9.&lt;/p&gt;&lt;p&gt;Software libero distribuito secondo la GNU General Public License, versione 3 o (a tua scelta) qualsiasi versione successiva (GPL-3.0-or-later). Non ha alcuna garanzia.&lt;/p&gt;&lt;p&gt;I nuovi schemi sono creati con qqwing, di Stephen Ostermiller (GPL-2.0-or-later), e valutati dai suggerimenti di Quilvane.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1102,18 @@ Premi P per continuare</translation>
     <message>
         <source>Open &amp;Recent</source>
         <translation>Apri &amp;recenti</translation>
+    </message>
+    <message>
+        <source>Making a puzzle to practise %1…</source>
+        <translation>Creazione di uno schema per esercitarsi su: %1…</translation>
+    </message>
+    <message>
+        <source>Practise a &amp;Technique</source>
+        <translation>Esercitati su una &amp;tecnica</translation>
+    </message>
+    <message>
+        <source>New puzzle to practise %1, with %2 givens.</source>
+        <translation>Nuovo schema per esercitarsi su: %1, con %2 numeri dati.</translation>
     </message>
 </context>
 <context>

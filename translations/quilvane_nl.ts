@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>DigitPad</name>
+    <message>
+        <source>Clear</source>
+        <translation>Leegmaken</translation>
+    </message>
+    <message>
+        <source>Clear the selected cell (Delete)</source>
+        <translation>Het gekozen vakje leegmaken (Delete)</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Kandidaten</translation>
+    </message>
+    <message>
+        <source>Digits toggle marks (N)</source>
+        <translation>Cijfers zetten kandidaten aan of uit (N)</translation>
+    </message>
+    <message>
+        <source>%1, %2 to place</source>
+        <translation>%1, nog %2 te plaatsen</translation>
+    </message>
+    <message>
+        <source>Place %1: %2 still to place</source>
+        <translation>%1 plaatsen: nog %2 te plaatsen</translation>
+    </message>
+</context>
+<context>
     <name>EditMenu</name>
     <message>
         <source>&amp;Edit</source>
@@ -200,6 +227,14 @@
         <source>Solved in %1.</source>
         <translation>Opgelost in %1.</translation>
     </message>
+    <message>
+        <source>&amp;Levels and Techniques</source>
+        <translation>&amp;Niveaus en technieken</translation>
+    </message>
+    <message>
+        <source>Levels and Techniques</source>
+        <translation>Niveaus en technieken</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -246,16 +281,32 @@
 <context>
     <name>Help</name>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enter, check and solve 9 &amp;times; 9 Sudoku puzzles.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;&lt;p&gt;New puzzles are made and rated with qqwing, by Stephen Ostermiller (GPL-2.0-or-later).&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Sudokupuzzels van 9 &amp;times; 9 invoeren, controleren en oplossen.&lt;/p&gt;&lt;p&gt;Vrije software onder de GNU General Public License, versie 3 of (naar uw keuze) elke latere versie (GPL-3.0-or-later). Er wordt geen enkele garantie gegeven.&lt;/p&gt;&lt;p&gt;Nieuwe puzzels worden gemaakt en ingedeeld met qqwing, van Stephen Ostermiller (GPL-2.0-or-later).&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Enter a puzzle.&lt;/b&gt; Click a cell and type its number, or take one from the Puzzle menu: a new puzzle at one of four levels, a file, or the clipboard.&lt;/p&gt;&lt;p&gt;&lt;b&gt;VALIDATE THE GRID&lt;/b&gt; locks every cell that holds a number (the givens) and reports &quot;Input Error!&quot; if a number repeats in a row, column or box. The status line then says how many solutions the puzzle has and, with one, the hardest step the hints need for it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Temporary numbers.&lt;/b&gt; Double-click a cell to show its number small, as a pencil mark: every check ignores it. Double clicks alternate between small and full size, whichever cells they hit.&lt;/p&gt;&lt;p&gt;&lt;b&gt;TEST YOUR SOLUTION&lt;/b&gt; judges the grid as it stands. &lt;b&gt;Search &amp;gt; Hint&lt;/b&gt; tells you what to do next and why, from singles to forcing chains, and rings the pattern in orange and the cells that lose a candidate in blue.&lt;/p&gt;&lt;p&gt;&lt;b&gt;COMPUTER SOLUTION&lt;/b&gt; fills the free cells by trying 1 to 9 in each and stepping back when a cell runs out. Search &amp;gt; Speed sets how fast you watch it. &lt;b&gt;RESET&lt;/b&gt; empties the grid; &lt;b&gt;QUIT&lt;/b&gt; ends the program.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The Player&apos;s Board&lt;/b&gt; (View menu) keeps real pencil marks: Shift+digit, or N for marking mode, or a right click on a free cell. Edit &amp;gt; Fill In All Marks writes every candidate. Hints there work on your marks, one step at a time, and Edit &amp;gt; Apply Hint does what the hint says. A clock shows the time spent on the puzzle; &lt;b&gt;P&lt;/b&gt; pauses it, hiding the grid, and nothing changes until you go on. The game ends as soon as the grid is solved, with a card that tells your time and your best.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Help, honestly counted.&lt;/b&gt; A hint that tells a digit outright, Edit &amp;gt; Check, View &amp;gt; Show Mistakes and the computer&apos;s solution all count as help: such a game still ends, but earns no best time. Help &amp;gt; Statistics shows, for each level, the puzzles played and solved, the best and average times and your streaks. Your game is kept when you close the window and comes back with Puzzle &amp;gt; Resume Last Game.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Een puzzel invoeren.&lt;/b&gt; Klik op een vakje en typ het cijfer, of neem er een uit het menu Puzzel: een nieuwe puzzel op een van vier niveaus, een bestand of het klembord.&lt;/p&gt;&lt;p&gt;&lt;b&gt;ROOSTER CONTROLEREN&lt;/b&gt; vergrendelt elk vakje met een cijfer (de gegeven cijfers) en meldt „Invoerfout!” als een cijfer herhaald wordt in een rij, kolom of blok. De statusregel zegt dan hoeveel oplossingen de puzzel heeft en, bij één oplossing, welke moeilijkste stap de hints ervoor nodig hebben.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Voorlopige cijfers.&lt;/b&gt; Dubbelklik op een vakje om het cijfer klein te tonen, als potloodnotitie: geen enkele controle houdt er rekening mee. Dubbelklikken wisselen tussen klein en normaal, welk vakje ze ook raken.&lt;/p&gt;&lt;p&gt;&lt;b&gt;OPLOSSING TESTEN&lt;/b&gt; beoordeelt het rooster zoals het staat. &lt;b&gt;Zoeken &amp;gt; Hint&lt;/b&gt; vertelt wat u als volgende moet doen en waarom, van singles tot forcing chains, en omcirkelt het patroon in oranje en de vakjes die een kandidaat verliezen in blauw.&lt;/p&gt;&lt;p&gt;&lt;b&gt;COMPUTEROPLOSSING&lt;/b&gt; vult de vrije vakjes door in elk 1 tot 9 te proberen en terug te gaan als een vakje geen cijfers meer heeft. Zoeken &amp;gt; Snelheid bepaalt hoe snel u meekijkt. &lt;b&gt;WISSEN&lt;/b&gt; maakt het rooster leeg; &lt;b&gt;STOPPEN&lt;/b&gt; beëindigt het programma.&lt;/p&gt;&lt;p&gt;Het &lt;b&gt;Spelersbord&lt;/b&gt; (menu Beeld) kent echte potloodnotities: Shift+cijfer, de kandidaatmodus met N of een rechtermuisklik op een vrij vakje. Bewerken &amp;gt; Alle kandidaten invullen schrijft elke kandidaat in. Hints werken daar met uw kandidaten, stap voor stap, en Bewerken &amp;gt; Hint toepassen doet wat de hint zegt. Een klok toont de tijd die u aan de puzzel besteedt; &lt;b&gt;P&lt;/b&gt; pauzeert hem en verbergt het rooster, en er verandert niets tot u verdergaat. Het spel eindigt zodra het rooster is opgelost, met een kaart die uw tijd en uw beste tijd noemt.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Hulp, eerlijk geteld.&lt;/b&gt; Een hint die meteen een cijfer noemt, Bewerken &amp;gt; Controleren, Beeld &amp;gt; Fouten tonen en de computeroplossing tellen als hulp: zo’n spel eindigt toch, maar levert geen beste tijd op. Help &amp;gt; Statistieken toont per niveau de gespeelde en opgeloste puzzels, de beste en gemiddelde tijd en uw reeksen. Uw spel wordt bewaard als u het venster sluit en komt terug met Puzzel &amp;gt; Laatste spel hervatten.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; moves through the cells row by row, then COMPUTER SOLUTION (when available), RESET, QUIT, VALIDATE THE GRID and TEST YOUR SOLUTION. &lt;b&gt;Space&lt;/b&gt; or &lt;b&gt;Enter&lt;/b&gt; presses the focused button.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Up&lt;/b&gt; and &lt;b&gt;Down&lt;/b&gt; move to the free cell above or below. &lt;b&gt;Left&lt;/b&gt; and &lt;b&gt;Right&lt;/b&gt; move the caret, and past the ends of a cell&apos;s text to the previous or next free cell. Each move selects the cell&apos;s text, so a digit typed replaces it.&lt;/p&gt;&lt;p&gt;Only the digits 1 to 9 are expected in a cell: any other character brings up the warning &quot;Ceck Input !&quot;, and takes effect once you dismiss it.&lt;/p&gt;&lt;p&gt;On the &lt;b&gt;Player&apos;s Board&lt;/b&gt; (View menu) no key is warned about. Click a cell or use the &lt;b&gt;arrows&lt;/b&gt;, &lt;b&gt;Home&lt;/b&gt; and &lt;b&gt;End&lt;/b&gt; to select it; a digit replaces its number; &lt;b&gt;Backspace&lt;/b&gt;, &lt;b&gt;Delete&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; and &lt;b&gt;Space&lt;/b&gt; clear it. &lt;b&gt;Shift+digit&lt;/b&gt; toggles a mark, &lt;b&gt;N&lt;/b&gt; switches marking mode (digits then toggle marks), a right click opens a picker of marks, and &lt;b&gt;P&lt;/b&gt; pauses the clock, hiding the grid until you press it again.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+1&lt;/b&gt; to &lt;b&gt;Ctrl+4&lt;/b&gt;: a new puzzle, Easy to Expert. &lt;b&gt;Ctrl+O&lt;/b&gt; open, &lt;b&gt;Ctrl+Shift+O&lt;/b&gt; read one from a picture, &lt;b&gt;Ctrl+S&lt;/b&gt; save, &lt;b&gt;Ctrl+Shift+C&lt;/b&gt; copy the puzzle, &lt;b&gt;Ctrl+Shift+V&lt;/b&gt; paste one (text or a picture), &lt;b&gt;Ctrl+P&lt;/b&gt; print. &lt;b&gt;Ctrl+H&lt;/b&gt;: a hint; &lt;b&gt;Ctrl+Shift+H&lt;/b&gt;: apply it; &lt;b&gt;Ctrl+K&lt;/b&gt;: check how many numbers are wrong.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt; undo, &lt;b&gt;Ctrl+Shift+Z&lt;/b&gt; or &lt;b&gt;Ctrl+Y&lt;/b&gt; redo, in a cell too. &lt;b&gt;Ctrl+R&lt;/b&gt;: resume the last game.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; gaat rij voor rij door de vakjes, daarna naar COMPUTEROPLOSSING (indien beschikbaar), WISSEN, STOPPEN, ROOSTER CONTROLEREN en OPLOSSING TESTEN. &lt;b&gt;Spatie&lt;/b&gt; of &lt;b&gt;Enter&lt;/b&gt; drukt op de knop met de focus.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Omhoog&lt;/b&gt; en &lt;b&gt;Omlaag&lt;/b&gt; gaan naar het vrije vakje erboven of eronder. &lt;b&gt;Links&lt;/b&gt; en &lt;b&gt;Rechts&lt;/b&gt; verplaatsen de cursor en gaan voorbij het einde van de tekst naar het vorige of volgende vrije vakje. Elke stap selecteert de tekst van het vakje, zodat een getypt cijfer die vervangt.&lt;/p&gt;&lt;p&gt;In een vakje worden alleen de cijfers 1 tot 9 verwacht: elk ander teken roept de waarschuwing „Controleer invoer !” op en werkt zodra u die sluit.&lt;/p&gt;&lt;p&gt;Op het &lt;b&gt;Spelersbord&lt;/b&gt; (menu Beeld) wordt voor geen enkele toets gewaarschuwd. Klik op een vakje of kies het met de &lt;b&gt;pijltoetsen&lt;/b&gt;, &lt;b&gt;Home&lt;/b&gt; en &lt;b&gt;End&lt;/b&gt;; een cijfer vervangt het getal; &lt;b&gt;Backspace&lt;/b&gt;, &lt;b&gt;Delete&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; en &lt;b&gt;Spatie&lt;/b&gt; maken het leeg. &lt;b&gt;Shift+cijfer&lt;/b&gt; zet een kandidaat aan of uit, &lt;b&gt;N&lt;/b&gt; schakelt de kandidaatmodus om (cijfers zetten dan kandidaten aan of uit), een rechtermuisklik opent een kandidatenkiezer en &lt;b&gt;P&lt;/b&gt; pauzeert de klok en verbergt het rooster tot u opnieuw drukt.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+1&lt;/b&gt; tot &lt;b&gt;Ctrl+4&lt;/b&gt;: een nieuwe puzzel, van Makkelijk tot Expert. &lt;b&gt;Ctrl+O&lt;/b&gt; openen, &lt;b&gt;Ctrl+Shift+O&lt;/b&gt; een puzzel uit een afbeelding lezen, &lt;b&gt;Ctrl+S&lt;/b&gt; opslaan, &lt;b&gt;Ctrl+Shift+C&lt;/b&gt; de puzzel kopiëren, &lt;b&gt;Ctrl+Shift+V&lt;/b&gt; er een plakken (tekst of afbeelding), &lt;b&gt;Ctrl+P&lt;/b&gt; afdrukken. &lt;b&gt;Ctrl+H&lt;/b&gt;: een hint; &lt;b&gt;Ctrl+Shift+H&lt;/b&gt;: die toepassen; &lt;b&gt;Ctrl+K&lt;/b&gt;: controleren hoeveel cijfers fout zijn.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt; ongedaan maken, &lt;b&gt;Ctrl+Shift+Z&lt;/b&gt; of &lt;b&gt;Ctrl+Y&lt;/b&gt; opnieuw, ook in een vakje. &lt;b&gt;Ctrl+R&lt;/b&gt;: het laatste spel hervatten.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;New puzzles and the status line&apos;s rating use one scale: a puzzle&apos;s level is that of the hardest step the hints need for it. Puzzle &amp;gt; Practise a Technique makes a puzzle whose hardest step is the one you choose.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Nieuwe puzzels en de indeling op de statusregel gebruiken één schaal: het niveau van een puzzel is dat van de moeilijkste stap die de hints ervoor nodig hebben. Puzzel &amp;gt; Een techniek oefenen maakt een puzzel waarvan de moeilijkste stap de gekozen techniek is.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>singles only (naked and hidden)</source>
+        <translation>alleen singles (naakte en verborgen)</translation>
+    </message>
+    <message>
+        <source>what the levels below need, and %1</source>
+        <translation>wat de lagere niveaus vragen, en daarnaast %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enter, check and solve 9 &amp;times; 9 Sudoku puzzles.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;&lt;p&gt;New puzzles are made with qqwing, by Stephen Ostermiller (GPL-2.0-or-later), and rated by Quilvane&apos;s own hints.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Sudokupuzzels van 9 &amp;times; 9 invoeren, controleren en oplossen.&lt;/p&gt;&lt;p&gt;Vrije software onder de GNU General Public License, versie 3 of (naar uw keuze) elke latere versie (GPL-3.0-or-later). Er wordt geen enkele garantie gegeven.&lt;/p&gt;&lt;p&gt;Nieuwe puzzels worden gemaakt met qqwing, van Stephen Ostermiller (GPL-2.0-or-later), en ingedeeld door de eigen hints van Quilvane.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1102,18 @@ Druk op P om verder te gaan</translation>
     <message>
         <source>Open &amp;Recent</source>
         <translation>&amp;Recent geopend</translation>
+    </message>
+    <message>
+        <source>Making a puzzle to practise %1…</source>
+        <translation>Puzzel om %1 te oefenen wordt gemaakt…</translation>
+    </message>
+    <message>
+        <source>Practise a &amp;Technique</source>
+        <translation>Een &amp;techniek oefenen</translation>
+    </message>
+    <message>
+        <source>New puzzle to practise %1, with %2 givens.</source>
+        <translation>Nieuwe puzzel om %1 te oefenen, met %2 gegeven cijfers.</translation>
     </message>
 </context>
 <context>

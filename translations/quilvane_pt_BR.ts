@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>DigitPad</name>
+    <message>
+        <source>Clear</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Clear the selected cell (Delete)</source>
+        <translation>Esvaziar a célula escolhida (Delete)</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Anotações</translation>
+    </message>
+    <message>
+        <source>Digits toggle marks (N)</source>
+        <translation>Os algarismos põem ou tiram anotações (N)</translation>
+    </message>
+    <message>
+        <source>%1, %2 to place</source>
+        <translation>%1, faltam %2</translation>
+    </message>
+    <message>
+        <source>Place %1: %2 still to place</source>
+        <translation>Pôr %1: ainda faltam %2</translation>
+    </message>
+</context>
+<context>
     <name>EditMenu</name>
     <message>
         <source>&amp;Edit</source>
@@ -200,6 +227,14 @@
         <source>Solved in %1.</source>
         <translation>Resolvido em %1.</translation>
     </message>
+    <message>
+        <source>&amp;Levels and Techniques</source>
+        <translation>&amp;Níveis e técnicas</translation>
+    </message>
+    <message>
+        <source>Levels and Techniques</source>
+        <translation>Níveis e técnicas</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -246,16 +281,32 @@
 <context>
     <name>Help</name>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enter, check and solve 9 &amp;times; 9 Sudoku puzzles.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;&lt;p&gt;New puzzles are made and rated with qqwing, by Stephen Ostermiller (GPL-2.0-or-later).&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Digite, confira e resolva jogos de sudoku 9 &amp;times; 9.&lt;/p&gt;&lt;p&gt;Software livre sob a Licença Pública Geral GNU, versão 3 ou (a seu critério) qualquer versão posterior (GPL-3.0-or-later). Não tem nenhuma garantia.&lt;/p&gt;&lt;p&gt;Os jogos novos são criados e classificados com o qqwing, de Stephen Ostermiller (GPL-2.0-or-later).&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Enter a puzzle.&lt;/b&gt; Click a cell and type its number, or take one from the Puzzle menu: a new puzzle at one of four levels, a file, or the clipboard.&lt;/p&gt;&lt;p&gt;&lt;b&gt;VALIDATE THE GRID&lt;/b&gt; locks every cell that holds a number (the givens) and reports &quot;Input Error!&quot; if a number repeats in a row, column or box. The status line then says how many solutions the puzzle has and, with one, the hardest step the hints need for it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Temporary numbers.&lt;/b&gt; Double-click a cell to show its number small, as a pencil mark: every check ignores it. Double clicks alternate between small and full size, whichever cells they hit.&lt;/p&gt;&lt;p&gt;&lt;b&gt;TEST YOUR SOLUTION&lt;/b&gt; judges the grid as it stands. &lt;b&gt;Search &amp;gt; Hint&lt;/b&gt; tells you what to do next and why, from singles to forcing chains, and rings the pattern in orange and the cells that lose a candidate in blue.&lt;/p&gt;&lt;p&gt;&lt;b&gt;COMPUTER SOLUTION&lt;/b&gt; fills the free cells by trying 1 to 9 in each and stepping back when a cell runs out. Search &amp;gt; Speed sets how fast you watch it. &lt;b&gt;RESET&lt;/b&gt; empties the grid; &lt;b&gt;QUIT&lt;/b&gt; ends the program.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The Player&apos;s Board&lt;/b&gt; (View menu) keeps real pencil marks: Shift+digit, or N for marking mode, or a right click on a free cell. Edit &amp;gt; Fill In All Marks writes every candidate. Hints there work on your marks, one step at a time, and Edit &amp;gt; Apply Hint does what the hint says. A clock shows the time spent on the puzzle; &lt;b&gt;P&lt;/b&gt; pauses it, hiding the grid, and nothing changes until you go on. The game ends as soon as the grid is solved, with a card that tells your time and your best.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Help, honestly counted.&lt;/b&gt; A hint that tells a digit outright, Edit &amp;gt; Check, View &amp;gt; Show Mistakes and the computer&apos;s solution all count as help: such a game still ends, but earns no best time. Help &amp;gt; Statistics shows, for each level, the puzzles played and solved, the best and average times and your streaks. Your game is kept when you close the window and comes back with Puzzle &amp;gt; Resume Last Game.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Digitar um jogo.&lt;/b&gt; Clique numa célula e digite o número dela, ou pegue um no menu Jogo: um jogo novo de um dos quatro níveis, um arquivo ou a área de transferência.&lt;/p&gt;&lt;p&gt;&lt;b&gt;VALIDAR A GRADE&lt;/b&gt; trava cada célula que tem um número (os números iniciais) e avisa “Erro de entrada!” se um número se repete numa linha, coluna ou quadrante. A linha de status diz então quantas soluções o jogo tem e, com uma só, o passo mais difícil de que as dicas precisam.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Números provisórios.&lt;/b&gt; Dê um clique duplo numa célula para mostrar o número dela pequeno, como uma anotação a lápis: nenhuma conferência o leva em conta. Os cliques duplos alternam entre pequeno e normal, seja qual for a célula.&lt;/p&gt;&lt;p&gt;&lt;b&gt;TESTAR A SOLUÇÃO&lt;/b&gt; julga a grade como está. &lt;b&gt;Busca &amp;gt; Dica&lt;/b&gt; diz o que fazer a seguir e por quê, dos singles às cadeias forçadas, e circula o padrão em laranja e em azul as células que perdem um candidato.&lt;/p&gt;&lt;p&gt;&lt;b&gt;SOLUÇÃO DO COMPUTADOR&lt;/b&gt; preenche as células livres tentando de 1 a 9 em cada uma e voltando atrás quando uma célula fica sem números. Busca &amp;gt; Velocidade define com que rapidez você acompanha. &lt;b&gt;LIMPAR&lt;/b&gt; esvazia a grade; &lt;b&gt;SAIR&lt;/b&gt; fecha o programa.&lt;/p&gt;&lt;p&gt;O &lt;b&gt;Tabuleiro do jogador&lt;/b&gt; (menu Exibir) tem anotações a lápis de verdade: Shift+algarismo, o modo de anotação com N ou um clique direito numa célula livre. Editar &amp;gt; Preencher todas as anotações escreve cada candidato. Lá as dicas trabalham com suas anotações, um passo por vez, e Editar &amp;gt; Aplicar dica faz o que a dica diz. Um relógio mostra o tempo gasto no jogo; &lt;b&gt;P&lt;/b&gt; o pausa, escondendo a grade, e nada muda até você continuar. O jogo termina assim que a grade é resolvida, com um cartão que mostra seu tempo e seu melhor tempo.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ajuda, contada com honestidade.&lt;/b&gt; Uma dica que diz um algarismo diretamente, Editar &amp;gt; Conferir, Exibir &amp;gt; Mostrar erros e a solução do computador contam como ajuda: o jogo termina mesmo assim, mas sem melhor tempo. Ajuda &amp;gt; Estatísticas mostra, para cada nível, os jogos jogados e resolvidos, o melhor tempo, o tempo médio e suas sequências. Seu jogo fica guardado quando você fecha a janela e volta com Jogo &amp;gt; Retomar o último jogo.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; moves through the cells row by row, then COMPUTER SOLUTION (when available), RESET, QUIT, VALIDATE THE GRID and TEST YOUR SOLUTION. &lt;b&gt;Space&lt;/b&gt; or &lt;b&gt;Enter&lt;/b&gt; presses the focused button.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Up&lt;/b&gt; and &lt;b&gt;Down&lt;/b&gt; move to the free cell above or below. &lt;b&gt;Left&lt;/b&gt; and &lt;b&gt;Right&lt;/b&gt; move the caret, and past the ends of a cell&apos;s text to the previous or next free cell. Each move selects the cell&apos;s text, so a digit typed replaces it.&lt;/p&gt;&lt;p&gt;Only the digits 1 to 9 are expected in a cell: any other character brings up the warning &quot;Ceck Input !&quot;, and takes effect once you dismiss it.&lt;/p&gt;&lt;p&gt;On the &lt;b&gt;Player&apos;s Board&lt;/b&gt; (View menu) no key is warned about. Click a cell or use the &lt;b&gt;arrows&lt;/b&gt;, &lt;b&gt;Home&lt;/b&gt; and &lt;b&gt;End&lt;/b&gt; to select it; a digit replaces its number; &lt;b&gt;Backspace&lt;/b&gt;, &lt;b&gt;Delete&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; and &lt;b&gt;Space&lt;/b&gt; clear it. &lt;b&gt;Shift+digit&lt;/b&gt; toggles a mark, &lt;b&gt;N&lt;/b&gt; switches marking mode (digits then toggle marks), a right click opens a picker of marks, and &lt;b&gt;P&lt;/b&gt; pauses the clock, hiding the grid until you press it again.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+1&lt;/b&gt; to &lt;b&gt;Ctrl+4&lt;/b&gt;: a new puzzle, Easy to Expert. &lt;b&gt;Ctrl+O&lt;/b&gt; open, &lt;b&gt;Ctrl+Shift+O&lt;/b&gt; read one from a picture, &lt;b&gt;Ctrl+S&lt;/b&gt; save, &lt;b&gt;Ctrl+Shift+C&lt;/b&gt; copy the puzzle, &lt;b&gt;Ctrl+Shift+V&lt;/b&gt; paste one (text or a picture), &lt;b&gt;Ctrl+P&lt;/b&gt; print. &lt;b&gt;Ctrl+H&lt;/b&gt;: a hint; &lt;b&gt;Ctrl+Shift+H&lt;/b&gt;: apply it; &lt;b&gt;Ctrl+K&lt;/b&gt;: check how many numbers are wrong.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt; undo, &lt;b&gt;Ctrl+Shift+Z&lt;/b&gt; or &lt;b&gt;Ctrl+Y&lt;/b&gt; redo, in a cell too. &lt;b&gt;Ctrl+R&lt;/b&gt;: resume the last game.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Tab&lt;/b&gt; percorre as células linha por linha, depois SOLUÇÃO DO COMPUTADOR (quando disponível), LIMPAR, SAIR, VALIDAR A GRADE e TESTAR A SOLUÇÃO. &lt;b&gt;Espaço&lt;/b&gt; ou &lt;b&gt;Enter&lt;/b&gt; aciona o botão em foco.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Para cima&lt;/b&gt; e &lt;b&gt;Para baixo&lt;/b&gt; vão à célula livre acima ou abaixo. &lt;b&gt;Esquerda&lt;/b&gt; e &lt;b&gt;Direita&lt;/b&gt; movem o cursor e, passando do fim do texto da célula, vão à célula livre anterior ou seguinte. Cada movimento seleciona o texto da célula, então um algarismo digitado o substitui.&lt;/p&gt;&lt;p&gt;Numa célula só se esperam os algarismos de 1 a 9: qualquer outro caractere mostra o aviso “Verifique a entrada !” e tem efeito assim que você o fecha.&lt;/p&gt;&lt;p&gt;No &lt;b&gt;Tabuleiro do jogador&lt;/b&gt; (menu Exibir) nenhuma tecla gera aviso. Clique numa célula ou escolha-a com as &lt;b&gt;setas&lt;/b&gt;, &lt;b&gt;Home&lt;/b&gt; e &lt;b&gt;End&lt;/b&gt;; um algarismo substitui o número dela; &lt;b&gt;Backspace&lt;/b&gt;, &lt;b&gt;Delete&lt;/b&gt;, &lt;b&gt;0&lt;/b&gt; e &lt;b&gt;Espaço&lt;/b&gt; a esvaziam. &lt;b&gt;Shift+algarismo&lt;/b&gt; põe ou tira uma anotação, &lt;b&gt;N&lt;/b&gt; alterna o modo de anotação (os algarismos passam a pôr ou tirar anotações), um clique direito abre um seletor de anotações e &lt;b&gt;P&lt;/b&gt; pausa o relógio, escondendo a grade até você pressionar de novo.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+1&lt;/b&gt; a &lt;b&gt;Ctrl+4&lt;/b&gt;: um jogo novo, de Fácil a Especialista. &lt;b&gt;Ctrl+O&lt;/b&gt; abrir, &lt;b&gt;Ctrl+Shift+O&lt;/b&gt; ler um de uma imagem, &lt;b&gt;Ctrl+S&lt;/b&gt; salvar, &lt;b&gt;Ctrl+Shift+C&lt;/b&gt; copiar o jogo, &lt;b&gt;Ctrl+Shift+V&lt;/b&gt; colar um (texto ou imagem), &lt;b&gt;Ctrl+P&lt;/b&gt; imprimir. &lt;b&gt;Ctrl+H&lt;/b&gt;: uma dica; &lt;b&gt;Ctrl+Shift+H&lt;/b&gt;: aplicá-la; &lt;b&gt;Ctrl+K&lt;/b&gt;: conferir quantos números estão errados.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt; desfazer, &lt;b&gt;Ctrl+Shift+Z&lt;/b&gt; ou &lt;b&gt;Ctrl+Y&lt;/b&gt; refazer, também numa célula. &lt;b&gt;Ctrl+R&lt;/b&gt;: retomar o último jogo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;New puzzles and the status line&apos;s rating use one scale: a puzzle&apos;s level is that of the hardest step the hints need for it. Puzzle &amp;gt; Practise a Technique makes a puzzle whose hardest step is the one you choose.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Os jogos novos e a classificação na linha de status usam uma só escala: o nível de um jogo é o do passo mais difícil de que as dicas precisam. Jogo &amp;gt; Praticar uma técnica cria um jogo cujo passo mais difícil é o que você escolher.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>singles only (naked and hidden)</source>
+        <translation>só singles (nus e ocultos)</translation>
+    </message>
+    <message>
+        <source>what the levels below need, and %1</source>
+        <translation>o que os níveis abaixo precisam, e mais %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enter, check and solve 9 &amp;times; 9 Sudoku puzzles.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;&lt;p&gt;New puzzles are made with qqwing, by Stephen Ostermiller (GPL-2.0-or-later), and rated by Quilvane&apos;s own hints.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Quilvane %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Digite, confira e resolva jogos de sudoku 9 &amp;times; 9.&lt;/p&gt;&lt;p&gt;Software livre sob a Licença Pública Geral GNU, versão 3 ou (a seu critério) qualquer versão posterior (GPL-3.0-or-later). Não tem nenhuma garantia.&lt;/p&gt;&lt;p&gt;Os jogos novos são criados com o qqwing, de Stephen Ostermiller (GPL-2.0-or-later), e classificados pelas próprias dicas do Quilvane.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1102,18 @@ Pressione P para continuar</translation>
     <message>
         <source>Open &amp;Recent</source>
         <translation>Abrir &amp;recente</translation>
+    </message>
+    <message>
+        <source>Making a puzzle to practise %1…</source>
+        <translation>Criando um jogo para praticar %1…</translation>
+    </message>
+    <message>
+        <source>Practise a &amp;Technique</source>
+        <translation>Praticar uma &amp;técnica</translation>
+    </message>
+    <message>
+        <source>New puzzle to practise %1, with %2 givens.</source>
+        <translation>Jogo novo para praticar %1, com %2 números iniciais.</translation>
     </message>
 </context>
 <context>

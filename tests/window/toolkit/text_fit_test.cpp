@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QtTest>
 
 #include "board/finish_card.h"
@@ -78,7 +79,7 @@ QStringList CutTexts(const QWidget* root) {
     if (!widget->isVisible()) continue;
     if (const auto* label = qobject_cast<const QLabel*>(widget)) CheckLabel(label, cut);
     if (qobject_cast<const QPushButton*>(widget) || qobject_cast<const QCheckBox*>(widget) ||
-        qobject_cast<const QRadioButton*>(widget)) {
+        qobject_cast<const QRadioButton*>(widget) || qobject_cast<const QToolButton*>(widget)) {
       CheckButton(static_cast<const QAbstractButton*>(widget), cut);
     }
     if (const auto* header = qobject_cast<const QHeaderView*>(widget)) CheckHeader(header, cut);
@@ -202,7 +203,7 @@ void TextFitTest::playersBoardAndFinishCard() {
 }
 
 void TextFitTest::helpBoxes() {
-  for (const char* item : {"&How to Play", "&Keyboard", "&About Quilvane"}) {
+  for (const char* item : {"&How to Play", "&Keyboard", "&Levels and Techniques", "&About Quilvane"}) {
     ExpectFit(CutInDialog([&] { QVERIFY(ClickMenus(*window, {Item("FmSudoku", "&Help"), Item("FmSudoku", item)})); }));
   }
 }

@@ -6,6 +6,7 @@
 
 #include <QDialogButtonBox>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "pictures/picture_check_dialog.h"
@@ -24,6 +25,7 @@ class TranslationsTest : public QObject {
   void theFirstLanguageSpokenChooses_data();
   void theFirstLanguageSpokenChooses();
   void germanWindowAndMessages();
+  void hintsAndVerdictsInGerman();
   void qtsOwnButtonsFollow();
   void englishAgainWhenRemoved();
   void menuAccessKeysStayApart_data();
@@ -84,6 +86,31 @@ void TranslationsTest::germanWindowAndMessages() {
   Click(ui.CdTest);  // an empty grid: the logic's two verdicts
   QCOMPARE(catcher.seen, (QList{Message("Quilvane", "Gitter nicht vollständig !", QMessageBox::Information),
                                 Message("Quilvane", "Die Lösung ist nicht richtig!", QMessageBox::Critical)}));
+}
+
+// The logic's sentences, built from templates translated first and filled
+// after: the verdict on a puzzle, its rating, and a hint.
+void TranslationsTest::hintsAndVerdictsInGerman() {
+  QCOMPARE(InstallTranslations(QLocale("de_DE")), QString("de"));
+  FmSudoku window;
+  QVERIFY(ShowActive(window));
+  const WindowControls ui(window);
+  TypePuzzle(ui, "12" + QString(79, '.'));
+  QVERIFY(ClickMenus(window, {"Suche", "Tipp"}));
+  QCOMPARE(ui.statusText->text(), QString("Dieses Rätsel hat mehr als eine Lösung, daher kann kein Tipp sicher sein"));
+  Click(ui.cdReset);
+  TypePuzzle(ui, "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..");
+  QVERIFY(ClickMenus(window, {"Suche", "Tipp"}));
+  const QString hint = ui.statusText->text();
+  QVERIFY2(hint.contains(QRegularExpression("^(In (Zeile|Spalte|Block) \\d kann die Ziffer \\d nur in .+ stehen "
+                                            "\\(versteckter Single\\)|Zeile \\d, Spalte \\d kann nur \\d sein: .+ "
+                                            "\\(nackter Single\\))$")),
+           qPrintable(hint));
+  Click(ui.cdValidate);
+  QTRY_VERIFY2(ui.statusText->text().startsWith("Dieses Rätsel hat genau eine Lösung. "),
+               qPrintable(ui.statusText->text()));
+  QVERIFY2(ui.statusText->text().contains(QRegularExpression(": (Singles genügen|braucht .+)$")),
+           qPrintable(ui.statusText->text()));
 }
 
 // Qt's own dialog buttons speak the language too (Debian's Qt catalogues).
