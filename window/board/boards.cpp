@@ -6,7 +6,6 @@
 #include "board/boards.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QBoxLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -147,15 +146,6 @@ void Boards::MoveControlsToClassicPage() {
     button->show();
   }
   classic_->SetTabOrder();
-}
-
-// A wrapped label that takes its width from the layout is not asked how
-// tall that width makes it: told here, at each new width.
-bool Boards::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == playerInfo_ && event->type() == QEvent::Resize) {
-    playerInfo_->setMinimumHeight(playerInfo_->heightForWidth(playerInfo_->width()));
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 void Boards::HideIntroduction() {

@@ -46,10 +46,6 @@ class Boards : public QWidget {
   // never past its edges.
   void CentreOnScreen();
 
- protected:
-  // Keeps the player's side text tall enough for the lines it wraps to.
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   QWidget* CreatePlayerPage(Game& game);
   void MoveControlsToPlayerPage();
