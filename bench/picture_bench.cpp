@@ -16,6 +16,8 @@
 //
 //   picture_bench [--misses SPLIT]    also lists each wrong cell of that split
 //                                     (v2_test, v2_train, cut or a made set)
+//   picture_bench --shared [--misses SPLIT]
+//                                     only the two shared splits
 //   picture_bench --made [--misses SET]
 //                                     only the made sets
 //   picture_bench --write-made DIR    writes the made sets' pictures to DIR
@@ -237,6 +239,9 @@ int main(int argc, char** argv) {
   }
   const char* missesOf = argc > 2 && std::strcmp(argv[1], "--misses") == 0 ? argv[2] : "";
   const int trainExact = argc > 2 && std::strcmp(argv[1], "--train-exact") == 0 ? std::atoi(argv[2]) : 0;
+  // --shared [--misses SPLIT]: only the two shared splits.
+  const bool sharedOnly = argc > 1 && std::strcmp(argv[1], "--shared") == 0;
+  if (sharedOnly) missesOf = argc > 3 && std::strcmp(argv[2], "--misses") == 0 ? argv[3] : "";
   int trainRead = 0;
   bool any = false;
   for (const char* split : {"v2_test", "v2_train"}) {
@@ -247,11 +252,11 @@ int main(int argc, char** argv) {
     Print(split, photos, figures);
     if (std::strcmp(split, "v2_train") == 0) trainRead = figures.exact;
   }
-  if (trainExact == 0)
+  if (trainExact == 0 && !sharedOnly)
     for (const std::string& set : MadeSetNames()) MeasureMade(set, set == missesOf);
   // The guard leaves the cuts out: they read some 800 pictures more, and the
   // cut tests already guard a few of each kind.
-  const bool cuts = any && trainExact == 0;
+  const bool cuts = any && trainExact == 0 && !sharedOnly;
   if (cuts) MeasureCut(PhotoSplit("v2_train.desc"), std::strcmp(missesOf, "cut") == 0);
   if (cuts) MeasureHarderCut(PhotoSplit("v2_train.desc"), false);
   if (!any) {

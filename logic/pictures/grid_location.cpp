@@ -18,8 +18,9 @@
 namespace quilvane::pictures {
 namespace {
 
-constexpr int kSearchSide = 1000;              // outlines are sought at this size at most
-constexpr double kMinGridShare = 0.04;         // of the picture's area
+constexpr int kSearchSide = 1000;              // outlines are sought at this size
+constexpr double kMaxEnlarge = 1;              // a small picture is enlarged at most this much for the search
+constexpr double kMinGridShare = 0.02;         // of the picture's area
 constexpr double kMinQuadFill = 0.7;           // the quad's area against the hull's
 constexpr double kMinLineShare = 0.6;          // of the grid's lines found where expected
 constexpr double kMinAstrayShare = 0.3;        // of an outline's lines, for its corners to be redone
@@ -284,9 +285,12 @@ void ConsiderGridsAroundBoxes(const cv::Mat& small, const std::vector<Corners>& 
 }  // namespace
 
 std::optional<Corners> FindGridCorners(const cv::Mat& grey) {
-  const double scale = std::min(1.0, double(kSearchSide) / std::max(grey.cols, grey.rows));
+  // A small picture is enlarged: a screenshot's grid of 150 pixels has
+  // lines a pixel wide, which the search's smoothing would wipe out.
+  const double scale = std::min(kMaxEnlarge, double(kSearchSide) / std::max(grey.cols, grey.rows));
   cv::Mat small = grey;
   if (scale < 1.0) cv::resize(grey, small, {}, scale, scale, cv::INTER_AREA);
+  if (scale > 1.0) cv::resize(grey, small, {}, scale, scale, cv::INTER_CUBIC);
   const cv::Mat ink = DarkLines(small);
   const double minArea = kMinGridShare * small.cols * small.rows;
   std::vector<Corners> quads;
