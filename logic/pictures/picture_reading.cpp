@@ -26,6 +26,8 @@ constexpr float kSureScore = 0.6f;
 constexpr float kSureMargin = 0.5f;
 // A square with fewer digits than this is taken for something else than a puzzle.
 constexpr int kMinDigits = 8;
+// How many of the likeliest grids are read before the picture is refused.
+constexpr int kGridsTried = 3;
 
 PictureReading Refusal(std::string error) {
   PictureReading reading;
@@ -120,6 +122,20 @@ int DigitCount(const PictureReading& reading) {
                                         [](int digit) { return digit != 0; }));
 }
 
+// The grid within `corners` read, or refused when it holds too few digits.
+PictureReading ReadGrid(const cv::Mat& grey, const Corners& corners, const DigitModel& model) {
+  const cv::Mat seen = SeenPart(grey.size(), corners);
+  Upright upright = ReadUpright(PaperBeyondEdge(Straighten(grey, corners), seen), model);
+  std::array<bool, 81> unseen{};
+  LeaveUnseen(upright.guesses, unseen, seen, upright.turns);
+  PictureReading reading;
+  TakeGuesses(upright.guesses, unseen, reading);
+  if (DigitCount(reading) < kMinDigits)
+    return Refusal("No Sudoku grid was found in the picture: the largest square in it holds too few digits.");
+  reading.straightened = ToGreyImage(upright.straight);
+  return reading;
+}
+
 }  // namespace
 
 PictureReading ReadPicture(const GreyImage& image, const DigitModel& model) {
@@ -129,18 +145,17 @@ PictureReading ReadPicture(const GreyImage& image, const DigitModel& model) {
       image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height))
     return Refusal("The image is damaged or incomplete and could not be decoded.");
   const cv::Mat grey = DarkInkOnLight(GreyMat(image));
-  const std::optional<Corners> corners = FindGridCorners(grey);
-  if (!corners) return Refusal("No Sudoku grid was found in the picture.");
-  const cv::Mat seen = SeenPart(grey.size(), *corners);
-  Upright upright = ReadUpright(PaperBeyondEdge(Straighten(grey, *corners), seen), model);
-  std::array<bool, 81> unseen{};
-  LeaveUnseen(upright.guesses, unseen, seen, upright.turns);
-  PictureReading reading;
-  TakeGuesses(upright.guesses, unseen, reading);
-  if (DigitCount(reading) < kMinDigits)
-    return Refusal("No Sudoku grid was found in the picture: the largest square in it holds too few digits.");
-  reading.straightened = ToGreyImage(upright.straight);
-  return reading;
+  const std::vector<Corners> grids = GridCandidates(grey, kGridsTried);
+  if (grids.empty()) return Refusal("No Sudoku grid was found in the picture.");
+  // A square without digits is a page or a frame around the grid: the next
+  // likeliest outline is tried.
+  PictureReading first;
+  for (const Corners& corners : grids) {
+    PictureReading reading = ReadGrid(grey, corners, model);
+    if (reading.Read()) return reading;
+    if (first.error.empty()) first = std::move(reading);
+  }
+  return first;
 }
 
 PictureReading ReadPicture(const GreyImage& image) { return ReadPicture(image, DigitModel::Shipped()); }
