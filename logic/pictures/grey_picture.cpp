@@ -46,14 +46,26 @@ bool DarkGround(const cv::Mat& grey) {
   return middle - dark < light - middle;
 }
 
+// Thin ink in long straight runs, as a grid's lines are, in pixels.
+int LongRuns(const cv::Mat& thin) {
+  constexpr int kRun = 41;
+  cv::Mat across, down;
+  cv::morphologyEx(thin, across, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, {kRun, 1}));
+  cv::morphologyEx(thin, down, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, {1, kRun}));
+  return cv::countNonZero(across) + cv::countNonZero(down);
+}
+
 // Ink is thin: strokes and lines narrower than a few pixels. Light ink
 // shows where opening the picture darkens it much, dark ink where closing
-// it lightens it much; wide areas (a table, a tinted cell) do neither.
+// it lightens it much; wide areas (a table, a tinted cell, a title bar) do
+// neither. The grid's lines decide, where there are any: text around a
+// grid may be light on a coloured bar while the grid is dark on white.
 // Looked at a common size, so a small screenshot's gaps between strokes
 // do not pass for strokes.
 bool LightInk(const cv::Mat& grey) {
   constexpr int kLookSide = 800;
-  constexpr int kStrong = 40;  // grey levels
+  constexpr int kStrong = 40;      // grey levels
+  constexpr int kFewestRuns = 400;  // pixels of long runs for the lines to decide
   const double scale = std::min(3.0, double(kLookSide) / std::max(grey.cols, grey.rows));
   cv::Mat small;
   cv::resize(grey, small, {}, scale, scale, scale < 1.0 ? cv::INTER_AREA : cv::INTER_LINEAR);
@@ -61,7 +73,11 @@ bool LightInk(const cv::Mat& grey) {
   cv::Mat darkInk, lightInk;
   cv::morphologyEx(small, darkInk, cv::MORPH_BLACKHAT, shape);
   cv::morphologyEx(small, lightInk, cv::MORPH_TOPHAT, shape);
-  return cv::countNonZero(lightInk > kStrong) > cv::countNonZero(darkInk > kStrong);
+  darkInk = darkInk > kStrong;
+  lightInk = lightInk > kStrong;
+  const int darkLines = LongRuns(darkInk), lightLines = LongRuns(lightInk);
+  if (std::max(darkLines, lightLines) >= kFewestRuns) return lightLines > darkLines;
+  return cv::countNonZero(lightInk) > cv::countNonZero(darkInk);
 }
 
 }  // namespace
