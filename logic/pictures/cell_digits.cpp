@@ -24,8 +24,6 @@ constexpr double kCell = kCellSide;
 // Of the typical digit's contrast, the least a blob needs to be a digit.
 constexpr double kMinContrastShare = 0.35;
 
-constexpr int kCells = 81;
-
 // The cell's whole square, and its middle, away from the lines around it.
 cv::Rect CellArea(int cell) {
   return {kGridMargin + (cell % 9) * kCellSide, kGridMargin + (cell / 9) * kCellSide, kCellSide, kCellSide};
@@ -65,17 +63,17 @@ cv::Mat EvenCells(const cv::Mat& straight) {
   constexpr int kFlat = 1;       // grey levels between the quartiles of a drawn cell's ground
   cv::Mat even = straight.clone();
   std::vector<int> grounds, spreads;
-  for (int cell = 0; cell < kCells; ++cell) {
+  for (int cell = 0; cell < kCellCount; ++cell) {
     const cv::Mat middle = straight(CellMiddle(cell));
     grounds.push_back(Level(middle, 0.5));
     spreads.push_back(Level(middle, 0.75) - Level(middle, 0.25));
   }
-  std::nth_element(spreads.begin(), spreads.begin() + kCells / 2, spreads.end());
-  if (spreads[kCells / 2] > kFlat) return straight;
+  std::nth_element(spreads.begin(), spreads.begin() + kCellCount / 2, spreads.end());
+  if (spreads[kCellCount / 2] > kFlat) return straight;
   std::vector<int> sorted = grounds;
-  std::nth_element(sorted.begin(), sorted.begin() + kCells / 2, sorted.end());
-  const int common = sorted[kCells / 2];
-  for (int cell = 0; cell < kCells; ++cell) {
+  std::nth_element(sorted.begin(), sorted.begin() + kCellCount / 2, sorted.end());
+  const int common = sorted[kCellCount / 2];
+  for (int cell = 0; cell < kCellCount; ++cell) {
     const cv::Mat middle = straight(CellMiddle(cell));
     const int ground = grounds[cell], dark = Level(middle, 0.02), light = Level(middle, 0.98);
     cv::Mat area = even(CellArea(cell));
@@ -194,7 +192,7 @@ double Contrast(const cv::Mat& straight, const cv::Mat& ink, const cv::Mat& labe
 // Per cell, the label of its digit's main blob, 0 for none. A printed
 // digit is about as dark as the others on the page; the faint blobs of a
 // crease, a shadow's edge or shading are not.
-std::array<int, 81> MainBlobs(const cv::Mat& straight, const cv::Mat& ink, const cv::Mat& labels,
+std::array<int, kCellCount> MainBlobs(const cv::Mat& straight, const cv::Mat& ink, const cv::Mat& labels,
                               const std::vector<Blob>& blobs) {
   std::vector<std::pair<int, double>> candidates;
   for (int i = 1; i < static_cast<int>(blobs.size()); ++i)
@@ -204,7 +202,7 @@ std::array<int, 81> MainBlobs(const cv::Mat& straight, const cv::Mat& ink, const
   for (const auto& candidate : candidates) contrasts.push_back(candidate.second);
   std::nth_element(contrasts.begin(), contrasts.begin() + contrasts.size() / 2, contrasts.end());
   const double typical = contrasts.empty() ? 0 : contrasts[contrasts.size() / 2];
-  std::array<int, 81> main{};
+  std::array<int, kCellCount> main{};
   for (const auto& [i, contrast] : candidates) {
     const int cell = CellOf(blobs[i]);
     if (contrast < kMinContrastShare * typical) continue;
@@ -227,14 +225,14 @@ cv::Mat NormalizedDigit(const cv::Mat& ink) {
   return digit;
 }
 
-std::array<cv::Mat, 81> CellDigits(const cv::Mat& picture) {
+std::array<cv::Mat, kCellCount> CellDigits(const cv::Mat& picture) {
   const cv::Mat straight = EvenCells(picture);
   cv::Mat labels;
   const cv::Mat ink = WithoutGridLines(Ink(straight));
   const std::vector<Blob> blobs = Blobs(ink, labels);
-  const std::array<int, 81> main = MainBlobs(straight, ink, labels, blobs);
-  std::array<cv::Mat, 81> digits;
-  for (int cell = 0; cell < 81; ++cell)
+  const std::array<int, kCellCount> main = MainBlobs(straight, ink, labels, blobs);
+  std::array<cv::Mat, kCellCount> digits;
+  for (int cell = 0; cell < kCellCount; ++cell)
     if (main[cell] != 0)
       digits[cell] = NormalizedDigit(DigitGrey(straight, ink, labels, blobs, DigitPieces(blobs, main[cell])));
   return digits;

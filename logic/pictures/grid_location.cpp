@@ -376,10 +376,10 @@ cv::Mat SeenPart(cv::Size picture, const Corners& corners) {
   return seen;
 }
 
-std::array<bool, 81> UnseenCells(const cv::Mat& seen) {
-  std::array<bool, 81> unseen{};
+std::array<bool, kCellCount> UnseenCells(const cv::Mat& seen) {
+  std::array<bool, kCellCount> unseen{};
   const int inset = kCellSide * 15 / 100;
-  for (int cell = 0; cell < 81; ++cell) {
+  for (int cell = 0; cell < kCellCount; ++cell) {
     const cv::Rect middle(kGridMargin + (cell % 9) * kCellSide + inset,
                           kGridMargin + (cell / 9) * kCellSide + inset, kCellSide - 2 * inset,
                           kCellSide - 2 * inset);

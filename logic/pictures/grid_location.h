@@ -11,6 +11,8 @@
 
 #include <opencv2/core.hpp>
 
+#include "cells/cell_index.h"
+
 namespace quilvane::pictures {
 
 // Top left, top right, bottom right, bottom left, in the picture's pixels.
@@ -42,7 +44,7 @@ cv::Mat StraightTransform(const Corners& corners);
 cv::Mat SeenPart(cv::Size picture, const Corners& corners);
 
 // The cells whose middle is not wholly seen: nothing in them can be read.
-std::array<bool, 81> UnseenCells(const cv::Mat& seen);
+std::array<bool, kCellCount> UnseenCells(const cv::Mat& seen);
 
 // A line of the grid, through two of its points.
 struct PictureLine {
