@@ -4,7 +4,9 @@
 // How well and how fast puzzles are read from the public photo set in
 // ../shared/photos: for the test split and the training split, the grids
 // read exactly, the cells read right, and the median and slowest time a
-// photo (file read, decoding and reading). Then the training photos cut
+// photo (file read, decoding and reading). Then the same for the pictures
+// made here (made_pictures.h): screenshots and photos of print, the
+// training sets and the report sets, whose fonts the reader never saw. Then the training photos cut
 // short across their grid on each side in turn, by half a row to a row and
 // a half, as a phone held too close takes them: the grids whose cells in
 // the picture all read right and whose cells beyond it are all left empty,
@@ -13,7 +15,13 @@
 // rows, and every other photo cut on a neighbouring side as well.
 //
 //   picture_bench [--misses SPLIT]    also lists each wrong cell of that split
-//                                     (v2_test, v2_train or cut)
+//                                     (v2_test, v2_train, cut or a made set)
+//   picture_bench --shared [--misses SPLIT]
+//                                     only the two shared splits
+//   picture_bench --made [--misses SET]
+//                                     only the made sets
+//   picture_bench --write-made DIR    writes the made sets' pictures to DIR
+//                                     to look at, and reads none
 //   picture_bench --train-exact N     only the two splits; exits non-zero when
 //                                     fewer than N training photos read exactly
 //                                     (a guard, for CTest)
@@ -32,6 +40,7 @@
 #include <vector>
 
 #include "pictures/linked_reader.h"
+#include "pictures/made_pictures.h"
 #include "pictures/photo_set.h"
 
 namespace {
@@ -80,6 +89,40 @@ void Print(const char* split, const std::vector<Photo>& photos, const Figures& f
   std::printf("pictures %s: exact %d/%zu, cells %d/%zu, median %.0f ms, slowest %.0f ms\n", split,
               figures.exact, photos.size(), figures.cells, photos.size() * 81,
               times[times.size() / 2], times.back());
+}
+
+// The made sets: each picture made afresh, then read from its bytes.
+void MeasureMade(const std::string& set, bool listMisses) {
+  Figures figures;
+  std::vector<Photo> truths;
+  for (int index = 0; index < MadeSetSize(set); ++index) {
+    const MadePicture made = MakePicture(set, index);
+    const Photo truth{made.name, made.digits};
+    const auto start = std::chrono::steady_clock::now();
+    const PictureReading reading = ReadPictureBytes(made.bytes);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    figures.milliseconds.push_back(took.count());
+    if (!reading.Read() && listMisses) std::printf("  %s: %s\n", made.name.c_str(), reading.error.c_str());
+    const int right = CellsRight(reading, truth, listMisses);
+    figures.cells += right;
+    figures.exact += right == 81;
+    truths.push_back(truth);
+  }
+  if (!truths.empty()) Print(set.c_str(), truths, figures);
+}
+
+void WriteMade(const std::string& folder) {
+  for (const std::string& set : MadeSetNames())
+    for (int index = 0; index < MadeSetSize(set); ++index) {
+      const MadePicture made = MakePicture(set, index);
+      const bool png = made.bytes.size() > 1 && made.bytes[1] == 'P';
+      const std::string path = folder + "/" + set + "_" + std::to_string(index) + (png ? ".png" : ".jpg");
+      if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(made.bytes.data(), 1, made.bytes.size(), file);
+        std::fclose(file);
+      }
+      std::printf("%s: %s\n", path.c_str(), made.name.c_str());
+    }
 }
 
 struct CutFigures {
@@ -175,6 +218,16 @@ void MeasureCutsAt(const std::vector<Photo>& photos, double rows, double degrees
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 2 && std::strcmp(argv[1], "--write-made") == 0) {
+    WriteMade(argv[2]);
+    return 0;
+  }
+  const bool madeOnly = argc > 1 && std::strcmp(argv[1], "--made") == 0;
+  if (madeOnly) {
+    const std::string missesOf = argc > 3 && std::strcmp(argv[2], "--misses") == 0 ? argv[3] : "";
+    for (const std::string& set : MadeSetNames()) MeasureMade(set, set == missesOf);
+    return 0;
+  }
   if (argc > 3 && std::strcmp(argv[1], "--cuts-at") == 0) {
     MeasureCutsAt(PhotoSplit("v2_train.desc"), std::atof(argv[2]), std::atof(argv[3]),
                   argc > 4 && std::strcmp(argv[4], "--misses") == 0);
@@ -186,6 +239,9 @@ int main(int argc, char** argv) {
   }
   const char* missesOf = argc > 2 && std::strcmp(argv[1], "--misses") == 0 ? argv[2] : "";
   const int trainExact = argc > 2 && std::strcmp(argv[1], "--train-exact") == 0 ? std::atoi(argv[2]) : 0;
+  // --shared [--misses SPLIT]: only the two shared splits.
+  const bool sharedOnly = argc > 1 && std::strcmp(argv[1], "--shared") == 0;
+  if (sharedOnly) missesOf = argc > 3 && std::strcmp(argv[2], "--misses") == 0 ? argv[3] : "";
   int trainRead = 0;
   bool any = false;
   for (const char* split : {"v2_test", "v2_train"}) {
@@ -196,9 +252,11 @@ int main(int argc, char** argv) {
     Print(split, photos, figures);
     if (std::strcmp(split, "v2_train") == 0) trainRead = figures.exact;
   }
+  if (trainExact == 0 && !sharedOnly)
+    for (const std::string& set : MadeSetNames()) MeasureMade(set, set == missesOf);
   // The guard leaves the cuts out: they read some 800 pictures more, and the
   // cut tests already guard a few of each kind.
-  const bool cuts = any && trainExact == 0;
+  const bool cuts = any && trainExact == 0 && !sharedOnly;
   if (cuts) MeasureCut(PhotoSplit("v2_train.desc"), std::strcmp(missesOf, "cut") == 0);
   if (cuts) MeasureHarderCut(PhotoSplit("v2_train.desc"), false);
   if (!any) {

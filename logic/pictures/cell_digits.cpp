@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -23,11 +24,68 @@ constexpr double kCell = kCellSide;
 // Of the typical digit's contrast, the least a blob needs to be a digit.
 constexpr double kMinContrastShare = 0.35;
 
+// The cell's whole square, and its middle, away from the lines around it.
+cv::Rect CellArea(int cell) {
+  return {kGridMargin + (cell % 9) * kCellSide, kGridMargin + (cell / 9) * kCellSide, kCellSide, kCellSide};
+}
+
+cv::Rect CellMiddle(int cell) {
+  const int inset = kCellSide * 15 / 100;
+  const cv::Rect area = CellArea(cell);
+  return {area.x + inset, area.y + inset, area.width - 2 * inset, area.height - 2 * inset};
+}
+
 struct Blob {
   cv::Rect box;
   cv::Point2d centre;
   int area = 0;
 };
+
+// A grey level of the cell's middle: `share` of its pixels are darker.
+int Level(const cv::Mat& middle, double share) {
+  int histogram[256] = {};
+  for (int y = 0; y < middle.rows; ++y)
+    for (int x = 0; x < middle.cols; ++x) ++histogram[middle.at<std::uint8_t>(y, x)];
+  const int wanted = static_cast<int>(share * static_cast<double>(middle.total()));
+  int seen = 0, level = 0;
+  while (level < 255 && (seen += histogram[level]) <= wanted) ++level;
+  return level;
+}
+
+// Apps tint the selected cell, its row, column and box and the cells with
+// its digit, some dark with a light digit: each cell is set on a common
+// ground, its digit turned dark where it was lighter than the cell, so
+// that the threshold after sees the digit and not the tint's edge.
+// Only a drawn grid's cells are flat; a photo's grain, shading and
+// shadows are left to the threshold, which follows them.
+cv::Mat EvenCells(const cv::Mat& straight) {
+  constexpr int kLightInk = 40;  // grey levels above the cell's ground for its ink to be light
+  constexpr int kFlat = 1;       // grey levels between the quartiles of a drawn cell's ground
+  cv::Mat even = straight.clone();
+  std::vector<int> grounds, spreads;
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    const cv::Mat middle = straight(CellMiddle(cell));
+    grounds.push_back(Level(middle, 0.5));
+    spreads.push_back(Level(middle, 0.75) - Level(middle, 0.25));
+  }
+  std::nth_element(spreads.begin(), spreads.begin() + kCellCount / 2, spreads.end());
+  if (spreads[kCellCount / 2] > kFlat) return straight;
+  std::vector<int> sorted = grounds;
+  std::nth_element(sorted.begin(), sorted.begin() + kCellCount / 2, sorted.end());
+  const int common = sorted[kCellCount / 2];
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    const cv::Mat middle = straight(CellMiddle(cell));
+    const int ground = grounds[cell], dark = Level(middle, 0.02), light = Level(middle, 0.98);
+    cv::Mat area = even(CellArea(cell));
+    if (ground < common - kLightInk && light - ground > kLightInk && light - ground > 2 * (ground - dark)) {
+      area = 255 - area;
+      area.convertTo(area, CV_8U, 1, common - (255 - ground));
+    } else {
+      area.convertTo(area, CV_8U, 1, common - ground);
+    }
+  }
+  return even;
+}
 
 cv::Mat Ink(const cv::Mat& straight) {
   cv::Mat ink;
@@ -134,7 +192,7 @@ double Contrast(const cv::Mat& straight, const cv::Mat& ink, const cv::Mat& labe
 // Per cell, the label of its digit's main blob, 0 for none. A printed
 // digit is about as dark as the others on the page; the faint blobs of a
 // crease, a shadow's edge or shading are not.
-std::array<int, 81> MainBlobs(const cv::Mat& straight, const cv::Mat& ink, const cv::Mat& labels,
+std::array<int, kCellCount> MainBlobs(const cv::Mat& straight, const cv::Mat& ink, const cv::Mat& labels,
                               const std::vector<Blob>& blobs) {
   std::vector<std::pair<int, double>> candidates;
   for (int i = 1; i < static_cast<int>(blobs.size()); ++i)
@@ -144,7 +202,7 @@ std::array<int, 81> MainBlobs(const cv::Mat& straight, const cv::Mat& ink, const
   for (const auto& candidate : candidates) contrasts.push_back(candidate.second);
   std::nth_element(contrasts.begin(), contrasts.begin() + contrasts.size() / 2, contrasts.end());
   const double typical = contrasts.empty() ? 0 : contrasts[contrasts.size() / 2];
-  std::array<int, 81> main{};
+  std::array<int, kCellCount> main{};
   for (const auto& [i, contrast] : candidates) {
     const int cell = CellOf(blobs[i]);
     if (contrast < kMinContrastShare * typical) continue;
@@ -167,13 +225,14 @@ cv::Mat NormalizedDigit(const cv::Mat& ink) {
   return digit;
 }
 
-std::array<cv::Mat, 81> CellDigits(const cv::Mat& straight) {
+std::array<cv::Mat, kCellCount> CellDigits(const cv::Mat& picture) {
+  const cv::Mat straight = EvenCells(picture);
   cv::Mat labels;
   const cv::Mat ink = WithoutGridLines(Ink(straight));
   const std::vector<Blob> blobs = Blobs(ink, labels);
-  const std::array<int, 81> main = MainBlobs(straight, ink, labels, blobs);
-  std::array<cv::Mat, 81> digits;
-  for (int cell = 0; cell < 81; ++cell)
+  const std::array<int, kCellCount> main = MainBlobs(straight, ink, labels, blobs);
+  std::array<cv::Mat, kCellCount> digits;
+  for (int cell = 0; cell < kCellCount; ++cell)
     if (main[cell] != 0)
       digits[cell] = NormalizedDigit(DigitGrey(straight, ink, labels, blobs, DigitPieces(blobs, main[cell])));
   return digits;

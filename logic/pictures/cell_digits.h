@@ -9,13 +9,15 @@
 
 #include <opencv2/core.hpp>
 
+#include "cells/cell_index.h"
+
 namespace quilvane::pictures {
 
 inline constexpr int kDigitSide = 32;
 
 // Per cell, row by row: the digit's ink as a kDigitSide square (white on
 // black, centred, scaled to a common height), or an empty Mat.
-std::array<cv::Mat, 81> CellDigits(const cv::Mat& straight);
+std::array<cv::Mat, kCellCount> CellDigits(const cv::Mat& straight);
 
 // The ink of one digit, cropped to it, scaled and centred as CellDigits does.
 cv::Mat NormalizedDigit(const cv::Mat& ink);

@@ -18,16 +18,20 @@
 namespace quilvane::pictures {
 namespace {
 
-constexpr int kSearchSide = 1000;              // outlines are sought at this size at most
-constexpr double kMinGridShare = 0.04;         // of the picture's area
+constexpr int kSearchSide = 1000;              // outlines are sought at this size
+constexpr double kMaxEnlarge = 1;              // a small picture is enlarged at most this much for the search
+constexpr double kMinGridShare = 0.02;         // of the picture's area
 constexpr double kMinQuadFill = 0.7;           // the quad's area against the hull's
 constexpr double kMinLineShare = 0.6;          // of the grid's lines found where expected
+constexpr double kMinHeavyShare = 0.97;        // of the boxes' sides, for them to count alone
+constexpr double kHeavyOnlyWeight = 0.62;      // of the boxes' sides' share, counted alone
 constexpr double kMinAstrayShare = 0.3;        // of an outline's lines, for its corners to be redone
 constexpr int kRedoneOnEdge = 2;              // outlines cut by the edge with corners redone
 constexpr double kSideSlant = 0.9;             // cosine: a hull edge this near a side's way lies along it
 constexpr double kMinSideShare = 0.3;          // of the longest side, for each side of the hull
 constexpr int kSnappedGuesses = 4;             // grids guessed from a box moved onto their lines
 constexpr double kBoxGuessWeight = 0.97;       // of a grid guessed from a box, against one found otherwise
+constexpr std::size_t kOutlinesLooked = 6;    // the largest outlines of each kind looked at
 
 int Odd(int n) { return n | 1; }
 
@@ -148,7 +152,7 @@ void AddQuads(const cv::Mat& binary, double minArea, std::vector<Corners>& quads
   std::sort(contours.begin(), contours.end(), [](const auto& a, const auto& b) {
     return cv::contourArea(a) > cv::contourArea(b);
   });
-  for (std::size_t i = 0; i < std::min<std::size_t>(contours.size(), 6); ++i) {
+  for (std::size_t i = 0; i < std::min<std::size_t>(contours.size(), kOutlinesLooked); ++i) {
     if (cv::contourArea(contours[i]) < minArea) break;
     AddQuadsOf(contours[i], quads);
   }
@@ -157,29 +161,42 @@ void AddQuads(const cv::Mat& binary, double minArea, std::vector<Corners>& quads
 // The share of a straightened grid's ten rows and ten columns of lines
 // where ink lies, counted where the picture covers them: near 1 for a grid
 // found right, less for a box within it, a page around it or a skewed
-// guess. A grid mostly outside the picture counts as none.
-double GridLineShare(const cv::Mat& straight, const cv::Mat& seen) {
+// guess. A grid mostly outside the picture counts as none. The boxes'
+// sides alone count too: a photo often loses a grid's faint thin lines.
+struct LineShares {
+  double all = 0, heavy = 0;
+};
+
+LineShares GridLineShares(const cv::Mat& straight, const cv::Mat& seen) {
   cv::Mat ink;
   cv::adaptiveThreshold(straight, ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV,
                         kCellSide | 1, 8);
-  double found = 0, looked = 0;
+  std::array<double, 2> found{}, looked{};  // thin, heavy
   const int band = kCellSide / 10;
-  auto count = [&](const cv::Mat& inkBand, const cv::Mat& seenBand, int across) {
+  auto count = [&](const cv::Mat& inkBand, const cv::Mat& seenBand, int across, int heavy) {
     cv::Mat anyInk, allSeen;
     cv::reduce(inkBand, anyInk, across, cv::REDUCE_MAX);
     cv::reduce(seenBand, allSeen, across, cv::REDUCE_MIN);
     const cv::Range inner(kGridMargin, kStraightSide - kGridMargin);
     const cv::Mat lineInk = across == 0 ? anyInk.colRange(inner) : anyInk.rowRange(inner);
     const cv::Mat lineSeen = across == 0 ? allSeen.colRange(inner) : allSeen.rowRange(inner);
-    found += cv::countNonZero(lineInk & lineSeen);
-    looked += cv::countNonZero(lineSeen);
+    found[heavy] += cv::countNonZero(lineInk & lineSeen);
+    looked[heavy] += cv::countNonZero(lineSeen);
   };
   for (int line = 0; line <= 9; ++line) {
     const cv::Range at(kGridMargin + line * kCellSide - band, kGridMargin + line * kCellSide + band + 1);
-    count(ink.rowRange(at), seen.rowRange(at), 0);
-    count(ink.colRange(at), seen.colRange(at), 1);
+    count(ink.rowRange(at), seen.rowRange(at), 0, line % 3 == 0);
+    count(ink.colRange(at), seen.colRange(at), 1, line % 3 == 0);
   }
-  return looked >= 0.5 * 20 * 9 * kCellSide ? found / looked : 0;
+  if (looked[0] + looked[1] < 0.5 * 20 * 9 * kCellSide || looked[1] == 0) return {};
+  return {(found[0] + found[1]) / (looked[0] + looked[1]), found[1] / looked[1]};
+}
+
+// The share that counts: all lines, or the boxes' sides alone when they
+// are nearly whole, at a discount.
+double GridLineShare(const cv::Mat& straight, const cv::Mat& seen) {
+  const LineShares shares = GridLineShares(straight, seen);
+  return shares.heavy >= kMinHeavyShare ? std::max(shares.all, kHeavyOnlyWeight * shares.heavy) : shares.all;
 }
 
 // The quads without near copies, the same outline found in more than one
@@ -215,15 +232,23 @@ Candidate Scored(const cv::Mat& small, const Corners& corners) {
   return {corners, share * std::sqrt(seenArea), share};
 }
 
-void Consider(const Candidate& candidate, Candidate& best) {
-  if (candidate.share >= kMinLineShare && candidate.score > best.score) best = candidate;
+// Every outline that is a grid, and the likeliest of them.
+struct Found {
+  Candidate best;
+  std::vector<Candidate> all;
+};
+
+void Consider(const Candidate& candidate, Found& found) {
+  if (candidate.share < kMinLineShare) return;
+  found.all.push_back(candidate);
+  if (candidate.score > found.best.score) found.best = candidate;
 }
 
 // An outline with one corner astray, where the grid's outer line fades or
 // runs into print around it: each corner in turn put back where the other
 // three make a parallelogram, then moved onto the grid's lines, or past
 // the picture's edge where that cuts it.
-void ConsiderCornersRedone(const cv::Mat& small, const Corners& quad, Candidate& best) {
+void ConsiderCornersRedone(const cv::Mat& small, const Corners& quad, Found& best) {
   for (int astray = 0; astray < 4; ++astray) {
     Corners redone = quad;
     redone[astray] = quad[(astray + 1) % 4] + quad[(astray + 3) % 4] - quad[(astray + 2) % 4];
@@ -246,8 +271,8 @@ bool OnPictureEdge(const Corners& corners, cv::Size picture) {
 // Redoing corners is slow for the many outlines a page has. It is the last
 // resort, but for the likeliest few outlines that the picture's edge cuts
 // and that are no grid as they stand.
-void ConsiderAstrayCorners(const cv::Mat& small, std::vector<Candidate> outlines, Candidate& best) {
-  const bool none = best.score <= 0;
+void ConsiderAstrayCorners(const cv::Mat& small, std::vector<Candidate> outlines, Found& best) {
+  const bool none = best.best.score <= 0;
   std::sort(outlines.begin(), outlines.end(), [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
   int onEdge = 0;
   for (const Candidate& outline : outlines) {
@@ -261,7 +286,7 @@ void ConsiderAstrayCorners(const cv::Mat& small, std::vector<Candidate> outlines
 // Guessed from a box, it is a little off, too far off for its lines to be
 // found where it puts them; the likeliest few guesses are moved onto the
 // lines first.
-void ConsiderGridsAroundBoxes(const cv::Mat& small, const std::vector<Corners>& quads, Candidate& best) {
+void ConsiderGridsAroundBoxes(const cv::Mat& small, const std::vector<Corners>& quads, Found& best) {
   std::vector<Candidate> guesses;
   for (const Corners& quad : quads)
     for (const Corners& whole : GridsAroundBox(quad, small.size())) guesses.push_back(Scored(small, whole));
@@ -281,12 +306,28 @@ void ConsiderGridsAroundBoxes(const cv::Mat& small, const std::vector<Corners>& 
   }
 }
 
+// The `most` likeliest grids, each a different outline, in the picture's
+// pixels.
+std::vector<Corners> Likeliest(std::vector<Candidate> all, int most, double scale) {
+  std::stable_sort(all.begin(), all.end(), [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+  std::vector<Corners> ranked;
+  for (const Candidate& candidate : all) ranked.push_back(candidate.corners);
+  std::vector<Corners> likeliest = Distinct(ranked);
+  if (static_cast<int>(likeliest.size()) > most) likeliest.resize(most);
+  for (Corners& corners : likeliest)
+    for (auto& point : corners) point *= 1.0 / scale;
+  return likeliest;
+}
+
 }  // namespace
 
-std::optional<Corners> FindGridCorners(const cv::Mat& grey) {
-  const double scale = std::min(1.0, double(kSearchSide) / std::max(grey.cols, grey.rows));
+std::vector<Corners> GridCandidates(const cv::Mat& grey, int most) {
+  // A small picture is enlarged: a screenshot's grid of 150 pixels has
+  // lines a pixel wide, which the search's smoothing would wipe out.
+  const double scale = std::min(kMaxEnlarge, double(kSearchSide) / std::max(grey.cols, grey.rows));
   cv::Mat small = grey;
   if (scale < 1.0) cv::resize(grey, small, {}, scale, scale, cv::INTER_AREA);
+  if (scale > 1.0) cv::resize(grey, small, {}, scale, scale, cv::INTER_CUBIC);
   const cv::Mat ink = DarkLines(small);
   const double minArea = kMinGridShare * small.cols * small.rows;
   std::vector<Corners> quads;
@@ -299,7 +340,7 @@ std::optional<Corners> FindGridCorners(const cv::Mat& grey) {
   // Of the outlines that are grids, the largest wins, unless a smaller one
   // is much more clearly a grid: a page may print the last puzzle's
   // solution beside the puzzle, smaller and full of lines.
-  Candidate best;
+  Found best;
   std::vector<Candidate> outlines;
   for (const Corners& quad : quads) {
     outlines.push_back(Scored(small, quad));
@@ -310,9 +351,13 @@ std::optional<Corners> FindGridCorners(const cv::Mat& grey) {
     for (const Corners& whole : GridPastEdge(small, quad)) Consider(Scored(small, whole), best);
   ConsiderGridsAroundBoxes(small, distinct, best);
   ConsiderAstrayCorners(small, outlines, best);
-  if (best.score <= 0) return std::nullopt;
-  for (auto& point : best.corners) point *= 1.0 / scale;
-  return best.corners;
+  return Likeliest(best.all, most, scale);
+}
+
+std::optional<Corners> FindGridCorners(const cv::Mat& grey) {
+  const std::vector<Corners> found = GridCandidates(grey, 1);
+  if (found.empty()) return std::nullopt;
+  return found.front();
 }
 
 cv::Mat SeenPart(cv::Size picture, const Corners& corners) {
@@ -331,10 +376,10 @@ cv::Mat SeenPart(cv::Size picture, const Corners& corners) {
   return seen;
 }
 
-std::array<bool, 81> UnseenCells(const cv::Mat& seen) {
-  std::array<bool, 81> unseen{};
+std::array<bool, kCellCount> UnseenCells(const cv::Mat& seen) {
+  std::array<bool, kCellCount> unseen{};
   const int inset = kCellSide * 15 / 100;
-  for (int cell = 0; cell < 81; ++cell) {
+  for (int cell = 0; cell < kCellCount; ++cell) {
     const cv::Rect middle(kGridMargin + (cell % 9) * kCellSide + inset,
                           kGridMargin + (cell / 9) * kCellSide + inset, kCellSide - 2 * inset,
                           kCellSide - 2 * inset);

@@ -7,8 +7,11 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include <opencv2/core.hpp>
+
+#include "cells/cell_index.h"
 
 namespace quilvane::pictures {
 
@@ -18,6 +21,10 @@ using Corners = std::array<cv::Point2f, 4>;
 // The largest square-ish outline in the picture, or nothing. A grid cut by
 // the picture's edge is placed whole: some corners then lie outside.
 std::optional<Corners> FindGridCorners(const cv::Mat& grey);
+
+// The `most` likeliest grids, the likeliest first, each a different
+// outline: a page photographed on a table outlines a square as well.
+std::vector<Corners> GridCandidates(const cv::Mat& grey, int most);
 
 // The straightened grid: kCellSide pixels a cell, with a margin of half a
 // cell around the outer square so digits near its edge are kept whole.
@@ -37,7 +44,7 @@ cv::Mat StraightTransform(const Corners& corners);
 cv::Mat SeenPart(cv::Size picture, const Corners& corners);
 
 // The cells whose middle is not wholly seen: nothing in them can be read.
-std::array<bool, 81> UnseenCells(const cv::Mat& seen);
+std::array<bool, kCellCount> UnseenCells(const cv::Mat& seen);
 
 // A line of the grid, through two of its points.
 struct PictureLine {

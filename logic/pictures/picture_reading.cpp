@@ -26,6 +26,8 @@ constexpr float kSureScore = 0.6f;
 constexpr float kSureMargin = 0.5f;
 // A square with fewer digits than this is taken for something else than a puzzle.
 constexpr int kMinDigits = 8;
+// How many of the likeliest grids are read before the picture is refused.
+constexpr int kGridsTried = 3;
 
 PictureReading Refusal(std::string error) {
   PictureReading reading;
@@ -33,16 +35,16 @@ PictureReading Refusal(std::string error) {
   return reading;
 }
 
-std::array<CellGuess, 81> Guesses(const cv::Mat& straight, const DigitModel& model) {
-  const std::array<cv::Mat, 81> digits = CellDigits(straight);
-  std::array<CellGuess, 81> guesses{};
-  for (int cell = 0; cell < 81; ++cell)
+std::array<CellGuess, kCellCount> Guesses(const cv::Mat& straight, const DigitModel& model) {
+  const std::array<cv::Mat, kCellCount> digits = CellDigits(straight);
+  std::array<CellGuess, kCellCount> guesses{};
+  for (int cell = 0; cell < kCellCount; ++cell)
     if (!digits[cell].empty()) guesses[cell] = RankedGuess(model.Classify(digits[cell]));
   return guesses;
 }
 
 // How much more the cells look like upright digits than turned ones.
-float UprightEvidence(const std::array<CellGuess, 81>& guesses) {
+float UprightEvidence(const std::array<CellGuess, kCellCount>& guesses) {
   float sum = 0;
   for (const CellGuess& guess : guesses)
     if (guess.ranked[0] != 0) sum += guess.score[0] - guess.turned;
@@ -54,7 +56,7 @@ float UprightEvidence(const std::array<CellGuess, 81>& guesses) {
 // turn and taken the way its digits look most like upright ones.
 struct Upright {
   cv::Mat straight;
-  std::array<CellGuess, 81> guesses;
+  std::array<CellGuess, kCellCount> guesses;
   int turns = 0;  // quarter turns clockwise from the grid as found
 };
 
@@ -64,7 +66,7 @@ Upright ReadUpright(const cv::Mat& straight, const DigitModel& model) {
   cv::Mat turned = straight.clone();  // turned in place: the picture returned must not turn with it
   for (int turn = 1; turn < 4; ++turn) {
     cv::rotate(turned, turned, cv::ROTATE_90_CLOCKWISE);
-    std::array<CellGuess, 81> guesses = Guesses(turned, model);
+    std::array<CellGuess, kCellCount> guesses = Guesses(turned, model);
     if (const float score = UprightEvidence(guesses); score > bestScore) {
       best = {turned.clone(), guesses, turn};
       bestScore = score;
@@ -90,10 +92,10 @@ cv::Mat PaperBeyondEdge(cv::Mat straight, const cv::Mat& seen) {
 
 // A cell beyond the picture's edge holds no digit that can be read: it is
 // left empty and marked for a person to fill in.
-void LeaveUnseen(std::array<CellGuess, 81>& guesses, std::array<bool, 81>& unsure, cv::Mat seen, int turns) {
+void LeaveUnseen(std::array<CellGuess, kCellCount>& guesses, std::array<bool, kCellCount>& unsure, cv::Mat seen, int turns) {
   for (int turn = 0; turn < turns; ++turn) cv::rotate(seen, seen, cv::ROTATE_90_CLOCKWISE);
-  const std::array<bool, 81> unseen = UnseenCells(seen);
-  for (int cell = 0; cell < 81; ++cell)
+  const std::array<bool, kCellCount> unseen = UnseenCells(seen);
+  for (int cell = 0; cell < kCellCount; ++cell)
     if (unseen[cell]) {
       guesses[cell] = CellGuess{};
       unsure[cell] = true;
@@ -106,10 +108,10 @@ bool Unsure(const CellGuess& guess) {
   return score < kSureScore || score - guess.score[guess.choice + 1] < kSureMargin;
 }
 
-void TakeGuesses(std::array<CellGuess, 81> guesses, const std::array<bool, 81>& unseen,
+void TakeGuesses(std::array<CellGuess, kCellCount> guesses, const std::array<bool, kCellCount>& unseen,
                  PictureReading& reading) {
-  const std::array<bool, 81> repaired = RepairRepeats(guesses);
-  for (int cell = 0; cell < 81; ++cell) {
+  const std::array<bool, kCellCount> repaired = RepairRepeats(guesses);
+  for (int cell = 0; cell < kCellCount; ++cell) {
     reading.digits[cell] = guesses[cell].ranked[guesses[cell].choice];
     reading.uncertain[cell] = unseen[cell] || repaired[cell] || Unsure(guesses[cell]);
   }
@@ -118,6 +120,20 @@ void TakeGuesses(std::array<CellGuess, 81> guesses, const std::array<bool, 81>& 
 int DigitCount(const PictureReading& reading) {
   return static_cast<int>(std::count_if(reading.digits.begin(), reading.digits.end(),
                                         [](int digit) { return digit != 0; }));
+}
+
+// The grid within `corners` read, or refused when it holds too few digits.
+PictureReading ReadGrid(const cv::Mat& grey, const Corners& corners, const DigitModel& model) {
+  const cv::Mat seen = SeenPart(grey.size(), corners);
+  Upright upright = ReadUpright(PaperBeyondEdge(Straighten(grey, corners), seen), model);
+  std::array<bool, kCellCount> unseen{};
+  LeaveUnseen(upright.guesses, unseen, seen, upright.turns);
+  PictureReading reading;
+  TakeGuesses(upright.guesses, unseen, reading);
+  if (DigitCount(reading) < kMinDigits)
+    return Refusal("No Sudoku grid was found in the picture: the largest square in it holds too few digits.");
+  reading.straightened = ToGreyImage(upright.straight);
+  return reading;
 }
 
 }  // namespace
@@ -129,18 +145,17 @@ PictureReading ReadPicture(const GreyImage& image, const DigitModel& model) {
       image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height))
     return Refusal("The image is damaged or incomplete and could not be decoded.");
   const cv::Mat grey = DarkInkOnLight(GreyMat(image));
-  const std::optional<Corners> corners = FindGridCorners(grey);
-  if (!corners) return Refusal("No Sudoku grid was found in the picture.");
-  const cv::Mat seen = SeenPart(grey.size(), *corners);
-  Upright upright = ReadUpright(PaperBeyondEdge(Straighten(grey, *corners), seen), model);
-  std::array<bool, 81> unseen{};
-  LeaveUnseen(upright.guesses, unseen, seen, upright.turns);
-  PictureReading reading;
-  TakeGuesses(upright.guesses, unseen, reading);
-  if (DigitCount(reading) < kMinDigits)
-    return Refusal("No Sudoku grid was found in the picture: the largest square in it holds too few digits.");
-  reading.straightened = ToGreyImage(upright.straight);
-  return reading;
+  const std::vector<Corners> grids = GridCandidates(grey, kGridsTried);
+  if (grids.empty()) return Refusal("No Sudoku grid was found in the picture.");
+  // A square without digits is a page or a frame around the grid: the next
+  // likeliest outline is tried.
+  PictureReading first;
+  for (const Corners& corners : grids) {
+    PictureReading reading = ReadGrid(grey, corners, model);
+    if (reading.Read()) return reading;
+    if (first.error.empty()) first = std::move(reading);
+  }
+  return first;
 }
 
 PictureReading ReadPicture(const GreyImage& image) { return ReadPicture(image, DigitModel::Shipped()); }

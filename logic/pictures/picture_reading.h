@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "cells/cell_index.h"
+
 namespace quilvane::pictures {
 
 // An 8-bit grey image, rows top to bottom, no padding.
@@ -23,8 +25,8 @@ struct GreyImage {
 };
 
 struct PictureReading {
-  std::array<int, 81> digits{};      // row by row, 0 for an empty cell
-  std::array<bool, 81> uncertain{};  // cells a person should look at twice
+  std::array<int, kCellCount> digits{};      // row by row, 0 for an empty cell
+  std::array<bool, kCellCount> uncertain{};  // cells a person should look at twice
   GreyImage straightened;            // the grid as read: square, margin of half a cell
   std::string error;                 // why nothing was read; empty on success
 

@@ -9,6 +9,8 @@
 #include <numeric>
 #include <vector>
 
+#include "cells/units.h"
+
 namespace quilvane::pictures {
 namespace {
 
@@ -17,21 +19,15 @@ constexpr int kChoicesTried = 3;
 
 int Digit(const CellGuess& guess) { return guess.ranked[guess.choice]; }
 
-bool SameUnit(int a, int b) {
-  const int ra = a / 9, ca = a % 9, rb = b / 9, cb = b % 9;
-  return ra == rb || ca == cb || (ra / 3 == rb / 3 && ca / 3 == cb / 3);
+// Whether `digit` in `cell` would repeat one its peers hold.
+bool Clashes(const std::array<CellGuess, kCellCount>& guesses, int cell, int digit) {
+  return digit != 0 &&
+         RepeatsAmongPeers(cell, [&](int at) { return at == cell ? digit : Digit(guesses[at]); });
 }
 
-bool Clashes(const std::array<CellGuess, 81>& guesses, int cell, int digit) {
-  for (int other = 0; other < 81; ++other)
-    if (other != cell && digit != 0 && Digit(guesses[other]) == digit && SameUnit(cell, other))
-      return true;
-  return false;
-}
-
-std::vector<int> CellsInRepeats(const std::array<CellGuess, 81>& guesses) {
+std::vector<int> CellsInRepeats(const std::array<CellGuess, kCellCount>& guesses) {
   std::vector<int> cells;
-  for (int cell = 0; cell < 81; ++cell)
+  for (int cell = 0; cell < kCellCount; ++cell)
     if (Clashes(guesses, cell, Digit(guesses[cell]))) cells.push_back(cell);
   return cells;
 }
@@ -40,7 +36,7 @@ std::vector<int> CellsInRepeats(const std::array<CellGuess, 81>& guesses) {
 float Margin(const CellGuess& guess) { return guess.score[guess.choice] - guess.score[guess.choice + 1]; }
 
 // The least sure cell that can take another digit without a repeat.
-bool RepairOne(std::array<CellGuess, 81>& guesses, std::array<bool, 81>& changed) {
+bool RepairOne(std::array<CellGuess, kCellCount>& guesses, std::array<bool, kCellCount>& changed) {
   std::vector<int> cells = CellsInRepeats(guesses);
   std::sort(cells.begin(), cells.end(),
             [&](int a, int b) { return Margin(guesses[a]) < Margin(guesses[b]); });
@@ -74,8 +70,8 @@ CellGuess RankedGuess(const DigitScores& scores) {
   return guess;
 }
 
-std::array<bool, 81> RepairRepeats(std::array<CellGuess, 81>& guesses) {
-  std::array<bool, 81> changed{};
+std::array<bool, kCellCount> RepairRepeats(std::array<CellGuess, kCellCount>& guesses) {
+  std::array<bool, kCellCount> changed{};
   for (int round = 0; round < kMaxRepairs && RepairOne(guesses, changed); ++round) {
   }
   return changed;

@@ -11,6 +11,8 @@
 
 #include "pictures/digit_model.h"
 
+#include "cells/cell_index.h"
+
 namespace quilvane::pictures {
 
 struct CellGuess {
@@ -24,6 +26,6 @@ CellGuess RankedGuess(const DigitScores& scores);
 
 // Changes choices until no repeat is left or none can be cleared; returns
 // the cells it changed.
-std::array<bool, 81> RepairRepeats(std::array<CellGuess, 81>& guesses);
+std::array<bool, kCellCount> RepairRepeats(std::array<CellGuess, kCellCount>& guesses);
 
 }  // namespace quilvane::pictures
