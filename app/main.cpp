@@ -86,6 +86,8 @@ int Refuse(const QString& problem) {
 // --help, --version and --print-pdf need no display; what follows does.
 // Parsed with a core application, which opens no connection to a display.
 EarlyAnswer AnswerWithoutWindow(int argc, char* argv[]) {
+  // With no argument there is nothing to answer before the window.
+  if (argc < 2 && HasDisplay({})) return {};
   int coreArgc = argc;
   QCoreApplication core(coreArgc, argv);
   SetNames();

@@ -10,7 +10,7 @@
 #include <QFutureWatcher>
 #include <QProgressDialog>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
+#include "toolkit/run_off_thread.h"
 #include <algorithm>
 #include <limits>
 
@@ -89,7 +89,7 @@ std::optional<std::vector<NumberedPuzzle>> MakePuzzlesBesideWindow(const std::ve
     dialog.setLabelText(Counting(done, count));
   });
   refresh.start(kRefreshMs);
-  watcher.setFuture(QtConcurrent::run([&] {
+  watcher.setFuture(RunOffThread([&] {
     return MakeNumberedPuzzles(levels, stop, [&done](int made) { done = made; }, generate);
   }));
   // The wait also ends when the program quits: the worker is told to stop

@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QtConcurrent/QtConcurrentRun>
+#include "toolkit/run_off_thread.h"
 
 #include "status/status_line.h"
 #include "toolkit/qt_text.h"
@@ -57,7 +57,7 @@ void NewPuzzleMaker::Start(Work work) {
   cancel_ = std::make_shared<std::atomic<bool>>(false);
   const unsigned serial = ++serial_;
   slow_.start(kSlowMs);
-  WhenReady(QtConcurrent::run([work = std::move(work), cancel = cancel_] { return work(*cancel); }), this,
+  WhenReady(RunOffThread([work = std::move(work), cancel = cancel_] { return work(*cancel); }), this,
             [this, serial](const std::optional<DigitGrid>& puzzle) { Finish(serial, puzzle); });
 }
 

@@ -10,7 +10,7 @@
 #include <QFutureWatcher>
 #include <QProgressDialog>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
+#include "toolkit/run_off_thread.h"
 #include <atomic>
 #include <memory>
 
@@ -68,7 +68,7 @@ std::optional<PuzzleRead> ReadOffTheWindowThread(const std::function<PuzzleRead(
   QTimer refresh;
   if (dialog) QObject::connect(&refresh, &QTimer::timeout, dialog.get(), [&] { dialog->setValue(done); });
   refresh.start(kProgressRefreshMs);
-  watcher.setFuture(QtConcurrent::run([&read, &progress] { return read(progress); }));
+  watcher.setFuture(RunOffThread([&read, &progress] { return read(progress); }));
   // The wait also ends when the program quits: the worker is told to stop
   // and waited for, as it uses what lives on this stack.
   const bool finished = WaitFor(watcher, dialog.get());
@@ -88,7 +88,7 @@ std::optional<pictures::PictureReading> ReadPictureOffTheWindowThread(
   const std::unique_ptr<QProgressDialog> dialog =
       MakeProgress(QCoreApplication::translate("Puzzles", "Reading the picture\u2026"), 0, kPictureMomentMs, parent, stop);
   QFutureWatcher<pictures::PictureReading> watcher;
-  watcher.setFuture(QtConcurrent::run(read));
+  watcher.setFuture(RunOffThread(read));
   const bool finished = WaitFor(watcher, dialog.get());
   gReading = false;
   if (!finished || stop) return std::nullopt;

@@ -5,7 +5,7 @@
 
 #include "puzzles/solution_counter.h"
 
-#include <QtConcurrent/QtConcurrentRun>
+#include "toolkit/run_off_thread.h"
 
 #include "game/puzzle_verdict.h"
 #include "status/status_line.h"
@@ -21,7 +21,7 @@ void SolutionCounter::Count(const std::optional<DigitGrid>& givens, const QStrin
   status_.Say(lead, StatusLine::Kind::AboutPuzzle);
   if (!givens) return Show(ToQString(PuzzleVerdict(std::nullopt)), lead);
   // The answer comes back on the window's thread, and only if nothing newer was asked.
-  WhenReady(QtConcurrent::run([givens] { return ToQString(PuzzleVerdict(givens)); }), this,
+  WhenReady(RunOffThread([givens] { return ToQString(PuzzleVerdict(givens)); }), this,
             [this, serial, lead](const QString& verdict) {
               if (serial == serial_) Show(verdict, lead);
             });

@@ -9,7 +9,7 @@
 #include <QFuture>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QtConcurrent>
+#include "toolkit/run_off_thread.h"
 #include <QtTest>
 
 #include "pictures/picture_input.h"
@@ -48,8 +48,8 @@ void PictureInputTest::readerLoadsWithTheFirstPicturesFromWorkerThreads() {
 
   QList<QFuture<pictures::PictureReading>> readings;
   for (int i = 0; i < 4; ++i)
-    readings << (i % 2 == 0 ? QtConcurrent::run([&] { return pictures::ReadPictureFile(path.toStdString()); })
-                            : QtConcurrent::run([&] { return ReadPictureOfImage(image); }));
+    readings << (i % 2 == 0 ? RunOffThread([&] { return pictures::ReadPictureFile(path.toStdString()); })
+                            : RunOffThread([&] { return ReadPictureOfImage(image); }));
   for (int i = 0; i < 4; ++i) {
     const pictures::PictureReading reading = readings[i].result();
     QVERIFY2(reading.Read(), reading.error.c_str());
