@@ -15,6 +15,7 @@
 #include "printing/print_command.h"
 #include "printing/print_request.h"
 #include "puzzles/puzzle_io.h"
+#include "toolkit/font_preload.h"
 #include "toolkit/lazy_icon_style.h"
 #include "toolkit/translations.h"
 
@@ -123,6 +124,7 @@ int main(int argc, char* argv[]) {
   const EarlyAnswer early = AnswerWithoutWindow(argc, argv);
   if (early.exitCode) return *early.exitCode;
   if (early.print) return PrintWithoutWindow(argc, argv, *early.print);
+  quilvane::FontPreload fonts;
   QApplication app(argc, argv);
   QApplication::setStyle(new quilvane::LazyIconStyle);  // before the menu bar is made
   SetNames();
@@ -130,6 +132,7 @@ int main(int argc, char* argv[]) {
   DescribeCommandLine(parser);
   parser.process(app);
 
+  fonts.Wait();
   quilvane::FmSudoku window;
   window.CentreOnScreen();
   window.show();
