@@ -63,15 +63,16 @@ std::string BlossomReason(const CandidateGrid& grid, int stem, int z, const std:
   std::size_t k = 0;
   for (DigitMask rest = grid.candidates[stem]; rest != 0; rest &= rest - 1) {
     const int digit = std::countr_zero(rest) + 1;
-    if (!petals.empty()) petals += "; ";
+    std::string petal;
     if (digit == z) {
-      petals += Fill(Tr("Hints", "were it %1, it would hold %1 itself"), {d});
-      continue;
-    }
-    const std::string name(1, static_cast<char>('A' + k));
-    petals += Fill(Tr("Hints", "were it %1, %2 would lose %1 and hold %3"),
+      petal = Fill(Tr("Hints", "were it %1, it would hold %1 itself"), {d});
+    } else {
+      const std::string name(1, static_cast<char>('A' + k));
+      petal = Fill(Tr("Hints", "were it %1, %2 would lose %1 and hold %3"),
                    {std::to_string(digit), NamedSetWords(name, sets[chosen[k]]), d});
-    ++k;
+      ++k;
+    }
+    petals = petals.empty() ? petal : Fill(Tr("Hints", "%1; %2"), {petals, petal});
   }
   return Fill(Tr("Hints", "Death blossom: %1 (%2) is the stem; %3; whichever it is, %4, seeing every %5 of those "
                           "sets, cannot be %5"),

@@ -63,7 +63,9 @@ std::string UnitName(Unit unit) {
 std::string CellList(const std::vector<int>& cells) {
   // Commas inside the groups: semicolons keep them apart.
   std::string text;
-  for (const std::string& group : FewestGroups(cells)) text += (text.empty() ? "" : "; ") + group;
+  for (const std::string& group : FewestGroups(cells)) {
+    text = text.empty() ? group : Fill(Tr("Cell lists", "%1; %2"), {text, group});
+  }
   return text;
 }
 

@@ -115,8 +115,8 @@ std::string KrakenWords(const ChainGraph& graph, const Kraken& kraken, const std
   std::string clauses = WithoutFins(kraken, target);
   const std::vector<int> sources = Sources(kraken);
   for (std::size_t k = 0; k < sources.size(); ++k) {
-    clauses += "; " + Fill(Tr("Hints", "if %1 is %2, then %3"),
-                           {CellName(sources[k]), d, PathText(graph, paths[k], names)});
+    clauses = Fill(Tr("Hints", "%1; %2"), {clauses, Fill(Tr("Hints", "if %1 is %2, then %3"),
+                                                         {CellName(sources[k]), d, PathText(graph, paths[k], names)})});
   }
   const std::string pattern = kraken.fins.size() == 1
                                   ? Tr("Hints", "Kraken %1 on %2 in %3, %4, with a fin in %5: %6; so %7 cannot be %8")
