@@ -981,6 +981,38 @@
         <source>The picture reader could not be loaded: %1.</source>
         <translation>Der Bildleser konnte nicht geladen werden: %1.</translation>
     </message>
+    <message>
+        <source>The image is damaged: its header gives no size.</source>
+        <translation>Das Bild ist beschädigt: Sein Kopf nennt keine Größe.</translation>
+    </message>
+    <message>
+        <source>The image is too small to hold a readable puzzle (%1 × %2 pixels; at least %3 × %3 needed).</source>
+        <translation>Das Bild ist zu klein für ein lesbares Rätsel (%1 × %2 Pixel; mindestens %3 × %3 nötig).</translation>
+    </message>
+    <message>
+        <source>The image is too large to read (%1 × %2 pixels; at most %3 megapixels and %4 pixels a side).</source>
+        <translation>Das Bild ist zu groß zum Lesen (%1 × %2 Pixel; höchstens %3 Megapixel und %4 Pixel je Seite).</translation>
+    </message>
+    <message>
+        <source>This is not a picture Quilvane can read: PNG, JPEG, WebP and BMP images are.</source>
+        <translation>Dies ist kein Bild, das Quilvane lesen kann: PNG-, JPEG-, WebP- und BMP-Bilder kann es lesen.</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in the picture: the largest square in it holds too few digits.</source>
+        <translation>Im Bild wurde kein Sudoku-Gitter gefunden: Das größte Quadrat darin enthält zu wenige Ziffern.</translation>
+    </message>
+    <message>
+        <source>The digit reader is missing: %1 could not be loaded.</source>
+        <translation>Die Ziffernerkennung fehlt: %1 konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in the picture.</source>
+        <translation>Im Bild wurde kein Sudoku-Gitter gefunden.</translation>
+    </message>
+    <message>
+        <source>The picture could not be read: %1</source>
+        <translation>Das Bild konnte nicht gelesen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlayerBoard</name>
@@ -1104,6 +1136,30 @@ Weiter mit P</translation>
     <message>
         <source>--%1 goes with --print-pdf OUT.pdf</source>
         <translation>--%1 gehört zu --print-pdf AUS.pdf</translation>
+    </message>
+    <message>
+        <source>%1 puzzle</source>
+        <translation>%1 Rätsel</translation>
+    </message>
+    <message>
+        <source>%1 puzzles</source>
+        <translation>%1 Rätsel</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <translation>%1 Seite</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 Seiten</translation>
+    </message>
+    <message>
+        <source>Wrote %1 on %2 to %3.</source>
+        <translation>%1 auf %2 in %3 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 with solutions on %2 to %3.</source>
+        <translation>%1 mit Lösungen auf %2 in %3 geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1676,118 @@ Weiter mit P</translation>
     <message>
         <source>the control character %1</source>
         <translation>das Steuerzeichen %1</translation>
+    </message>
+    <message>
+        <source>Line %1: the statistics are damaged here: %2</source>
+        <translation>Zeile %1: Die Statistik ist hier beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>counts are whole numbers of at most twelve digits</source>
+        <translation>Zählungen sind ganze Zahlen mit höchstens zwölf Stellen</translation>
+    </message>
+    <message>
+        <source>more puzzles solved than played</source>
+        <translation>mehr Rätsel gelöst als gespielt</translation>
+    </message>
+    <message>
+        <source>the last count says whether a puzzle is open: 0 or 1</source>
+        <translation>die letzte Zählung sagt, ob ein Rätsel offen ist: 0 oder 1</translation>
+    </message>
+    <message>
+        <source>a streak is longer than the best one, or than the puzzles solved</source>
+        <translation>eine Serie ist länger als die beste oder als die gelösten Rätsel</translation>
+    </message>
+    <message>
+        <source>a line reads %1</source>
+        <translation>eine Zeile lautet %1</translation>
+    </message>
+    <message>
+        <source>the level is easy, medium, hard or expert</source>
+        <translation>die Stufe ist easy, medium, hard oder expert</translation>
+    </message>
+    <message>
+        <source>%1 appears twice</source>
+        <translation>%1 steht zweimal da</translation>
+    </message>
+    <message>
+        <source>The statistics file is larger than 64 KB</source>
+        <translation>Die Statistikdatei ist größer als 64 KB</translation>
+    </message>
+    <message>
+        <source>the first line should read &quot;%1&quot;</source>
+        <translation>die erste Zeile sollte „%1“ lauten</translation>
+    </message>
+    <message>
+        <source>The statistics file is empty</source>
+        <translation>Die Statistikdatei ist leer</translation>
+    </message>
+    <message>
+        <source>the saved game is damaged here: %1</source>
+        <translation>das gespeicherte Spiel ist hier beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>this game was saved in format %1, by a newer Quilvane; this version reads formats 1 to 3 only</source>
+        <translation>dieses Spiel wurde im Format %1 von einem neueren Quilvane gespeichert; diese Version liest nur die Formate 1 bis 3</translation>
+    </message>
+    <message>
+        <source>the line should read &quot;# Quilvane saved game, format 2&quot;</source>
+        <translation>die Zeile sollte „# Quilvane saved game, format 2“ lauten</translation>
+    </message>
+    <message>
+        <source>help appears twice</source>
+        <translation>help steht zweimal da</translation>
+    </message>
+    <message>
+        <source>the line reads &quot;# help&quot;</source>
+        <translation>die Zeile lautet „# help“</translation>
+    </message>
+    <message>
+        <source>the line reads &quot;# time SECONDS&quot; or &quot;# level NAME&quot;</source>
+        <translation>die Zeile lautet „# time SEKUNDEN“ oder „# level NAME“</translation>
+    </message>
+    <message>
+        <source>a level is named in lowercase letters</source>
+        <translation>eine Stufe wird in Kleinbuchstaben genannt</translation>
+    </message>
+    <message>
+        <source>the time is a whole number of seconds, at most nine digits</source>
+        <translation>die Zeit ist eine ganze Zahl von Sekunden, höchstens neun Stellen</translation>
+    </message>
+    <message>
+        <source>a cell line reads &quot;# KIND rRcC TEXT&quot;</source>
+        <translation>eine Feldzeile lautet „# ART rRcC TEXT“</translation>
+    </message>
+    <message>
+        <source>a cell is given, entry, temporary or empty</source>
+        <translation>ein Feld ist given, entry, temporary oder empty</translation>
+    </message>
+    <message>
+        <source>cells are named r1c1 to r9c9</source>
+        <translation>Felder heißen r1c1 bis r9c9</translation>
+    </message>
+    <message>
+        <source>the cell text is not escaped properly</source>
+        <translation>der Text des Feldes ist nicht richtig maskiert</translation>
+    </message>
+    <message>
+        <source>cell %1 appears twice</source>
+        <translation>Feld %1 steht zweimal da</translation>
+    </message>
+    <message>
+        <source>nothing may follow the end of the saved game on line %1</source>
+        <translation>nach dem Ende des gespeicherten Spiels in Zeile %1 darf nichts mehr folgen</translation>
+    </message>
+    <message>
+        <source>every line after the first starts with &apos;#&apos;</source>
+        <translation>jede Zeile nach der ersten beginnt mit „#“</translation>
+    </message>
+    <message>
+        <source>the saved game stops here, before its closing &quot;# end&quot; line; the file may have been cut short</source>
+        <translation>das gespeicherte Spiel endet hier, vor seiner abschließenden Zeile „# end“; die Datei wurde vielleicht abgeschnitten</translation>
+    </message>
+    <message>
+        <source>The cells hold too much text to save: the file would be larger than %1 MB, too large to open again</source>
+        <translation>Die Felder enthalten zu viel Text zum Speichern: Die Datei wäre größer als %1 MB und ließe sich nicht wieder öffnen</translation>
     </message>
 </context>
 <context>

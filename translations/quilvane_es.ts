@@ -981,6 +981,38 @@
         <source>The picture reader could not be loaded: %1.</source>
         <translation>No se pudo cargar el lector de imágenes: %1.</translation>
     </message>
+    <message>
+        <source>The image is damaged: its header gives no size.</source>
+        <translation>La imagen está dañada: su cabecera no indica ningún tamaño.</translation>
+    </message>
+    <message>
+        <source>The image is too small to hold a readable puzzle (%1 × %2 pixels; at least %3 × %3 needed).</source>
+        <translation>La imagen es demasiado pequeña para contener un sudoku legible (%1 × %2 píxeles; se necesitan al menos %3 × %3).</translation>
+    </message>
+    <message>
+        <source>The image is too large to read (%1 × %2 pixels; at most %3 megapixels and %4 pixels a side).</source>
+        <translation>La imagen es demasiado grande para leerla (%1 × %2 píxeles; como máximo %3 megapíxeles y %4 píxeles por lado).</translation>
+    </message>
+    <message>
+        <source>This is not a picture Quilvane can read: PNG, JPEG, WebP and BMP images are.</source>
+        <translation>Esta no es una imagen que Quilvane pueda leer: lee imágenes PNG, JPEG, WebP y BMP.</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in the picture: the largest square in it holds too few digits.</source>
+        <translation>No se encontró ninguna cuadrícula de sudoku en la imagen: el cuadrado más grande que contiene tiene muy pocos dígitos.</translation>
+    </message>
+    <message>
+        <source>The digit reader is missing: %1 could not be loaded.</source>
+        <translation>Falta el lector de dígitos: no se pudo cargar %1.</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in the picture.</source>
+        <translation>No se encontró ninguna cuadrícula de sudoku en la imagen.</translation>
+    </message>
+    <message>
+        <source>The picture could not be read: %1</source>
+        <translation>No se pudo leer la imagen: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlayerBoard</name>
@@ -1104,6 +1136,30 @@ Pulse P para seguir</translation>
     <message>
         <source>--%1 goes with --print-pdf OUT.pdf</source>
         <translation>--%1 va con --print-pdf SALIDA.pdf</translation>
+    </message>
+    <message>
+        <source>%1 puzzle</source>
+        <translation>%1 sudoku</translation>
+    </message>
+    <message>
+        <source>%1 puzzles</source>
+        <translation>%1 sudokus</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <translation>%1 página</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 páginas</translation>
+    </message>
+    <message>
+        <source>Wrote %1 on %2 to %3.</source>
+        <translation>Archivo %3 escrito: %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 with solutions on %2 to %3.</source>
+        <translation>Archivo %3 escrito: %1 con las soluciones en %2.</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1676,118 @@ Pulse P para seguir</translation>
     <message>
         <source>the control character %1</source>
         <translation>el carácter de control %1</translation>
+    </message>
+    <message>
+        <source>Line %1: the statistics are damaged here: %2</source>
+        <translation>Línea %1: las estadísticas están dañadas aquí: %2</translation>
+    </message>
+    <message>
+        <source>counts are whole numbers of at most twelve digits</source>
+        <translation>los recuentos son números enteros de doce cifras como máximo</translation>
+    </message>
+    <message>
+        <source>more puzzles solved than played</source>
+        <translation>más sudokus resueltos que jugados</translation>
+    </message>
+    <message>
+        <source>the last count says whether a puzzle is open: 0 or 1</source>
+        <translation>el último recuento indica si hay un sudoku abierto: 0 o 1</translation>
+    </message>
+    <message>
+        <source>a streak is longer than the best one, or than the puzzles solved</source>
+        <translation>una racha es más larga que la mejor, o que los sudokus resueltos</translation>
+    </message>
+    <message>
+        <source>a line reads %1</source>
+        <translation>una línea dice %1</translation>
+    </message>
+    <message>
+        <source>the level is easy, medium, hard or expert</source>
+        <translation>el nivel es easy, medium, hard o expert</translation>
+    </message>
+    <message>
+        <source>%1 appears twice</source>
+        <translation>%1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>The statistics file is larger than 64 KB</source>
+        <translation>El archivo de estadísticas ocupa más de 64 KB</translation>
+    </message>
+    <message>
+        <source>the first line should read &quot;%1&quot;</source>
+        <translation>la primera línea debería decir «%1»</translation>
+    </message>
+    <message>
+        <source>The statistics file is empty</source>
+        <translation>El archivo de estadísticas está vacío</translation>
+    </message>
+    <message>
+        <source>the saved game is damaged here: %1</source>
+        <translation>la partida guardada está dañada aquí: %1</translation>
+    </message>
+    <message>
+        <source>this game was saved in format %1, by a newer Quilvane; this version reads formats 1 to 3 only</source>
+        <translation>esta partida se guardó en el formato %1, con un Quilvane más reciente; esta versión solo lee los formatos 1 a 3</translation>
+    </message>
+    <message>
+        <source>the line should read &quot;# Quilvane saved game, format 2&quot;</source>
+        <translation>la línea debería decir «# Quilvane saved game, format 2»</translation>
+    </message>
+    <message>
+        <source>help appears twice</source>
+        <translation>help aparece dos veces</translation>
+    </message>
+    <message>
+        <source>the line reads &quot;# help&quot;</source>
+        <translation>la línea dice «# help»</translation>
+    </message>
+    <message>
+        <source>the line reads &quot;# time SECONDS&quot; or &quot;# level NAME&quot;</source>
+        <translation>la línea dice «# time SEGUNDOS» o «# level NOMBRE»</translation>
+    </message>
+    <message>
+        <source>a level is named in lowercase letters</source>
+        <translation>un nivel se escribe en minúsculas</translation>
+    </message>
+    <message>
+        <source>the time is a whole number of seconds, at most nine digits</source>
+        <translation>el tiempo es un número entero de segundos, de nueve cifras como máximo</translation>
+    </message>
+    <message>
+        <source>a cell line reads &quot;# KIND rRcC TEXT&quot;</source>
+        <translation>una línea de casilla dice «# TIPO rRcC TEXTO»</translation>
+    </message>
+    <message>
+        <source>a cell is given, entry, temporary or empty</source>
+        <translation>una casilla es given, entry, temporary o empty</translation>
+    </message>
+    <message>
+        <source>cells are named r1c1 to r9c9</source>
+        <translation>las casillas se llaman r1c1 a r9c9</translation>
+    </message>
+    <message>
+        <source>the cell text is not escaped properly</source>
+        <translation>el texto de la casilla no está bien escapado</translation>
+    </message>
+    <message>
+        <source>cell %1 appears twice</source>
+        <translation>la casilla %1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>nothing may follow the end of the saved game on line %1</source>
+        <translation>nada puede seguir al final de la partida guardada, en la línea %1</translation>
+    </message>
+    <message>
+        <source>every line after the first starts with &apos;#&apos;</source>
+        <translation>cada línea después de la primera empieza por «#»</translation>
+    </message>
+    <message>
+        <source>the saved game stops here, before its closing &quot;# end&quot; line; the file may have been cut short</source>
+        <translation>la partida guardada se detiene aquí, antes de su línea final «# end»; puede que el archivo se haya cortado</translation>
+    </message>
+    <message>
+        <source>The cells hold too much text to save: the file would be larger than %1 MB, too large to open again</source>
+        <translation>Las casillas contienen demasiado texto para guardarlas: el archivo ocuparía más de %1 MB, demasiado para volver a abrirlo</translation>
     </message>
 </context>
 <context>

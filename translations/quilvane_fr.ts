@@ -981,6 +981,38 @@
         <source>The picture reader could not be loaded: %1.</source>
         <translation>Le lecteur d’images n’a pas pu être chargé : %1.</translation>
     </message>
+    <message>
+        <source>The image is damaged: its header gives no size.</source>
+        <translation>L’image est abîmée : son en-tête ne donne aucune taille.</translation>
+    </message>
+    <message>
+        <source>The image is too small to hold a readable puzzle (%1 × %2 pixels; at least %3 × %3 needed).</source>
+        <translation>L’image est trop petite pour contenir une grille lisible (%1 × %2 pixels ; il en faut au moins %3 × %3).</translation>
+    </message>
+    <message>
+        <source>The image is too large to read (%1 × %2 pixels; at most %3 megapixels and %4 pixels a side).</source>
+        <translation>L’image est trop grande pour être lue (%1 × %2 pixels ; au plus %3 mégapixels et %4 pixels de côté).</translation>
+    </message>
+    <message>
+        <source>This is not a picture Quilvane can read: PNG, JPEG, WebP and BMP images are.</source>
+        <translation>Ce n’est pas une image que Quilvane sait lire : il lit les images PNG, JPEG, WebP et BMP.</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in the picture: the largest square in it holds too few digits.</source>
+        <translation>Aucune grille de sudoku n’a été trouvée dans l’image : le plus grand carré qu’elle contient a trop peu de chiffres.</translation>
+    </message>
+    <message>
+        <source>The digit reader is missing: %1 could not be loaded.</source>
+        <translation>Le lecteur de chiffres manque : %1 n’a pas pu être chargé.</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in the picture.</source>
+        <translation>Aucune grille de sudoku n’a été trouvée dans l’image.</translation>
+    </message>
+    <message>
+        <source>The picture could not be read: %1</source>
+        <translation>L’image n’a pas pu être lue : %1</translation>
+    </message>
 </context>
 <context>
     <name>PlayerBoard</name>
@@ -1104,6 +1136,30 @@ Appuyez sur P pour continuer</translation>
     <message>
         <source>--%1 goes with --print-pdf OUT.pdf</source>
         <translation>--%1 s’emploie avec --print-pdf SORTIE.pdf</translation>
+    </message>
+    <message>
+        <source>%1 puzzle</source>
+        <translation>%1 grille</translation>
+    </message>
+    <message>
+        <source>%1 puzzles</source>
+        <translation>%1 grilles</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <translation>%1 page</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 pages</translation>
+    </message>
+    <message>
+        <source>Wrote %1 on %2 to %3.</source>
+        <translation>Fichier %3 écrit : %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 with solutions on %2 to %3.</source>
+        <translation>Fichier %3 écrit : %1 avec les solutions sur %2.</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1676,118 @@ Appuyez sur P pour continuer</translation>
     <message>
         <source>the control character %1</source>
         <translation>le caractère de contrôle %1</translation>
+    </message>
+    <message>
+        <source>Line %1: the statistics are damaged here: %2</source>
+        <translation>Ligne %1 : les statistiques sont abîmées ici : %2</translation>
+    </message>
+    <message>
+        <source>counts are whole numbers of at most twelve digits</source>
+        <translation>les comptes sont des nombres entiers d’au plus douze chiffres</translation>
+    </message>
+    <message>
+        <source>more puzzles solved than played</source>
+        <translation>plus de grilles résolues que jouées</translation>
+    </message>
+    <message>
+        <source>the last count says whether a puzzle is open: 0 or 1</source>
+        <translation>le dernier compte dit si une grille est en cours : 0 ou 1</translation>
+    </message>
+    <message>
+        <source>a streak is longer than the best one, or than the puzzles solved</source>
+        <translation>une série est plus longue que la meilleure, ou que les grilles résolues</translation>
+    </message>
+    <message>
+        <source>a line reads %1</source>
+        <translation>une ligne s’écrit %1</translation>
+    </message>
+    <message>
+        <source>the level is easy, medium, hard or expert</source>
+        <translation>le niveau est easy, medium, hard ou expert</translation>
+    </message>
+    <message>
+        <source>%1 appears twice</source>
+        <translation>%1 figure deux fois</translation>
+    </message>
+    <message>
+        <source>The statistics file is larger than 64 KB</source>
+        <translation>Le fichier des statistiques dépasse 64 Ko</translation>
+    </message>
+    <message>
+        <source>the first line should read &quot;%1&quot;</source>
+        <translation>la première ligne devrait être « %1 »</translation>
+    </message>
+    <message>
+        <source>The statistics file is empty</source>
+        <translation>Le fichier des statistiques est vide</translation>
+    </message>
+    <message>
+        <source>the saved game is damaged here: %1</source>
+        <translation>la partie enregistrée est abîmée ici : %1</translation>
+    </message>
+    <message>
+        <source>this game was saved in format %1, by a newer Quilvane; this version reads formats 1 to 3 only</source>
+        <translation>cette partie a été enregistrée au format %1 par un Quilvane plus récent ; cette version ne lit que les formats 1 à 3</translation>
+    </message>
+    <message>
+        <source>the line should read &quot;# Quilvane saved game, format 2&quot;</source>
+        <translation>la ligne devrait être « # Quilvane saved game, format 2 »</translation>
+    </message>
+    <message>
+        <source>help appears twice</source>
+        <translation>help figure deux fois</translation>
+    </message>
+    <message>
+        <source>the line reads &quot;# help&quot;</source>
+        <translation>la ligne s’écrit « # help »</translation>
+    </message>
+    <message>
+        <source>the line reads &quot;# time SECONDS&quot; or &quot;# level NAME&quot;</source>
+        <translation>la ligne s’écrit « # time SECONDES » ou « # level NOM »</translation>
+    </message>
+    <message>
+        <source>a level is named in lowercase letters</source>
+        <translation>un niveau s’écrit en minuscules</translation>
+    </message>
+    <message>
+        <source>the time is a whole number of seconds, at most nine digits</source>
+        <translation>le temps est un nombre entier de secondes, de neuf chiffres au plus</translation>
+    </message>
+    <message>
+        <source>a cell line reads &quot;# KIND rRcC TEXT&quot;</source>
+        <translation>une ligne de case s’écrit « # TYPE rRcC TEXTE »</translation>
+    </message>
+    <message>
+        <source>a cell is given, entry, temporary or empty</source>
+        <translation>une case est given, entry, temporary ou empty</translation>
+    </message>
+    <message>
+        <source>cells are named r1c1 to r9c9</source>
+        <translation>les cases se nomment r1c1 à r9c9</translation>
+    </message>
+    <message>
+        <source>the cell text is not escaped properly</source>
+        <translation>le texte de la case n’est pas correctement échappé</translation>
+    </message>
+    <message>
+        <source>cell %1 appears twice</source>
+        <translation>la case %1 figure deux fois</translation>
+    </message>
+    <message>
+        <source>nothing may follow the end of the saved game on line %1</source>
+        <translation>rien ne doit suivre la fin de la partie enregistrée, ligne %1</translation>
+    </message>
+    <message>
+        <source>every line after the first starts with &apos;#&apos;</source>
+        <translation>chaque ligne après la première commence par « # »</translation>
+    </message>
+    <message>
+        <source>the saved game stops here, before its closing &quot;# end&quot; line; the file may have been cut short</source>
+        <translation>la partie enregistrée s’arrête ici, avant sa ligne finale « # end » ; le fichier a peut-être été tronqué</translation>
+    </message>
+    <message>
+        <source>The cells hold too much text to save: the file would be larger than %1 MB, too large to open again</source>
+        <translation>Les cases contiennent trop de texte pour être enregistrées : le fichier dépasserait %1 Mo, trop pour être rouvert</translation>
     </message>
 </context>
 <context>

@@ -981,6 +981,38 @@
         <source>The picture reader could not be loaded: %1.</source>
         <translation>Impossibile caricare il lettore di immagini: %1.</translation>
     </message>
+    <message>
+        <source>The image is damaged: its header gives no size.</source>
+        <translation>L’immagine è danneggiata: la sua intestazione non indica alcuna dimensione.</translation>
+    </message>
+    <message>
+        <source>The image is too small to hold a readable puzzle (%1 × %2 pixels; at least %3 × %3 needed).</source>
+        <translation>L’immagine è troppo piccola per contenere uno schema leggibile (%1 × %2 pixel; ne servono almeno %3 × %3).</translation>
+    </message>
+    <message>
+        <source>The image is too large to read (%1 × %2 pixels; at most %3 megapixels and %4 pixels a side).</source>
+        <translation>L’immagine è troppo grande da leggere (%1 × %2 pixel; al massimo %3 megapixel e %4 pixel per lato).</translation>
+    </message>
+    <message>
+        <source>This is not a picture Quilvane can read: PNG, JPEG, WebP and BMP images are.</source>
+        <translation>Questa non è un’immagine che Quilvane sa leggere: legge immagini PNG, JPEG, WebP e BMP.</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in the picture: the largest square in it holds too few digits.</source>
+        <translation>Nell’immagine non è stato trovato alcuno schema di Sudoku: il quadrato più grande che contiene ha troppo poche cifre.</translation>
+    </message>
+    <message>
+        <source>The digit reader is missing: %1 could not be loaded.</source>
+        <translation>Manca il lettore di cifre: impossibile caricare %1.</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in the picture.</source>
+        <translation>Nell’immagine non è stato trovato alcuno schema di Sudoku.</translation>
+    </message>
+    <message>
+        <source>The picture could not be read: %1</source>
+        <translation>Impossibile leggere l’immagine: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlayerBoard</name>
@@ -1104,6 +1136,30 @@ Premi P per continuare</translation>
     <message>
         <source>--%1 goes with --print-pdf OUT.pdf</source>
         <translation>--%1 va usato con --print-pdf USCITA.pdf</translation>
+    </message>
+    <message>
+        <source>%1 puzzle</source>
+        <translation>%1 schema</translation>
+    </message>
+    <message>
+        <source>%1 puzzles</source>
+        <translation>%1 schemi</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <translation>%1 pagina</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 pagine</translation>
+    </message>
+    <message>
+        <source>Wrote %1 on %2 to %3.</source>
+        <translation>File %3 scritto: %1 su %2.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 with solutions on %2 to %3.</source>
+        <translation>File %3 scritto: %1 con le soluzioni su %2.</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1676,118 @@ Premi P per continuare</translation>
     <message>
         <source>the control character %1</source>
         <translation>il carattere di controllo %1</translation>
+    </message>
+    <message>
+        <source>Line %1: the statistics are damaged here: %2</source>
+        <translation>Riga %1: qui le statistiche sono danneggiate: %2</translation>
+    </message>
+    <message>
+        <source>counts are whole numbers of at most twelve digits</source>
+        <translation>i conteggi sono numeri interi di al massimo dodici cifre</translation>
+    </message>
+    <message>
+        <source>more puzzles solved than played</source>
+        <translation>più schemi risolti che giocati</translation>
+    </message>
+    <message>
+        <source>the last count says whether a puzzle is open: 0 or 1</source>
+        <translation>l’ultimo conteggio dice se uno schema è aperto: 0 o 1</translation>
+    </message>
+    <message>
+        <source>a streak is longer than the best one, or than the puzzles solved</source>
+        <translation>una serie è più lunga della migliore, o degli schemi risolti</translation>
+    </message>
+    <message>
+        <source>a line reads %1</source>
+        <translation>una riga è della forma %1</translation>
+    </message>
+    <message>
+        <source>the level is easy, medium, hard or expert</source>
+        <translation>il livello è easy, medium, hard o expert</translation>
+    </message>
+    <message>
+        <source>%1 appears twice</source>
+        <translation>%1 compare due volte</translation>
+    </message>
+    <message>
+        <source>The statistics file is larger than 64 KB</source>
+        <translation>Il file delle statistiche supera 64 KB</translation>
+    </message>
+    <message>
+        <source>the first line should read &quot;%1&quot;</source>
+        <translation>la prima riga dovrebbe essere «%1»</translation>
+    </message>
+    <message>
+        <source>The statistics file is empty</source>
+        <translation>Il file delle statistiche è vuoto</translation>
+    </message>
+    <message>
+        <source>the saved game is damaged here: %1</source>
+        <translation>qui la partita salvata è danneggiata: %1</translation>
+    </message>
+    <message>
+        <source>this game was saved in format %1, by a newer Quilvane; this version reads formats 1 to 3 only</source>
+        <translation>questa partita è stata salvata nel formato %1 da un Quilvane più recente; questa versione legge solo i formati da 1 a 3</translation>
+    </message>
+    <message>
+        <source>the line should read &quot;# Quilvane saved game, format 2&quot;</source>
+        <translation>la riga dovrebbe essere «# Quilvane saved game, format 2»</translation>
+    </message>
+    <message>
+        <source>help appears twice</source>
+        <translation>help compare due volte</translation>
+    </message>
+    <message>
+        <source>the line reads &quot;# help&quot;</source>
+        <translation>la riga è «# help»</translation>
+    </message>
+    <message>
+        <source>the line reads &quot;# time SECONDS&quot; or &quot;# level NAME&quot;</source>
+        <translation>la riga è «# time SECONDI» o «# level NOME»</translation>
+    </message>
+    <message>
+        <source>a level is named in lowercase letters</source>
+        <translation>un livello si scrive in lettere minuscole</translation>
+    </message>
+    <message>
+        <source>the time is a whole number of seconds, at most nine digits</source>
+        <translation>il tempo è un numero intero di secondi, di al massimo nove cifre</translation>
+    </message>
+    <message>
+        <source>a cell line reads &quot;# KIND rRcC TEXT&quot;</source>
+        <translation>una riga di cella è «# TIPO rRcC TESTO»</translation>
+    </message>
+    <message>
+        <source>a cell is given, entry, temporary or empty</source>
+        <translation>una cella è given, entry, temporary o empty</translation>
+    </message>
+    <message>
+        <source>cells are named r1c1 to r9c9</source>
+        <translation>le celle si chiamano da r1c1 a r9c9</translation>
+    </message>
+    <message>
+        <source>the cell text is not escaped properly</source>
+        <translation>il testo della cella non è stato protetto correttamente</translation>
+    </message>
+    <message>
+        <source>cell %1 appears twice</source>
+        <translation>la cella %1 compare due volte</translation>
+    </message>
+    <message>
+        <source>nothing may follow the end of the saved game on line %1</source>
+        <translation>nulla può seguire la fine della partita salvata, alla riga %1</translation>
+    </message>
+    <message>
+        <source>every line after the first starts with &apos;#&apos;</source>
+        <translation>ogni riga dopo la prima inizia con «#»</translation>
+    </message>
+    <message>
+        <source>the saved game stops here, before its closing &quot;# end&quot; line; the file may have been cut short</source>
+        <translation>la partita salvata si interrompe qui, prima della riga finale «# end»; il file potrebbe essere stato troncato</translation>
+    </message>
+    <message>
+        <source>The cells hold too much text to save: the file would be larger than %1 MB, too large to open again</source>
+        <translation>Le celle contengono troppo testo per salvarle: il file supererebbe %1 MB, troppo per riaprirlo</translation>
     </message>
 </context>
 <context>

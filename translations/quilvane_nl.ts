@@ -981,6 +981,38 @@
         <source>The picture reader could not be loaded: %1.</source>
         <translation>De afbeeldingslezer kon niet worden geladen: %1.</translation>
     </message>
+    <message>
+        <source>The image is damaged: its header gives no size.</source>
+        <translation>De afbeelding is beschadigd: de kop vermeldt geen afmetingen.</translation>
+    </message>
+    <message>
+        <source>The image is too small to hold a readable puzzle (%1 × %2 pixels; at least %3 × %3 needed).</source>
+        <translation>De afbeelding is te klein voor een leesbare puzzel (%1 × %2 pixels; minstens %3 × %3 nodig).</translation>
+    </message>
+    <message>
+        <source>The image is too large to read (%1 × %2 pixels; at most %3 megapixels and %4 pixels a side).</source>
+        <translation>De afbeelding is te groot om te lezen (%1 × %2 pixels; hoogstens %3 megapixel en %4 pixels per zijde).</translation>
+    </message>
+    <message>
+        <source>This is not a picture Quilvane can read: PNG, JPEG, WebP and BMP images are.</source>
+        <translation>Dit is geen afbeelding die Quilvane kan lezen: PNG-, JPEG-, WebP- en BMP-afbeeldingen wel.</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in the picture: the largest square in it holds too few digits.</source>
+        <translation>Er is geen sudokurooster in de afbeelding gevonden: het grootste vierkant erin bevat te weinig cijfers.</translation>
+    </message>
+    <message>
+        <source>The digit reader is missing: %1 could not be loaded.</source>
+        <translation>De cijferlezer ontbreekt: %1 kon niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in the picture.</source>
+        <translation>Er is geen sudokurooster in de afbeelding gevonden.</translation>
+    </message>
+    <message>
+        <source>The picture could not be read: %1</source>
+        <translation>De afbeelding kon niet worden gelezen: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlayerBoard</name>
@@ -1104,6 +1136,30 @@ Druk op P om verder te gaan</translation>
     <message>
         <source>--%1 goes with --print-pdf OUT.pdf</source>
         <translation>--%1 hoort bij --print-pdf UIT.pdf</translation>
+    </message>
+    <message>
+        <source>%1 puzzle</source>
+        <translation>%1 puzzel</translation>
+    </message>
+    <message>
+        <source>%1 puzzles</source>
+        <translation>%1 puzzels</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <translation>%1 pagina</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 pagina’s</translation>
+    </message>
+    <message>
+        <source>Wrote %1 on %2 to %3.</source>
+        <translation>%1 op %2 naar %3 geschreven.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 with solutions on %2 to %3.</source>
+        <translation>%1 met oplossingen op %2 naar %3 geschreven.</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1676,118 @@ Druk op P om verder te gaan</translation>
     <message>
         <source>the control character %1</source>
         <translation>het stuurteken %1</translation>
+    </message>
+    <message>
+        <source>Line %1: the statistics are damaged here: %2</source>
+        <translation>Regel %1: de statistieken zijn hier beschadigd: %2</translation>
+    </message>
+    <message>
+        <source>counts are whole numbers of at most twelve digits</source>
+        <translation>tellingen zijn gehele getallen van hoogstens twaalf cijfers</translation>
+    </message>
+    <message>
+        <source>more puzzles solved than played</source>
+        <translation>meer puzzels opgelost dan gespeeld</translation>
+    </message>
+    <message>
+        <source>the last count says whether a puzzle is open: 0 or 1</source>
+        <translation>de laatste telling zegt of er een puzzel open is: 0 of 1</translation>
+    </message>
+    <message>
+        <source>a streak is longer than the best one, or than the puzzles solved</source>
+        <translation>een reeks is langer dan de beste, of dan het aantal opgeloste puzzels</translation>
+    </message>
+    <message>
+        <source>a line reads %1</source>
+        <translation>een regel luidt %1</translation>
+    </message>
+    <message>
+        <source>the level is easy, medium, hard or expert</source>
+        <translation>het niveau is easy, medium, hard of expert</translation>
+    </message>
+    <message>
+        <source>%1 appears twice</source>
+        <translation>%1 komt twee keer voor</translation>
+    </message>
+    <message>
+        <source>The statistics file is larger than 64 KB</source>
+        <translation>Het statistiekbestand is groter dan 64 KB</translation>
+    </message>
+    <message>
+        <source>the first line should read &quot;%1&quot;</source>
+        <translation>de eerste regel hoort „%1” te luiden</translation>
+    </message>
+    <message>
+        <source>The statistics file is empty</source>
+        <translation>Het statistiekbestand is leeg</translation>
+    </message>
+    <message>
+        <source>the saved game is damaged here: %1</source>
+        <translation>het bewaarde spel is hier beschadigd: %1</translation>
+    </message>
+    <message>
+        <source>this game was saved in format %1, by a newer Quilvane; this version reads formats 1 to 3 only</source>
+        <translation>dit spel is in formaat %1 bewaard door een nieuwere Quilvane; deze versie leest alleen de formaten 1 tot en met 3</translation>
+    </message>
+    <message>
+        <source>the line should read &quot;# Quilvane saved game, format 2&quot;</source>
+        <translation>de regel hoort „# Quilvane saved game, format 2” te luiden</translation>
+    </message>
+    <message>
+        <source>help appears twice</source>
+        <translation>help komt twee keer voor</translation>
+    </message>
+    <message>
+        <source>the line reads &quot;# help&quot;</source>
+        <translation>de regel luidt „# help”</translation>
+    </message>
+    <message>
+        <source>the line reads &quot;# time SECONDS&quot; or &quot;# level NAME&quot;</source>
+        <translation>de regel luidt „# time SECONDEN” of „# level NAAM”</translation>
+    </message>
+    <message>
+        <source>a level is named in lowercase letters</source>
+        <translation>een niveau wordt in kleine letters geschreven</translation>
+    </message>
+    <message>
+        <source>the time is a whole number of seconds, at most nine digits</source>
+        <translation>de tijd is een geheel aantal seconden, van hoogstens negen cijfers</translation>
+    </message>
+    <message>
+        <source>a cell line reads &quot;# KIND rRcC TEXT&quot;</source>
+        <translation>een vakjesregel luidt „# SOORT rRcC TEKST”</translation>
+    </message>
+    <message>
+        <source>a cell is given, entry, temporary or empty</source>
+        <translation>een vakje is given, entry, temporary of empty</translation>
+    </message>
+    <message>
+        <source>cells are named r1c1 to r9c9</source>
+        <translation>vakjes heten r1c1 tot en met r9c9</translation>
+    </message>
+    <message>
+        <source>the cell text is not escaped properly</source>
+        <translation>de tekst van het vakje is niet goed geëscapet</translation>
+    </message>
+    <message>
+        <source>cell %1 appears twice</source>
+        <translation>vakje %1 komt twee keer voor</translation>
+    </message>
+    <message>
+        <source>nothing may follow the end of the saved game on line %1</source>
+        <translation>na het einde van het bewaarde spel op regel %1 mag niets meer volgen</translation>
+    </message>
+    <message>
+        <source>every line after the first starts with &apos;#&apos;</source>
+        <translation>elke regel na de eerste begint met „#”</translation>
+    </message>
+    <message>
+        <source>the saved game stops here, before its closing &quot;# end&quot; line; the file may have been cut short</source>
+        <translation>het bewaarde spel houdt hier op, vóór de afsluitende regel „# end”; het bestand is misschien afgekapt</translation>
+    </message>
+    <message>
+        <source>The cells hold too much text to save: the file would be larger than %1 MB, too large to open again</source>
+        <translation>De vakjes bevatten te veel tekst om te bewaren: het bestand zou groter worden dan %1 MB, te groot om weer te openen</translation>
     </message>
 </context>
 <context>

@@ -981,6 +981,38 @@
         <source>The picture reader could not be loaded: %1.</source>
         <translation>Não foi possível carregar o leitor de imagens: %1.</translation>
     </message>
+    <message>
+        <source>The image is damaged: its header gives no size.</source>
+        <translation>A imagem está danificada: o cabeçalho não informa nenhum tamanho.</translation>
+    </message>
+    <message>
+        <source>The image is too small to hold a readable puzzle (%1 × %2 pixels; at least %3 × %3 needed).</source>
+        <translation>A imagem é pequena demais para conter um jogo legível (%1 × %2 pixels; são necessários pelo menos %3 × %3).</translation>
+    </message>
+    <message>
+        <source>The image is too large to read (%1 × %2 pixels; at most %3 megapixels and %4 pixels a side).</source>
+        <translation>A imagem é grande demais para ler (%1 × %2 pixels; no máximo %3 megapixels e %4 pixels por lado).</translation>
+    </message>
+    <message>
+        <source>This is not a picture Quilvane can read: PNG, JPEG, WebP and BMP images are.</source>
+        <translation>Esta não é uma imagem que o Quilvane consiga ler: ele lê imagens PNG, JPEG, WebP e BMP.</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in the picture: the largest square in it holds too few digits.</source>
+        <translation>Nenhuma grade de sudoku foi encontrada na imagem: o maior quadrado nela tem algarismos de menos.</translation>
+    </message>
+    <message>
+        <source>The digit reader is missing: %1 could not be loaded.</source>
+        <translation>O leitor de algarismos está faltando: não foi possível carregar %1.</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in the picture.</source>
+        <translation>Nenhuma grade de sudoku foi encontrada na imagem.</translation>
+    </message>
+    <message>
+        <source>The picture could not be read: %1</source>
+        <translation>Não foi possível ler a imagem: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlayerBoard</name>
@@ -1104,6 +1136,30 @@ Pressione P para continuar</translation>
     <message>
         <source>--%1 goes with --print-pdf OUT.pdf</source>
         <translation>--%1 acompanha --print-pdf SAÍDA.pdf</translation>
+    </message>
+    <message>
+        <source>%1 puzzle</source>
+        <translation>%1 jogo</translation>
+    </message>
+    <message>
+        <source>%1 puzzles</source>
+        <translation>%1 jogos</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <translation>%1 página</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 páginas</translation>
+    </message>
+    <message>
+        <source>Wrote %1 on %2 to %3.</source>
+        <translation>Arquivo %3 gravado: %1 em %2.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 with solutions on %2 to %3.</source>
+        <translation>Arquivo %3 gravado: %1 com as soluções em %2.</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1676,118 @@ Pressione P para continuar</translation>
     <message>
         <source>the control character %1</source>
         <translation>o caractere de controle %1</translation>
+    </message>
+    <message>
+        <source>Line %1: the statistics are damaged here: %2</source>
+        <translation>Linha %1: as estatísticas estão danificadas aqui: %2</translation>
+    </message>
+    <message>
+        <source>counts are whole numbers of at most twelve digits</source>
+        <translation>as contagens são números inteiros de no máximo doze algarismos</translation>
+    </message>
+    <message>
+        <source>more puzzles solved than played</source>
+        <translation>mais jogos resolvidos do que jogados</translation>
+    </message>
+    <message>
+        <source>the last count says whether a puzzle is open: 0 or 1</source>
+        <translation>a última contagem diz se um jogo está aberto: 0 ou 1</translation>
+    </message>
+    <message>
+        <source>a streak is longer than the best one, or than the puzzles solved</source>
+        <translation>uma sequência é mais longa que a melhor, ou que os jogos resolvidos</translation>
+    </message>
+    <message>
+        <source>a line reads %1</source>
+        <translation>uma linha tem a forma %1</translation>
+    </message>
+    <message>
+        <source>the level is easy, medium, hard or expert</source>
+        <translation>o nível é easy, medium, hard ou expert</translation>
+    </message>
+    <message>
+        <source>%1 appears twice</source>
+        <translation>%1 aparece duas vezes</translation>
+    </message>
+    <message>
+        <source>The statistics file is larger than 64 KB</source>
+        <translation>O arquivo de estatísticas tem mais de 64 KB</translation>
+    </message>
+    <message>
+        <source>the first line should read &quot;%1&quot;</source>
+        <translation>a primeira linha deveria ser “%1”</translation>
+    </message>
+    <message>
+        <source>The statistics file is empty</source>
+        <translation>O arquivo de estatísticas está vazio</translation>
+    </message>
+    <message>
+        <source>the saved game is damaged here: %1</source>
+        <translation>o jogo salvo está danificado aqui: %1</translation>
+    </message>
+    <message>
+        <source>this game was saved in format %1, by a newer Quilvane; this version reads formats 1 to 3 only</source>
+        <translation>este jogo foi salvo no formato %1 por um Quilvane mais novo; esta versão só lê os formatos 1 a 3</translation>
+    </message>
+    <message>
+        <source>the line should read &quot;# Quilvane saved game, format 2&quot;</source>
+        <translation>a linha deveria ser “# Quilvane saved game, format 2”</translation>
+    </message>
+    <message>
+        <source>help appears twice</source>
+        <translation>help aparece duas vezes</translation>
+    </message>
+    <message>
+        <source>the line reads &quot;# help&quot;</source>
+        <translation>a linha é “# help”</translation>
+    </message>
+    <message>
+        <source>the line reads &quot;# time SECONDS&quot; or &quot;# level NAME&quot;</source>
+        <translation>a linha é “# time SEGUNDOS” ou “# level NOME”</translation>
+    </message>
+    <message>
+        <source>a level is named in lowercase letters</source>
+        <translation>um nível é escrito em letras minúsculas</translation>
+    </message>
+    <message>
+        <source>the time is a whole number of seconds, at most nine digits</source>
+        <translation>o tempo é um número inteiro de segundos, de no máximo nove algarismos</translation>
+    </message>
+    <message>
+        <source>a cell line reads &quot;# KIND rRcC TEXT&quot;</source>
+        <translation>uma linha de célula é “# TIPO rRcC TEXTO”</translation>
+    </message>
+    <message>
+        <source>a cell is given, entry, temporary or empty</source>
+        <translation>uma célula é given, entry, temporary ou empty</translation>
+    </message>
+    <message>
+        <source>cells are named r1c1 to r9c9</source>
+        <translation>as células se chamam r1c1 a r9c9</translation>
+    </message>
+    <message>
+        <source>the cell text is not escaped properly</source>
+        <translation>o texto da célula não está escapado corretamente</translation>
+    </message>
+    <message>
+        <source>cell %1 appears twice</source>
+        <translation>a célula %1 aparece duas vezes</translation>
+    </message>
+    <message>
+        <source>nothing may follow the end of the saved game on line %1</source>
+        <translation>nada pode vir depois do fim do jogo salvo, na linha %1</translation>
+    </message>
+    <message>
+        <source>every line after the first starts with &apos;#&apos;</source>
+        <translation>toda linha depois da primeira começa com “#”</translation>
+    </message>
+    <message>
+        <source>the saved game stops here, before its closing &quot;# end&quot; line; the file may have been cut short</source>
+        <translation>o jogo salvo para aqui, antes da linha final “# end”; o arquivo pode ter sido cortado</translation>
+    </message>
+    <message>
+        <source>The cells hold too much text to save: the file would be larger than %1 MB, too large to open again</source>
+        <translation>As células têm texto demais para salvar: o arquivo teria mais de %1 MB, grande demais para abrir de novo</translation>
     </message>
 </context>
 <context>
