@@ -21,7 +21,8 @@ constexpr std::size_t kMaxDigits = 12;
 constexpr std::size_t kMaxBytes = 64 * 1024;
 
 ReadError Damaged(int line, const std::string& why) {
-  return ReadError{line, Fill(Tr("Reading", "Line %1: the statistics are damaged here: %2"), {std::to_string(line), why})};
+  const std::string where = std::to_string(line);
+  return ReadError{line, Fill(Tr("Reading", "Line %1: the statistics are damaged here: %2"), {where, why})};
 }
 
 constexpr std::size_t kFieldsOfFormat1 = 5;

@@ -104,8 +104,9 @@ std::string FinnedReason(const FishShape& shape, int size, bool sashimi, const s
                                      "in %6 and they lose it elsewhere; either way %7, in the fin's box, cannot be %2")
                        : Tr("Hints", "%1 on %2 in %3, %4, with fins in %5: either a fin holds %2, or it keeps to %4 in "
                                      "%6 and they lose it elsewhere; either way %7, in the fins' box, cannot be %2");
-  return Fill(pattern, {name, d, LinesNamed(shape.rows, Lines(shape.bases)), LinesNamed(!shape.rows, Lines(shape.covers)),
-                        CellSeries(fins), ThoseLines(shape.rows), CellSeries(LosingCells(cleared))});
+  return Fill(pattern, {name, d, LinesNamed(shape.rows, Lines(shape.bases)),
+                        LinesNamed(!shape.rows, Lines(shape.covers)), CellSeries(fins), ThoseLines(shape.rows),
+                        CellSeries(LosingCells(cleared))});
 }
 
 std::optional<EliminationStep> FinnedAt(const CandidateGrid& grid, const FishShape& shape,

@@ -181,7 +181,9 @@ std::vector<int> PathTo(const Trial& trial, const std::vector<int>& roots) {
 
 std::string ForcedWords(const Forced& step) {
   const std::string d = std::to_string(step.digit);
-  if (step.unit < 0) return Capitalized(Fill(Tr("Hints", "%1 can only be %2 (naked single)"), {CellName(step.cell), d}));
+  if (step.unit < 0) {
+    return Capitalized(Fill(Tr("Hints", "%1 can only be %2 (naked single)"), {CellName(step.cell), d}));
+  }
   return Fill(Tr("Hints", "In %1, %2 can only go in %3 (hidden single)"),
               {UnitName(kUnits[step.unit]), TheDigits(DigitBit(step.digit)),
                CellListWithin(kUnits[step.unit], {step.cell})});
@@ -192,8 +194,9 @@ std::string ForcedWords(const Forced& step) {
 void AddBranch(std::vector<std::string>& lines, const Trial& trial, const std::vector<int>& path, bool supposed) {
   const Forced& assumed = trial.placed[0];
   const bool atOnce = path.size() == 1;
-  const std::string pattern = supposed ? (atOnce ? Tr("Hints", "Suppose %1 is %2: at once.") : Tr("Hints", "Suppose %1 is %2:"))
-                                       : (atOnce ? Tr("Hints", "If %1 is %2: at once.") : Tr("Hints", "If %1 is %2:"));
+  const std::string pattern =
+      supposed ? (atOnce ? Tr("Hints", "Suppose %1 is %2: at once.") : Tr("Hints", "Suppose %1 is %2:"))
+               : (atOnce ? Tr("Hints", "If %1 is %2: at once.") : Tr("Hints", "If %1 is %2:"));
   lines.push_back(Fill(pattern, {CellName(assumed.cell), std::to_string(assumed.digit)}));
   for (std::size_t k = 1; k < path.size(); ++k) {
     lines.push_back(std::to_string(k) + ". " + ForcedWords(trial.placed[path[k]]) + ".");
@@ -284,7 +287,8 @@ struct Branches {
 std::string From(const CandidateGrid& grid, const Branches& branches) {
   if (branches.unit < 0) {
     const int cell = branches.cells[0];
-    return Fill(Tr("Hints", "from %1 (%2): whichever it holds"), {CellName(cell), DigitList(grid.candidates[cell], "or")});
+    return Fill(Tr("Hints", "from %1 (%2): whichever it holds"),
+                {CellName(cell), DigitList(grid.candidates[cell], "or")});
   }
   const std::string d = std::to_string(branches.candidates[0].second);
   return Fill(Tr("Hints", "from the places of %1 in %2 (%3): wherever %1 goes"),
@@ -362,6 +366,24 @@ struct Verity {
   std::vector<std::vector<int>> paths;
 };
 
+// The step's sentence and its last line of details: what every branch does to the target.
+void SayVerity(EliminationStep& step, const CandidateGrid& grid, const Branches& branches, const Verity& verity,
+               const std::vector<int>& counts) {
+  const std::string target = CellName(verity.target);
+  const std::string cannot = DigitList(step.digits, "or");
+  if (verity.digit != 0) {
+    const std::string d = std::to_string(verity.digit);
+    step.reason = Fill(Tr("Hints", "Forcing chain %1, the singles that follow (%2) put %3 in %4, so that cell cannot "
+                                   "be %5"),
+                       {From(grid, branches), StepCount(counts), d, target, cannot});
+    step.details.push_back(Fill(Tr("Hints", "Either way %1 is %2, so it cannot be %3."), {target, d, cannot}));
+  } else {
+    step.reason = Fill(Tr("Hints", "Forcing chain %1, the singles that follow (%2) take %3 from %4"),
+                       {From(grid, branches), StepCount(counts), DigitList(verity.gone, "and"), target});
+    step.details.push_back(Fill(Tr("Hints", "Either way %1 cannot be %2."), {target, cannot}));
+  }
+}
+
 EliminationStep VerityStep(const CandidateGrid& grid, const Trials& trials, const Branches& branches,
                            const Verity& verity) {
   const int target = verity.target;
@@ -379,18 +401,7 @@ EliminationStep VerityStep(const CandidateGrid& grid, const Trials& trials, cons
     AddPath(step, trial, verity.paths[k]);
     AddBranch(step.details, trial, verity.paths[k], false);
   }
-  const std::string cannot = DigitList(lost, "or");
-  if (verity.digit != 0) {
-    const std::string d = std::to_string(verity.digit);
-    step.reason = Fill(Tr("Hints", "Forcing chain %1, the singles that follow (%2) put %3 in %4, so that cell cannot "
-                                   "be %5"),
-                       {From(grid, branches), StepCount(counts), d, CellName(target), cannot});
-    step.details.push_back(Fill(Tr("Hints", "Either way %1 is %2, so it cannot be %3."), {CellName(target), d, cannot}));
-  } else {
-    step.reason = Fill(Tr("Hints", "Forcing chain %1, the singles that follow (%2) take %3 from %4"),
-                       {From(grid, branches), StepCount(counts), DigitList(verity.gone, "and"), CellName(target)});
-    step.details.push_back(Fill(Tr("Hints", "Either way %1 cannot be %2."), {CellName(target), cannot}));
-  }
+  SayVerity(step, grid, branches, verity, counts);
   return step;
 }
 

@@ -107,7 +107,8 @@ std::string WWingReason(int first, int second, int linkA, int linkB, int unit, i
   const auto either = [](const std::string& pattern, int a, int b) {
     return Fill(pattern, {std::to_string(a + 1), std::to_string(b + 1)});
   };
-  const std::string where = kind == UnitKind::Row ? either(Tr("Hints", "column %1 or %2"), ColumnOf(low), ColumnOf(high))
+  const std::string where = kind == UnitKind::Row
+                                ? either(Tr("Hints", "column %1 or %2"), ColumnOf(low), ColumnOf(high))
                             : kind == UnitKind::Column ? either(Tr("Hints", "row %1 or %2"), RowOf(low), RowOf(high))
                                                        : JoinWords({CellName(low), CellName(high)}, "or");
   return Fill(Tr("Hints", "W-Wing: %1 and %2 can only be %3; the %4 of %5 (%6) sees one of them, which is then %7, so "

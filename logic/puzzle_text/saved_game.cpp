@@ -112,7 +112,9 @@ std::optional<std::optional<ReadError>> ReadFactLine(int number, int format,
   bool& seen = time ? read.time : read.level;
   if (seen) return Damaged(number, Fill(Tr("Reading", "%1 appears twice"), {fields[0]}));
   seen = true;
-  if (fields.size() != 2) return Damaged(number, Tr("Reading", "the line reads \"# time SECONDS\" or \"# level NAME\""));
+  if (fields.size() != 2) {
+    return Damaged(number, Tr("Reading", "the line reads \"# time SECONDS\" or \"# level NAME\""));
+  }
   if (level) {
     if (!IsLevelName(fields[1])) return Damaged(number, Tr("Reading", "a level is named in lowercase letters"));
     read.facts.level = std::string(fields[1]);
