@@ -1789,6 +1789,10 @@ Weiter mit P</translation>
         <source>The cells hold too much text to save: the file would be larger than %1 MB, too large to open again</source>
         <translation>Die Felder enthalten zu viel Text zum Speichern: Die Datei wäre größer als %1 MB und ließe sich nicht wieder öffnen</translation>
     </message>
+    <message>
+        <source>The reading was stopped</source>
+        <translation>Das Lesen wurde abgebrochen</translation>
+    </message>
 </context>
 <context>
     <name>SearchRunner</name>

@@ -1789,6 +1789,10 @@ Pulse P para seguir</translation>
         <source>The cells hold too much text to save: the file would be larger than %1 MB, too large to open again</source>
         <translation>Las casillas contienen demasiado texto para guardarlas: el archivo ocuparía más de %1 MB, demasiado para volver a abrirlo</translation>
     </message>
+    <message>
+        <source>The reading was stopped</source>
+        <translation>Se detuvo la lectura</translation>
+    </message>
 </context>
 <context>
     <name>SearchRunner</name>

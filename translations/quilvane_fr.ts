@@ -1789,6 +1789,10 @@ Appuyez sur P pour continuer</translation>
         <source>The cells hold too much text to save: the file would be larger than %1 MB, too large to open again</source>
         <translation>Les cases contiennent trop de texte pour être enregistrées : le fichier dépasserait %1 Mo, trop pour être rouvert</translation>
     </message>
+    <message>
+        <source>The reading was stopped</source>
+        <translation>La lecture a été interrompue</translation>
+    </message>
 </context>
 <context>
     <name>SearchRunner</name>

@@ -1789,6 +1789,10 @@ Premi P per continuare</translation>
         <source>The cells hold too much text to save: the file would be larger than %1 MB, too large to open again</source>
         <translation>Le celle contengono troppo testo per salvarle: il file supererebbe %1 MB, troppo per riaprirlo</translation>
     </message>
+    <message>
+        <source>The reading was stopped</source>
+        <translation>La lettura è stata interrotta</translation>
+    </message>
 </context>
 <context>
     <name>SearchRunner</name>

@@ -1789,6 +1789,10 @@ Druk op P om verder te gaan</translation>
         <source>The cells hold too much text to save: the file would be larger than %1 MB, too large to open again</source>
         <translation>De vakjes bevatten te veel tekst om te bewaren: het bestand zou groter worden dan %1 MB, te groot om weer te openen</translation>
     </message>
+    <message>
+        <source>The reading was stopped</source>
+        <translation>Het lezen is gestopt</translation>
+    </message>
 </context>
 <context>
     <name>SearchRunner</name>

@@ -1789,6 +1789,10 @@ Pressione P para continuar</translation>
         <source>The cells hold too much text to save: the file would be larger than %1 MB, too large to open again</source>
         <translation>As células têm texto demais para salvar: o arquivo teria mais de %1 MB, grande demais para abrir de novo</translation>
     </message>
+    <message>
+        <source>The reading was stopped</source>
+        <translation>A leitura foi interrompida</translation>
+    </message>
 </context>
 <context>
     <name>SearchRunner</name>
