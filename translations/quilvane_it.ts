@@ -483,15 +483,15 @@
     </message>
     <message>
         <source>Every %1 of set A sees every %1 of set B, so at most one set holds %1; the other holds all its other digits, %2 among them.</source>
-        <translation>Ogni %1 dell’insieme A vede ogni %1 dell’insieme B, quindi al più un insieme contiene il %1; l’altro contiene tutte le sue altre cifre, tra cui il %2.</translation>
+        <translation>Ogni %1 dell’insieme A vede ogni %1 dell’insieme B, quindi al più un insieme contiene %1; l’altro contiene tutte le sue altre cifre, tra cui %2.</translation>
     </message>
     <message>
         <source>So set A or set B holds %1, and a cell seeing every %1 of both cannot be %1.</source>
-        <translation>Quindi l’insieme A o l’insieme B contiene il %1, e una cella che vede ogni %1 di entrambi non può essere %1.</translation>
+        <translation>Quindi l’insieme A o l’insieme B contiene %1, e una cella che vede ogni %1 di entrambi non può essere %1.</translation>
     </message>
     <message>
         <source>ALS-XZ: set A (%1) and set B (%2) cannot both hold %3, so one of them holds %4: %5, seeing every %4 in them, cannot be %4</source>
-        <translation>ALS-XZ: l’insieme A (%1) e l’insieme B (%2) non possono contenere entrambi il %3, quindi uno dei due contiene il %4: %5, che vede ogni %4 al loro interno, non può essere %4</translation>
+        <translation>ALS-XZ: l’insieme A (%1) e l’insieme B (%2) non possono contenere entrambi %3, quindi uno dei due contiene %4: %5, che vede ogni %4 al loro interno, non può essere %4</translation>
     </message>
     <message>
         <source>%1 either way</source>
@@ -507,11 +507,11 @@
     </message>
     <message>
         <source>ALS-XY-Wing: %1, %2 and %3 each hold one digit more than they have cells; A and B cannot both hold %4, nor can B and C both hold %5; were %6 in neither A nor C, A would hold %4, B would then hold %5, and C would be left too few digits; so A or C holds %6, and %7, seeing every %6 in them, cannot be %6</source>
-        <translation>ALS-XY-Wing: %1, %2 e %3 contengono ciascuno una cifra in più delle celle che hanno; A e B non possono contenere entrambi il %4, né B e C entrambi il %5; se il %6 non fosse né in A né in C, A conterrebbe il %4, B conterrebbe allora il %5, e a C resterebbero troppo poche cifre; quindi A o C contiene il %6, e %7, che vede ogni %6 al loro interno, non può essere %6</translation>
+        <translation>ALS-XY-Wing: %1, %2 e %3 contengono ciascuno una cifra in più delle celle che hanno; A e B non possono contenere entrambi %4, né B e C entrambi %5; se %6 non fosse né in A né in C, A conterrebbe %4, B conterrebbe allora %5, e a C resterebbero troppo poche cifre; quindi A o C contiene %6, e %7, che vede ogni %6 al loro interno, non può essere %6</translation>
     </message>
     <message>
         <source>BUG+1: every empty cell but %1 holds two candidates, and every digit has two places in each row, column and box it is missing from, but %2, which has three around %1; if %1 were not %2, every cell and unit would be left a pair that could be filled in two ways, and the puzzle would have a second solution; so %1 is %2 and cannot be %3</source>
-        <translation>BUG+1: ogni cella vuota tranne %1 ha due candidati, e ogni cifra ha due posti in ogni riga, colonna e riquadro in cui manca, tranne il %2, che ne ha tre attorno a %1; se %1 non fosse %2, a ogni cella e unità resterebbe una coppia da riempire in due modi, e lo schema avrebbe una seconda soluzione; quindi %1 è %2 e non può essere %3</translation>
+        <translation>BUG+1: ogni cella vuota tranne %1 ha due candidati, e ogni cifra ha due posti in ogni riga, colonna e riquadro in cui manca, tranne %2, che ne ha tre attorno a %1; se %1 non fosse %2, a ogni cella e unità resterebbe una coppia da riempire in due modi, e lo schema avrebbe una seconda soluzione; quindi %1 è %2 e non può essere %3</translation>
     </message>
     <message>
         <source>%1 is %2</source>
@@ -551,7 +551,7 @@
     </message>
     <message>
         <source>the only places of %1 in %2</source>
-        <translation>le uniche posizioni del %1 in %2</translation>
+        <translation>le uniche posizioni di %1 in %2</translation>
     </message>
     <message>
         <source>both in %1</source>
@@ -575,11 +575,11 @@
     </message>
     <message>
         <source>X-chain on %1</source>
-        <translation>Catena X sul %1</translation>
+        <translation>Catena X su %1</translation>
     </message>
     <message>
         <source>The cells are joined by units where %1 has only two places, so they hold %1 by turns: every cell of colour A holds it, or every cell of colour B.</source>
-        <translation>Le celle sono collegate da unità in cui il %1 ha solo due posti, quindi contengono il %1 a turno: o ogni cella del colore A lo contiene, o ogni cella del colore B.</translation>
+        <translation>Le celle sono collegate da unità in cui %1 ha solo due posti, quindi contengono %1 a turno: o ogni cella del colore A lo contiene, o ogni cella del colore B.</translation>
     </message>
     <message>
         <source>Colour A: %1.</source>
@@ -591,11 +591,11 @@
     </message>
     <message>
         <source>Simple colouring on %1: two cells of colour %2, %3 and %4, see each other, so no cell of colour %2 can be %1</source>
-        <translation>Colorazione semplice sul %1: due celle del colore %2, %3 e %4, si vedono, quindi nessuna cella del colore %2 può essere %1</translation>
+        <translation>Colorazione semplice su %1: due celle del colore %2, %3 e %4, si vedono, quindi nessuna cella del colore %2 può essere %1</translation>
     </message>
     <message>
         <source>%1 and %2 share %3, so colour %4 cannot hold %5, and colour %6 holds it.</source>
-        <translation>%1 e %2 condividono %3, quindi il colore %4 non può contenere il %5, e il colore %6 lo contiene.</translation>
+        <translation>%1 e %2 condividono %3, quindi il colore %4 non può contenere %5, e il colore %6 lo contiene.</translation>
     </message>
     <message>
         <source>%1 sees %2 (colour A) and %3 (colour B)</source>
@@ -603,11 +603,11 @@
     </message>
     <message>
         <source>Simple colouring on %1: %2, and one colour holds %1, so it cannot be %1</source>
-        <translation>Colorazione semplice sul %1: %2, e uno dei colori contiene il %1, quindi non può essere %1</translation>
+        <translation>Colorazione semplice su %1: %2, e uno dei colori contiene %1, quindi non può essere %1</translation>
     </message>
     <message>
         <source>Simple colouring on %1: %2 each see a cell of colour A and one of colour B, and one colour holds %1, so they cannot be %1</source>
-        <translation>Colorazione semplice sul %1: %2 vedono ciascuna una cella del colore A e una del colore B, e uno dei colori contiene il %1, quindi non possono essere %1</translation>
+        <translation>Colorazione semplice su %1: %2 vedono ciascuna una cella del colore A e una del colore B, e uno dei colori contiene %1, quindi non possono essere %1</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -615,11 +615,11 @@
     </message>
     <message>
         <source>were it %1, it would hold %1 itself</source>
-        <translation>se fosse %1, conterrebbe essa stessa il %1</translation>
+        <translation>se fosse %1, conterrebbe essa stessa %1</translation>
     </message>
     <message>
         <source>were it %1, %2 would lose %1 and hold %3</source>
-        <translation>se fosse %1, %2 perderebbe il %1 e conterrebbe il %3</translation>
+        <translation>se fosse %1, %2 perderebbe %1 e conterrebbe %3</translation>
     </message>
     <message>
         <source>Death blossom: %1 (%2) is the stem; %3; whichever it is, %4, seeing every %5 of those sets, cannot be %5</source>
@@ -635,11 +635,11 @@
     </message>
     <message>
         <source>%1 on %2 in %3, %4, with a fin in %5: either the fin holds %2, or it keeps to %4 in %6 and they lose it elsewhere; either way %7, in the fin&apos;s box, cannot be %2</source>
-        <translation>%1 sul %2 nelle %3, %4, con una pinna in %5: o la pinna contiene il %2, o questo resta nelle %4 in %6 e queste lo perdono altrove; in ogni caso %7, nel riquadro della pinna, non può essere %2</translation>
+        <translation>%1 su %2 nelle %3, %4, con una pinna in %5: o la pinna contiene %2, o la cifra resta nelle %4 in %6 e queste lo perdono altrove; in ogni caso %7, nel riquadro della pinna, non può essere %2</translation>
     </message>
     <message>
         <source>%1 on %2 in %3, %4, with fins in %5: either a fin holds %2, or it keeps to %4 in %6 and they lose it elsewhere; either way %7, in the fins&apos; box, cannot be %2</source>
-        <translation>%1 sul %2 nelle %3, %4, con pinne in %5: o una pinna contiene il %2, o questo resta nelle %4 in %6 e queste lo perdono altrove; in ogni caso %7, nel riquadro delle pinne, non può essere %2</translation>
+        <translation>%1 su %2 nelle %3, %4, con pinne in %5: o una pinna contiene %2, o la cifra resta nelle %4 in %6 e queste lo perdono altrove; in ogni caso %7, nel riquadro delle pinne, non può essere %2</translation>
     </message>
     <message>
         <source>%1 with no candidate</source>
@@ -647,7 +647,7 @@
     </message>
     <message>
         <source>no place for %1 in %2</source>
-        <translation>%2 senza posto per il %1</translation>
+        <translation>%2 senza posto per %1</translation>
     </message>
     <message>
         <source>%1 can only be %2 (naked single)</source>
@@ -691,11 +691,11 @@
     </message>
     <message>
         <source>from the places of %1 in %2 (%3): wherever %1 goes</source>
-        <translation>a partire dalle posizioni del %1 in %2 (%3): ovunque vada il %1</translation>
+        <translation>a partire dalle posizioni di %1 in %2 (%3): ovunque vada %1</translation>
     </message>
     <message>
         <source>Forcing chain %1, the singles that follow (%2) put %3 in %4, so that cell cannot be %5</source>
-        <translation>Catena forzante %1, i single che seguono (%2) mettono il %3 in %4, quindi quella cella non può essere %5</translation>
+        <translation>Catena forzante %1, i single che seguono (%2) mettono %3 in %4, quindi quella cella non può essere %5</translation>
     </message>
     <message>
         <source>Either way %1 is %2, so it cannot be %3.</source>
@@ -719,11 +719,11 @@
     </message>
     <message>
         <source>if no fin holds %1, the digit keeps to %2 in %3, and %4 cannot be %1</source>
-        <translation>se nessuna pinna contiene il %1, la cifra resta in %2 su %3, e %4 non può essere %1</translation>
+        <translation>se nessuna pinna contiene %1, la cifra resta in %2 su %3, e %4 non può essere %1</translation>
     </message>
     <message>
         <source>if no fin holds %1, then %2 holds it on one of %3; so one of %4 is %1</source>
-        <translation>se nessuna pinna contiene il %1, allora %2 lo contiene su una di %3; quindi una delle celle %4 è %1</translation>
+        <translation>se nessuna pinna contiene %1, allora %2 lo contiene su una di %3; quindi una delle celle %4 è %1</translation>
     </message>
     <message>
         <source>if %1 is %2, then %3</source>
@@ -731,11 +731,11 @@
     </message>
     <message>
         <source>Kraken %1 on %2 in %3, %4, with a fin in %5: %6; so %7 cannot be %8</source>
-        <translation>%1 Kraken sul %2 nelle %3, %4, con una pinna in %5: %6; quindi %7 non può essere %8</translation>
+        <translation>%1 Kraken su %2 nelle %3, %4, con una pinna in %5: %6; quindi %7 non può essere %8</translation>
     </message>
     <message>
         <source>Kraken %1 on %2 in %3, %4, with fins in %5: %6; so %7 cannot be %8</source>
-        <translation>%1 Kraken sul %2 nelle %3, %4, con pinne in %5: %6; quindi %7 non può essere %8</translation>
+        <translation>%1 Kraken su %2 nelle %3, %4, con pinne in %5: %6; quindi %7 non può essere %8</translation>
     </message>
     <message>
         <source>%1, and %2</source>
@@ -831,7 +831,7 @@
     </message>
     <message>
         <source>So %1 fills two opposite corners of the four cells. Were it in %2 and %3, %4 and %5 could only be %6, and the four cells would hold only %7.</source>
-        <translation>Quindi il %1 occupa due angoli opposti delle quattro celle. Se fosse in %2 e in %3, %4 e %5 potrebbero essere solo %6, e le quattro celle conterrebbero solo %7.</translation>
+        <translation>Quindi la cifra %1 occupa due angoli opposti delle quattro celle. Se fosse in %2 e in %3, %4 e %5 potrebbero essere solo %6, e le quattro celle conterrebbero solo %7.</translation>
     </message>
     <message>
         <source>%1: %2 can only be %3, and in row %4 and in column %5, %6 can only go in the four cells, so %7 cannot be %8, else the four cells could swap them</source>
@@ -843,7 +843,7 @@
     </message>
     <message>
         <source>Were %1 %2, %3 would go in %4 and in %5, leaving %6 to be %2: the four cells would hold only %7.</source>
-        <translation>Se %1 fosse %2, il %3 andrebbe in %4 e in %5, e %6 dovrebbe essere %2: le quattro celle conterrebbero solo %7.</translation>
+        <translation>Se %1 fosse %2, la cifra %3 andrebbe in %4 e in %5, e %6 dovrebbe essere %2: le quattro celle conterrebbero solo %7.</translation>
     </message>
     <message>
         <source>column %1 or %2</source>
@@ -855,7 +855,7 @@
     </message>
     <message>
         <source>W-Wing: %1 and %2 can only be %3; the %4 of %5 (%6) sees one of them, which is then %7, so %8, seeing both, cannot be %7</source>
-        <translation>W-Wing: %1 e %2 possono essere solo %3; il %4 di %5 (%6) vede una delle due, che allora è %7, quindi %8, che le vede entrambe, non può essere %7</translation>
+        <translation>W-Wing: %1 e %2 possono essere solo %3; la cifra %4 di %5 (%6) vede una delle due, che allora è %7, quindi %8, che le vede entrambe, non può essere %7</translation>
     </message>
     <message>
         <source>%1; %2</source>
