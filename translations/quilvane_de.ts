@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Cell lists</name>
+    <message>
+        <source>%1, and %2</source>
+        <translation>%1 sowie %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>ClassicBoard</name>
     <message>
         <source>Row %1, column %2</source>
@@ -435,10 +446,6 @@
         <translation>In %1 können %2 nur in %3 stehen, also scheidet dort %4 aus (%5)</translation>
     </message>
     <message>
-        <source>%1: %2 cannot be %3</source>
-        <translation>%1: %3 scheidet in %2 aus</translation>
-    </message>
-    <message>
         <source>In %1, %2 can only go in %3, so %4 cannot be %5 (%6)</source>
         <translation>In %1 kann %2 nur in %3 stehen, also scheidet %5 in %4 aus (%6)</translation>
     </message>
@@ -461,6 +468,398 @@
     <message>
         <source>%1 with pivot %2: if it is %3, %4 is %5; if %6, %7 is %5; so %8, seeing both, cannot be %5</source>
         <translation>%1 mit Angelfeld %2: Ist es %3, ist %4 gleich %5; ist es %6, ist %7 gleich %5; also scheidet %5 überall aus, wo beide gesehen werden: %8</translation>
+    </message>
+    <message>
+        <source>set %1 (%2: %3)</source>
+        <translation>Menge %1 (%2: %3)</translation>
+    </message>
+    <message>
+        <source>Set A: %1 hold only %2, %3 digits in %4 cells: without one of them, the others are all placed there.</source>
+        <translation>Menge A: %1 enthalten nur %2, %3 Ziffern in %4 Feldern: Fehlt eine davon, stehen die anderen alle dort fest.</translation>
+    </message>
+    <message>
+        <source>Set B: %1 hold only %2, %3 digits in %4 cells: without one of them, the others are all placed there.</source>
+        <translation>Menge B: %1 enthalten nur %2, %3 Ziffern in %4 Feldern: Fehlt eine davon, stehen die anderen alle dort fest.</translation>
+    </message>
+    <message>
+        <source>Every %1 of set A sees every %1 of set B, so at most one set holds %1; the other holds all its other digits, %2 among them.</source>
+        <translation>Jede %1 von Menge A sieht jede %1 von Menge B, also enthält höchstens eine der Mengen die %1; die andere enthält alle ihre übrigen Ziffern, darunter die %2.</translation>
+    </message>
+    <message>
+        <source>So set A or set B holds %1, and a cell seeing every %1 of both cannot be %1.</source>
+        <translation>Also enthält Menge A oder Menge B die %1, und in einem Feld, das jede %1 beider Mengen sieht, scheidet die %1 aus.</translation>
+    </message>
+    <message>
+        <source>ALS-XZ: set A (%1) and set B (%2) cannot both hold %3, so one of them holds %4: %5, seeing every %4 in them, cannot be %4</source>
+        <translation>ALS-XZ: Menge A (%1) und Menge B (%2) können nicht beide die %3 enthalten, also enthält eine von ihnen die %4; die %4 scheidet überall aus, wo jede %4 darin gesehen wird: %5</translation>
+    </message>
+    <message>
+        <source>%1 either way</source>
+        <translation>%1, so oder so</translation>
+    </message>
+    <message>
+        <source>either %1 or %2</source>
+        <translation>entweder %1 oder %2</translation>
+    </message>
+    <message>
+        <source>ALS chain: if %1, then %2; so %3, and %4</source>
+        <translation>ALS-Kette: Angenommen, %1, dann gilt: %2; also gilt: %3, und %4</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing: %1, %2 and %3 each hold one digit more than they have cells; A and B cannot both hold %4, nor can B and C both hold %5; were %6 in neither A nor C, A would hold %4, B would then hold %5, and C would be left too few digits; so A or C holds %6, and %7, seeing every %6 in them, cannot be %6</source>
+        <translation>ALS-XY-Wing: %1, %2 und %3 enthalten je eine Ziffer mehr, als sie Felder haben; A und B können nicht beide die %4 enthalten, B und C nicht beide die %5; wäre die %6 weder in A noch in C, enthielte A die %4, B dann die %5, und C blieben zu wenige Ziffern; also enthält A oder C die %6, und die %6 scheidet überall aus, wo jede %6 darin gesehen wird: %7</translation>
+    </message>
+    <message>
+        <source>BUG+1: every empty cell but %1 holds two candidates, and every digit has two places in each row, column and box it is missing from, but %2, which has three around %1; if %1 were not %2, every cell and unit would be left a pair that could be filled in two ways, and the puzzle would have a second solution; so %1 is %2 and cannot be %3</source>
+        <translation>BUG+1: Jedes leere Feld außer %1 hat zwei Kandidaten, und jede Ziffer hat in jeder Zeile, Spalte und jedem Block, in denen sie fehlt, zwei Plätze, außer der %2, die um %1 herum drei hat; wäre %1 nicht %2, bliebe jedem Feld und jeder Einheit ein Paar, das sich auf zwei Arten füllen ließe, und das Rätsel hätte eine zweite Lösung; also ist %1 gleich %2, und %3 scheidet dort aus</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 ist %2</translation>
+    </message>
+    <message>
+        <source>%1 is not %2</source>
+        <translation>%1 ist nicht %2</translation>
+    </message>
+    <message>
+        <source>%1 is in %2</source>
+        <translation>%1 steht in %2</translation>
+    </message>
+    <message>
+        <source>%1 is not in %2</source>
+        <translation>%1 steht nicht in %2</translation>
+    </message>
+    <message>
+        <source>%1 is left with %2, so %3</source>
+        <translation>%1 behält nur %2, also gilt: %3</translation>
+    </message>
+    <message>
+        <source>%1, so %2</source>
+        <translation>%1, also gilt: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be %2</source>
+        <translation>%2 scheidet in %1 aus</translation>
+    </message>
+    <message>
+        <source>the only candidates of %1 are %2</source>
+        <translation>die einzigen Kandidaten von %1 sind %2</translation>
+    </message>
+    <message>
+        <source>a cell holds one digit</source>
+        <translation>ein Feld enthält nur eine Ziffer</translation>
+    </message>
+    <message>
+        <source>the only places of %1 in %2</source>
+        <translation>die einzigen Plätze der %1 in %2</translation>
+    </message>
+    <message>
+        <source>both in %1</source>
+        <translation>beide in %1</translation>
+    </message>
+    <message>
+        <source>each sees the other</source>
+        <translation>sie sehen einander</translation>
+    </message>
+    <message>
+        <source>%1, so %2 (%3).</source>
+        <translation>%1, also gilt: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>So either %1 or %2, and %3.</source>
+        <translation>Also gilt: entweder %1 oder %2, und %3.</translation>
+    </message>
+    <message>
+        <source>%1: either %2 or %3 (a chain of %4 links joins them), so %5</source>
+        <translation>%1: Entweder %2 oder %3 (eine Kette aus %4 Gliedern verbindet sie), also gilt: %5</translation>
+    </message>
+    <message>
+        <source>X-chain on %1</source>
+        <translation>X-Kette für die %1</translation>
+    </message>
+    <message>
+        <source>The cells are joined by units where %1 has only two places, so they hold %1 by turns: every cell of colour A holds it, or every cell of colour B.</source>
+        <translation>Die Felder sind über Einheiten verbunden, in denen die %1 nur zwei Plätze hat, also enthalten sie die %1 abwechselnd: Entweder enthält sie jedes Feld der Farbe A oder jedes Feld der Farbe B.</translation>
+    </message>
+    <message>
+        <source>Colour A: %1.</source>
+        <translation>Farbe A: %1.</translation>
+    </message>
+    <message>
+        <source>Colour B: %1.</source>
+        <translation>Farbe B: %1.</translation>
+    </message>
+    <message>
+        <source>Simple colouring on %1: two cells of colour %2, %3 and %4, see each other, so no cell of colour %2 can be %1</source>
+        <translation>Einfache Färbung mit der %1: Zwei Felder der Farbe %2, %3 und %4, sehen einander, also scheidet die %1 in jedem Feld der Farbe %2 aus</translation>
+    </message>
+    <message>
+        <source>%1 and %2 share %3, so colour %4 cannot hold %5, and colour %6 holds it.</source>
+        <translation>%1 und %2 liegen beide in %3, also kann Farbe %4 die %5 nicht enthalten, und Farbe %6 enthält sie.</translation>
+    </message>
+    <message>
+        <source>%1 sees %2 (colour A) and %3 (colour B)</source>
+        <translation>%1 sieht %2 (Farbe A) und %3 (Farbe B)</translation>
+    </message>
+    <message>
+        <source>Simple colouring on %1: %2, and one colour holds %1, so it cannot be %1</source>
+        <translation>Einfache Färbung mit der %1: %2, und eine der Farben enthält die %1, also scheidet die %1 dort aus</translation>
+    </message>
+    <message>
+        <source>Simple colouring on %1: %2 each see a cell of colour A and one of colour B, and one colour holds %1, so they cannot be %1</source>
+        <translation>Einfache Färbung mit der %1: %2 sehen je ein Feld der Farbe A und eines der Farbe B, und eine der Farben enthält die %1, also scheidet die %1 dort aus</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>were it %1, it would hold %1 itself</source>
+        <translation>wäre es %1, enthielte es die %1 selbst</translation>
+    </message>
+    <message>
+        <source>were it %1, %2 would lose %1 and hold %3</source>
+        <translation>wäre es %1, verlöre %2 die %1 und enthielte die %3</translation>
+    </message>
+    <message>
+        <source>Death blossom: %1 (%2) is the stem; %3; whichever it is, %4, seeing every %5 of those sets, cannot be %5</source>
+        <translation>Death Blossom: %1 (%2) ist der Stiel; %3; was es auch ist, die %5 scheidet überall aus, wo jede %5 dieser Mengen gesehen wird: %4</translation>
+    </message>
+    <message>
+        <source>Sashimi %1</source>
+        <translation>Sashimi-%1</translation>
+    </message>
+    <message>
+        <source>Finned %1</source>
+        <translation>Finned %1</translation>
+    </message>
+    <message>
+        <source>%1 on %2 in %3, %4, with a fin in %5: either the fin holds %2, or it keeps to %4 in %6 and they lose it elsewhere; either way %7, in the fin&apos;s box, cannot be %2</source>
+        <translation>%1 für die %2 in %3, %4, mit einer Flosse in %5: Entweder enthält die Flosse die %2, oder sie bleibt in %6 auf %4 beschränkt, die sie dann anderswo verlieren; so oder so scheidet die %2 in %7 aus, im Block der Flosse</translation>
+    </message>
+    <message>
+        <source>%1 on %2 in %3, %4, with fins in %5: either a fin holds %2, or it keeps to %4 in %6 and they lose it elsewhere; either way %7, in the fins&apos; box, cannot be %2</source>
+        <translation>%1 für die %2 in %3, %4, mit Flossen in %5: Entweder enthält eine Flosse die %2, oder sie bleibt in %6 auf %4 beschränkt, die sie dann anderswo verlieren; so oder so scheidet die %2 in %7 aus, im Block der Flossen</translation>
+    </message>
+    <message>
+        <source>%1 with no candidate</source>
+        <translation>%1 ohne Kandidaten</translation>
+    </message>
+    <message>
+        <source>no place for %1 in %2</source>
+        <translation>%2 ohne Platz für die %1</translation>
+    </message>
+    <message>
+        <source>%1 can only be %2 (naked single)</source>
+        <translation>%1 kann nur %2 sein (nackter Single)</translation>
+    </message>
+    <message>
+        <source>Suppose %1 is %2: at once.</source>
+        <translation>Angenommen, %1 ist %2: sofort.</translation>
+    </message>
+    <message>
+        <source>Suppose %1 is %2:</source>
+        <translation>Angenommen, %1 ist %2:</translation>
+    </message>
+    <message>
+        <source>If %1 is %2: at once.</source>
+        <translation>Ist %1 gleich %2: sofort.</translation>
+    </message>
+    <message>
+        <source>If %1 is %2:</source>
+        <translation>Ist %1 gleich %2:</translation>
+    </message>
+    <message>
+        <source>%1 step</source>
+        <translation>%1 Schritt</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 Schritte</translation>
+    </message>
+    <message>
+        <source>Forcing chain: if %1 were %2, the singles that follow (%3) would leave %4, so %1 cannot be %2</source>
+        <translation>Forcing Chain: Wäre %1 gleich %2, hinterließen die folgenden Singles (%3) %4, also scheidet die %2 in %1 aus</translation>
+    </message>
+    <message>
+        <source>That leaves %1: so %2 cannot be %3.</source>
+        <translation>Das hinterlässt %1: Also scheidet die %3 in %2 aus.</translation>
+    </message>
+    <message>
+        <source>from %1 (%2): whichever it holds</source>
+        <translation>ausgehend von %1 (%2): Was es auch enthält</translation>
+    </message>
+    <message>
+        <source>from the places of %1 in %2 (%3): wherever %1 goes</source>
+        <translation>ausgehend von den Plätzen der %1 in %2 (%3): Wo die %1 auch steht</translation>
+    </message>
+    <message>
+        <source>Forcing chain %1, the singles that follow (%2) put %3 in %4, so that cell cannot be %5</source>
+        <translation>Forcing Chain %1, die folgenden Singles (%2) setzen die %3 in %4, also scheidet dort %5 aus</translation>
+    </message>
+    <message>
+        <source>Either way %1 is %2, so it cannot be %3.</source>
+        <translation>So oder so ist %1 gleich %2, also scheidet dort %3 aus.</translation>
+    </message>
+    <message>
+        <source>Forcing chain %1, the singles that follow (%2) take %3 from %4</source>
+        <translation>Forcing Chain %1, die folgenden Singles (%2) entfernen %3 aus %4</translation>
+    </message>
+    <message>
+        <source>Either way %1 cannot be %2.</source>
+        <translation>So oder so scheidet %2 in %1 aus.</translation>
+    </message>
+    <message>
+        <source>those rows</source>
+        <translation>diesen Zeilen</translation>
+    </message>
+    <message>
+        <source>those columns</source>
+        <translation>diesen Spalten</translation>
+    </message>
+    <message>
+        <source>if no fin holds %1, the digit keeps to %2 in %3, and %4 cannot be %1</source>
+        <translation>Enthält keine Flosse die %1, bleibt die Ziffer in %3 auf %2 beschränkt, und in %4 scheidet die %1 aus</translation>
+    </message>
+    <message>
+        <source>if no fin holds %1, then %2 holds it on one of %3; so one of %4 is %1</source>
+        <translation>Enthält keine Flosse die %1, enthält %2 sie in einer von %3; also ist eines der Felder %4 gleich %1</translation>
+    </message>
+    <message>
+        <source>if %1 is %2, then %3</source>
+        <translation>ist %1 gleich %2, dann gilt: %3</translation>
+    </message>
+    <message>
+        <source>Kraken %1 on %2 in %3, %4, with a fin in %5: %6; so %7 cannot be %8</source>
+        <translation>Kraken-%1 für die %2 in %3, %4, mit einer Flosse in %5: %6; also scheidet die %8 in %7 aus</translation>
+    </message>
+    <message>
+        <source>Kraken %1 on %2 in %3, %4, with fins in %5: %6; so %7 cannot be %8</source>
+        <translation>Kraken-%1 für die %2 in %3, %4, mit Flossen in %5: %6; also scheidet die %8 in %7 aus</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <translation>%1, und %2</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>vier</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>fünf</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>sechs</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sieben</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>acht</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>neun</translation>
+    </message>
+    <message>
+        <source>Sue de Coq where %1 meets %2: %3 hold %4; with %5 in the row and %6 in the box, these %7 cells hold the %7 digits %8, each once; so %9</source>
+        <translation>Sue de Coq, wo %1 auf %2 trifft: %3 enthalten %4; mit %5 in der Zeile und %6 im Block enthalten diese %7 Felder die %7 Ziffern %8, jede genau einmal; also gilt: %9</translation>
+    </message>
+    <message>
+        <source>Sue de Coq where %1 meets %2: %3 hold %4; with %5 in the column and %6 in the box, these %7 cells hold the %7 digits %8, each once; so %9</source>
+        <translation>Sue de Coq, wo %1 auf %2 trifft: %3 enthalten %4; mit %5 in der Spalte und %6 im Block enthalten diese %7 Felder die %7 Ziffern %8, jede genau einmal; also gilt: %9</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 on %2 in %3, %4</source>
+        <translation>%1 für %2 in %3, %4</translation>
+    </message>
+    <message>
+        <source>Unique rectangle (type %1)</source>
+        <translation>Eindeutiges Rechteck (Typ %1)</translation>
+    </message>
+    <message>
+        <source>A puzzle with one solution never leaves four cells of two rows, two columns and two boxes holding just the same two digits: they could swap them.</source>
+        <translation>Ein Rätsel mit genau einer Lösung lässt nie vier Felder aus zwei Zeilen, zwei Spalten und zwei Blöcken übrig, die nur dieselben zwei Ziffern enthalten: Sie könnten sie tauschen.</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be %3, else the four cells could swap them</source>
+        <translation>%1: %2 kann nicht %3 sein, sonst könnten die vier Felder sie tauschen</translation>
+    </message>
+    <message>
+        <source>%1: %2 or %3 must be %4, so %5, seeing both, cannot be %4</source>
+        <translation>%1: %2 oder %3 muss %4 sein, also scheidet die %4 überall aus, wo beide gesehen werden: %5</translation>
+    </message>
+    <message>
+        <source>If neither were %1, the four cells would hold only %2 and could swap them for a second solution.</source>
+        <translation>Wäre keines der beiden %1, enthielten die vier Felder nur %2 und könnten sie zu einer zweiten Lösung tauschen.</translation>
+    </message>
+    <message>
+        <source>%1: in %2, %3 can only go in %4, so neither can be %5, else the four cells could swap them</source>
+        <translation>%1: In %2 kann %3 nur in %4 stehen, also kann keines der beiden %5 sein, sonst könnten die vier Felder sie tauschen</translation>
+    </message>
+    <message>
+        <source>%1: with %2, its extra digits make a naked subset of %3 in %4, so %5 cannot be %6</source>
+        <translation>%1: Mit %2 bilden seine zusätzlichen Ziffern eine nackte Gruppe aus %3 in %4, also scheidet %6 in %5 aus</translation>
+    </message>
+    <message>
+        <source>%1 and %2 must hold %3 between them, else the four cells could swap them.</source>
+        <translation>%1 und %2 müssen zusammen %3 enthalten, sonst könnten die vier Felder sie tauschen.</translation>
+    </message>
+    <message>
+        <source>So they act as one cell holding %1: with %2, %3 digits keep to %3 places in %4.</source>
+        <translation>Sie wirken also wie ein Feld mit %1: Mit %2 bleiben %3 Ziffern auf %3 Plätze in %4 beschränkt.</translation>
+    </message>
+    <message>
+        <source>%1: one of %2 must be %3, so %4, seeing all of them, cannot be %3</source>
+        <translation>%1: Eines der Felder %2 muss %3 sein, also scheidet die %3 überall aus, wo alle gesehen werden: %4</translation>
+    </message>
+    <message>
+        <source>If none of them were %1, the four cells would hold only %2 and could swap them for a second solution.</source>
+        <translation>Wäre keines davon %1, enthielten die vier Felder nur %2 und könnten sie zu einer zweiten Lösung tauschen.</translation>
+    </message>
+    <message>
+        <source>%1: in %2, %3 can only go in the four cells, so neither %4 nor %5 can be %6, else the four cells could swap them</source>
+        <translation>%1: In %2 kann %3 nur in den vier Feldern stehen, also kann weder %4 noch %5 %6 sein, sonst könnten die vier Felder sie tauschen</translation>
+    </message>
+    <message>
+        <source>So %1 fills two opposite corners of the four cells. Were it in %2 and %3, %4 and %5 could only be %6, and the four cells would hold only %7.</source>
+        <translation>Die %1 füllt also zwei gegenüberliegende Ecken der vier Felder. Stünde sie in %2 und %3, könnten %4 und %5 nur %6 sein, und die vier Felder enthielten nur %7.</translation>
+    </message>
+    <message>
+        <source>%1: %2 can only be %3, and in row %4 and in column %5, %6 can only go in the four cells, so %7 cannot be %8, else the four cells could swap them</source>
+        <translation>%1: %2 kann nur %3 sein, und in Zeile %4 und in Spalte %5 kann %6 nur in den vier Feldern stehen, also kann %7 nicht %8 sein, sonst könnten die vier Felder sie tauschen</translation>
+    </message>
+    <message>
+        <source>Hidden rectangle</source>
+        <translation>Verstecktes Rechteck</translation>
+    </message>
+    <message>
+        <source>Were %1 %2, %3 would go in %4 and in %5, leaving %6 to be %2: the four cells would hold only %7.</source>
+        <translation>Wäre %1 gleich %2, käme die %3 in %4 und in %5, und %6 müsste %2 sein: Die vier Felder enthielten nur %7.</translation>
+    </message>
+    <message>
+        <source>column %1 or %2</source>
+        <translation>Spalte %1 oder %2</translation>
+    </message>
+    <message>
+        <source>row %1 or %2</source>
+        <translation>Zeile %1 oder %2</translation>
+    </message>
+    <message>
+        <source>W-Wing: %1 and %2 can only be %3; the %4 of %5 (%6) sees one of them, which is then %7, so %8, seeing both, cannot be %7</source>
+        <translation>W-Wing: %1 und %2 können nur %3 sein; die %4 in %5 (%6) sieht eines von beiden, das dann %7 ist, also scheidet die %7 überall aus, wo beide gesehen werden: %8</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>
@@ -581,6 +980,38 @@
     <message>
         <source>The picture reader could not be loaded: %1.</source>
         <translation>Der Bildleser konnte nicht geladen werden: %1.</translation>
+    </message>
+    <message>
+        <source>The image is damaged: its header gives no size.</source>
+        <translation>Das Bild ist beschädigt: Sein Kopf nennt keine Größe.</translation>
+    </message>
+    <message>
+        <source>The image is too small to hold a readable puzzle (%1 × %2 pixels; at least %3 × %3 needed).</source>
+        <translation>Das Bild ist zu klein für ein lesbares Rätsel (%1 × %2 Pixel; mindestens %3 × %3 nötig).</translation>
+    </message>
+    <message>
+        <source>The image is too large to read (%1 × %2 pixels; at most %3 megapixels and %4 pixels a side).</source>
+        <translation>Das Bild ist zu groß zum Lesen (%1 × %2 Pixel; höchstens %3 Megapixel und %4 Pixel je Seite).</translation>
+    </message>
+    <message>
+        <source>This is not a picture Quilvane can read: PNG, JPEG, WebP and BMP images are.</source>
+        <translation>Dies ist kein Bild, das Quilvane lesen kann: PNG-, JPEG-, WebP- und BMP-Bilder kann es lesen.</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in the picture: the largest square in it holds too few digits.</source>
+        <translation>Im Bild wurde kein Sudoku-Gitter gefunden: Das größte Quadrat darin enthält zu wenige Ziffern.</translation>
+    </message>
+    <message>
+        <source>The digit reader is missing: %1 could not be loaded.</source>
+        <translation>Die Ziffernerkennung fehlt: %1 konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in the picture.</source>
+        <translation>Im Bild wurde kein Sudoku-Gitter gefunden.</translation>
+    </message>
+    <message>
+        <source>The picture could not be read: %1</source>
+        <translation>Das Bild konnte nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -705,6 +1136,30 @@ Weiter mit P</translation>
     <message>
         <source>--%1 goes with --print-pdf OUT.pdf</source>
         <translation>--%1 gehört zu --print-pdf AUS.pdf</translation>
+    </message>
+    <message>
+        <source>%1 puzzle</source>
+        <translation>%1 Rätsel</translation>
+    </message>
+    <message>
+        <source>%1 puzzles</source>
+        <translation>%1 Rätsel</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <translation>%1 Seite</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 Seiten</translation>
+    </message>
+    <message>
+        <source>Wrote %1 on %2 to %3.</source>
+        <translation>%1 auf %2 in %3 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 with solutions on %2 to %3.</source>
+        <translation>%1 mit Lösungen auf %2 in %3 geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -1221,6 +1676,122 @@ Weiter mit P</translation>
     <message>
         <source>the control character %1</source>
         <translation>das Steuerzeichen %1</translation>
+    </message>
+    <message>
+        <source>Line %1: the statistics are damaged here: %2</source>
+        <translation>Zeile %1: Die Statistik ist hier beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>counts are whole numbers of at most twelve digits</source>
+        <translation>Zählungen sind ganze Zahlen mit höchstens zwölf Stellen</translation>
+    </message>
+    <message>
+        <source>more puzzles solved than played</source>
+        <translation>mehr Rätsel gelöst als gespielt</translation>
+    </message>
+    <message>
+        <source>the last count says whether a puzzle is open: 0 or 1</source>
+        <translation>die letzte Zählung sagt, ob ein Rätsel offen ist: 0 oder 1</translation>
+    </message>
+    <message>
+        <source>a streak is longer than the best one, or than the puzzles solved</source>
+        <translation>eine Serie ist länger als die beste oder als die gelösten Rätsel</translation>
+    </message>
+    <message>
+        <source>a line reads %1</source>
+        <translation>eine Zeile lautet %1</translation>
+    </message>
+    <message>
+        <source>the level is easy, medium, hard or expert</source>
+        <translation>die Stufe ist easy, medium, hard oder expert</translation>
+    </message>
+    <message>
+        <source>%1 appears twice</source>
+        <translation>%1 steht zweimal da</translation>
+    </message>
+    <message>
+        <source>The statistics file is larger than 64 KB</source>
+        <translation>Die Statistikdatei ist größer als 64 KB</translation>
+    </message>
+    <message>
+        <source>the first line should read &quot;%1&quot;</source>
+        <translation>die erste Zeile sollte „%1“ lauten</translation>
+    </message>
+    <message>
+        <source>The statistics file is empty</source>
+        <translation>Die Statistikdatei ist leer</translation>
+    </message>
+    <message>
+        <source>the saved game is damaged here: %1</source>
+        <translation>das gespeicherte Spiel ist hier beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>this game was saved in format %1, by a newer Quilvane; this version reads formats 1 to 3 only</source>
+        <translation>dieses Spiel wurde im Format %1 von einem neueren Quilvane gespeichert; diese Version liest nur die Formate 1 bis 3</translation>
+    </message>
+    <message>
+        <source>the line should read &quot;# Quilvane saved game, format 2&quot;</source>
+        <translation>die Zeile sollte „# Quilvane saved game, format 2“ lauten</translation>
+    </message>
+    <message>
+        <source>help appears twice</source>
+        <translation>help steht zweimal da</translation>
+    </message>
+    <message>
+        <source>the line reads &quot;# help&quot;</source>
+        <translation>die Zeile lautet „# help“</translation>
+    </message>
+    <message>
+        <source>the line reads &quot;# time SECONDS&quot; or &quot;# level NAME&quot;</source>
+        <translation>die Zeile lautet „# time SEKUNDEN“ oder „# level NAME“</translation>
+    </message>
+    <message>
+        <source>a level is named in lowercase letters</source>
+        <translation>eine Stufe wird in Kleinbuchstaben genannt</translation>
+    </message>
+    <message>
+        <source>the time is a whole number of seconds, at most nine digits</source>
+        <translation>die Zeit ist eine ganze Zahl von Sekunden, höchstens neun Stellen</translation>
+    </message>
+    <message>
+        <source>a cell line reads &quot;# KIND rRcC TEXT&quot;</source>
+        <translation>eine Feldzeile lautet „# ART rRcC TEXT“</translation>
+    </message>
+    <message>
+        <source>a cell is given, entry, temporary or empty</source>
+        <translation>ein Feld ist given, entry, temporary oder empty</translation>
+    </message>
+    <message>
+        <source>cells are named r1c1 to r9c9</source>
+        <translation>Felder heißen r1c1 bis r9c9</translation>
+    </message>
+    <message>
+        <source>the cell text is not escaped properly</source>
+        <translation>der Text des Feldes ist nicht richtig maskiert</translation>
+    </message>
+    <message>
+        <source>cell %1 appears twice</source>
+        <translation>Feld %1 steht zweimal da</translation>
+    </message>
+    <message>
+        <source>nothing may follow the end of the saved game on line %1</source>
+        <translation>nach dem Ende des gespeicherten Spiels in Zeile %1 darf nichts mehr folgen</translation>
+    </message>
+    <message>
+        <source>every line after the first starts with &apos;#&apos;</source>
+        <translation>jede Zeile nach der ersten beginnt mit „#“</translation>
+    </message>
+    <message>
+        <source>the saved game stops here, before its closing &quot;# end&quot; line; the file may have been cut short</source>
+        <translation>das gespeicherte Spiel endet hier, vor seiner abschließenden Zeile „# end“; die Datei wurde vielleicht abgeschnitten</translation>
+    </message>
+    <message>
+        <source>The cells hold too much text to save: the file would be larger than %1 MB, too large to open again</source>
+        <translation>Die Felder enthalten zu viel Text zum Speichern: Die Datei wäre größer als %1 MB und ließe sich nicht wieder öffnen</translation>
+    </message>
+    <message>
+        <source>The reading was stopped</source>
+        <translation>Das Lesen wurde abgebrochen</translation>
     </message>
 </context>
 <context>

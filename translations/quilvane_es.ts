@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Cell lists</name>
+    <message>
+        <source>%1, and %2</source>
+        <translation>%1, así como %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>ClassicBoard</name>
     <message>
         <source>Row %1, column %2</source>
@@ -435,10 +446,6 @@
         <translation>%1: %2 solo pueden ir en %3, así que esas casillas no pueden ser %4 (%5)</translation>
     </message>
     <message>
-        <source>%1: %2 cannot be %3</source>
-        <translation>%1: %2 no puede ser %3</translation>
-    </message>
-    <message>
         <source>In %1, %2 can only go in %3, so %4 cannot be %5 (%6)</source>
         <translation>%1: %2 solo puede ir en %3, así que %4 no puede ser %5 (%6)</translation>
     </message>
@@ -461,6 +468,398 @@
     <message>
         <source>%1 with pivot %2: if it is %3, %4 is %5; if %6, %7 is %5; so %8, seeing both, cannot be %5</source>
         <translation>%1 con pivote %2: si es %3, %4 es %5; si es %6, %7 es %5; así que %8, que ve a ambas, no puede ser %5</translation>
+    </message>
+    <message>
+        <source>set %1 (%2: %3)</source>
+        <translation>el conjunto %1 (%2: %3)</translation>
+    </message>
+    <message>
+        <source>Set A: %1 hold only %2, %3 digits in %4 cells: without one of them, the others are all placed there.</source>
+        <translation>Conjunto A: %1 solo contienen %2, %3 dígitos en %4 casillas: sin uno de ellos, todos los demás quedan colocados ahí.</translation>
+    </message>
+    <message>
+        <source>Set B: %1 hold only %2, %3 digits in %4 cells: without one of them, the others are all placed there.</source>
+        <translation>Conjunto B: %1 solo contienen %2, %3 dígitos en %4 casillas: sin uno de ellos, todos los demás quedan colocados ahí.</translation>
+    </message>
+    <message>
+        <source>Every %1 of set A sees every %1 of set B, so at most one set holds %1; the other holds all its other digits, %2 among them.</source>
+        <translation>Cada %1 del conjunto A ve cada %1 del conjunto B, así que como mucho un conjunto contiene el %1; el otro contiene todos sus demás dígitos, entre ellos el %2.</translation>
+    </message>
+    <message>
+        <source>So set A or set B holds %1, and a cell seeing every %1 of both cannot be %1.</source>
+        <translation>Así que el conjunto A o el conjunto B contiene el %1, y una casilla que ve cada %1 de ambos no puede ser %1.</translation>
+    </message>
+    <message>
+        <source>ALS-XZ: set A (%1) and set B (%2) cannot both hold %3, so one of them holds %4: %5, seeing every %4 in them, cannot be %4</source>
+        <translation>ALS-XZ: el conjunto A (%1) y el conjunto B (%2) no pueden contener ambos el %3, así que uno de ellos contiene el %4: %5, que ve cada %4 de ellos, no puede ser %4</translation>
+    </message>
+    <message>
+        <source>%1 either way</source>
+        <translation>%1 en cualquier caso</translation>
+    </message>
+    <message>
+        <source>either %1 or %2</source>
+        <translation>o bien %1 o bien %2</translation>
+    </message>
+    <message>
+        <source>ALS chain: if %1, then %2; so %3, and %4</source>
+        <translation>Cadena de ALS: si %1, entonces %2; así que %3, y %4</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing: %1, %2 and %3 each hold one digit more than they have cells; A and B cannot both hold %4, nor can B and C both hold %5; were %6 in neither A nor C, A would hold %4, B would then hold %5, and C would be left too few digits; so A or C holds %6, and %7, seeing every %6 in them, cannot be %6</source>
+        <translation>ALS-XY-Wing: %1, %2 y %3 contienen cada uno un dígito más que casillas; A y B no pueden contener ambos el %4, ni B y C ambos el %5; si el %6 no estuviera ni en A ni en C, A contendría el %4, B contendría entonces el %5, y a C le quedarían demasiado pocos dígitos; así que A o C contiene el %6, y %7, que ve cada %6 de ellos, no puede ser %6</translation>
+    </message>
+    <message>
+        <source>BUG+1: every empty cell but %1 holds two candidates, and every digit has two places in each row, column and box it is missing from, but %2, which has three around %1; if %1 were not %2, every cell and unit would be left a pair that could be filled in two ways, and the puzzle would have a second solution; so %1 is %2 and cannot be %3</source>
+        <translation>BUG+1: todas las casillas vacías salvo %1 tienen dos candidatos, y cada dígito tiene dos sitios en cada fila, columna y bloque donde falta, salvo el %2, que tiene tres en torno a %1; si %1 no fuera %2, a cada casilla y unidad le quedaría un par que se podría llenar de dos formas, y el sudoku tendría una segunda solución; así que %1 es %2 y no puede ser %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 es %2</translation>
+    </message>
+    <message>
+        <source>%1 is not %2</source>
+        <translation>%1 no es %2</translation>
+    </message>
+    <message>
+        <source>%1 is in %2</source>
+        <translation>%1 está en %2</translation>
+    </message>
+    <message>
+        <source>%1 is not in %2</source>
+        <translation>%1 no está en %2</translation>
+    </message>
+    <message>
+        <source>%1 is left with %2, so %3</source>
+        <translation>%1 se queda con %2, así que %3</translation>
+    </message>
+    <message>
+        <source>%1, so %2</source>
+        <translation>%1, así que %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be %2</source>
+        <translation>%2 queda descartado en %1</translation>
+    </message>
+    <message>
+        <source>the only candidates of %1 are %2</source>
+        <translation>los únicos candidatos de %1 son %2</translation>
+    </message>
+    <message>
+        <source>a cell holds one digit</source>
+        <translation>una casilla tiene un solo dígito</translation>
+    </message>
+    <message>
+        <source>the only places of %1 in %2</source>
+        <translation>los únicos sitios del %1 en %2</translation>
+    </message>
+    <message>
+        <source>both in %1</source>
+        <translation>ambas en %1</translation>
+    </message>
+    <message>
+        <source>each sees the other</source>
+        <translation>se ven entre sí</translation>
+    </message>
+    <message>
+        <source>%1, so %2 (%3).</source>
+        <translation>%1, así que %2 (%3).</translation>
+    </message>
+    <message>
+        <source>So either %1 or %2, and %3.</source>
+        <translation>Así que o bien %1 o bien %2, y %3.</translation>
+    </message>
+    <message>
+        <source>%1: either %2 or %3 (a chain of %4 links joins them), so %5</source>
+        <translation>%1: o bien %2 o bien %3 (los une una cadena de %4 eslabones), así que %5</translation>
+    </message>
+    <message>
+        <source>X-chain on %1</source>
+        <translation>Cadena X del %1</translation>
+    </message>
+    <message>
+        <source>The cells are joined by units where %1 has only two places, so they hold %1 by turns: every cell of colour A holds it, or every cell of colour B.</source>
+        <translation>Las casillas están unidas por unidades donde el %1 solo tiene dos sitios, así que contienen el %1 por turnos: o todas las casillas del color A lo contienen, o todas las del color B.</translation>
+    </message>
+    <message>
+        <source>Colour A: %1.</source>
+        <translation>Color A: %1.</translation>
+    </message>
+    <message>
+        <source>Colour B: %1.</source>
+        <translation>Color B: %1.</translation>
+    </message>
+    <message>
+        <source>Simple colouring on %1: two cells of colour %2, %3 and %4, see each other, so no cell of colour %2 can be %1</source>
+        <translation>Coloreado simple del %1: dos casillas del color %2, %3 y %4, se ven entre sí, así que ninguna casilla del color %2 puede ser %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 share %3, so colour %4 cannot hold %5, and colour %6 holds it.</source>
+        <translation>%1 y %2 comparten %3, así que el color %4 no puede contener el %5, y el color %6 lo contiene.</translation>
+    </message>
+    <message>
+        <source>%1 sees %2 (colour A) and %3 (colour B)</source>
+        <translation>%1 ve %2 (color A) y %3 (color B)</translation>
+    </message>
+    <message>
+        <source>Simple colouring on %1: %2, and one colour holds %1, so it cannot be %1</source>
+        <translation>Coloreado simple del %1: %2, y uno de los colores contiene el %1, así que no puede ser %1</translation>
+    </message>
+    <message>
+        <source>Simple colouring on %1: %2 each see a cell of colour A and one of colour B, and one colour holds %1, so they cannot be %1</source>
+        <translation>Coloreado simple del %1: %2 ven cada una una casilla del color A y otra del color B, y uno de los colores contiene el %1, así que no pueden ser %1</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>were it %1, it would hold %1 itself</source>
+        <translation>si fuera %1, ella misma contendría el %1</translation>
+    </message>
+    <message>
+        <source>were it %1, %2 would lose %1 and hold %3</source>
+        <translation>si fuera %1, %2 perdería el %1 y contendría el %3</translation>
+    </message>
+    <message>
+        <source>Death blossom: %1 (%2) is the stem; %3; whichever it is, %4, seeing every %5 of those sets, cannot be %5</source>
+        <translation>Death blossom: %1 (%2) es el tallo; %3; sea cual sea, %4, que ve cada %5 de esos conjuntos, no puede ser %5</translation>
+    </message>
+    <message>
+        <source>Sashimi %1</source>
+        <translation>%1 sashimi</translation>
+    </message>
+    <message>
+        <source>Finned %1</source>
+        <translation>%1 con aleta</translation>
+    </message>
+    <message>
+        <source>%1 on %2 in %3, %4, with a fin in %5: either the fin holds %2, or it keeps to %4 in %6 and they lose it elsewhere; either way %7, in the fin&apos;s box, cannot be %2</source>
+        <translation>%1 del %2 en %3, %4, con una aleta en %5: o la aleta contiene el %2, o este se limita a %4 en %6 y estas lo pierden en otro sitio; en cualquier caso, %7, en el bloque de la aleta, no puede ser %2</translation>
+    </message>
+    <message>
+        <source>%1 on %2 in %3, %4, with fins in %5: either a fin holds %2, or it keeps to %4 in %6 and they lose it elsewhere; either way %7, in the fins&apos; box, cannot be %2</source>
+        <translation>%1 del %2 en %3, %4, con aletas en %5: o una aleta contiene el %2, o este se limita a %4 en %6 y estas lo pierden en otro sitio; en cualquier caso, %7, en el bloque de las aletas, no puede ser %2</translation>
+    </message>
+    <message>
+        <source>%1 with no candidate</source>
+        <translation>%1 sin candidatos</translation>
+    </message>
+    <message>
+        <source>no place for %1 in %2</source>
+        <translation>%2 sin sitio para el %1</translation>
+    </message>
+    <message>
+        <source>%1 can only be %2 (naked single)</source>
+        <translation>%1 solo puede ser %2 (single desnudo)</translation>
+    </message>
+    <message>
+        <source>Suppose %1 is %2: at once.</source>
+        <translation>Supongamos que %1 es %2: de inmediato.</translation>
+    </message>
+    <message>
+        <source>Suppose %1 is %2:</source>
+        <translation>Supongamos que %1 es %2:</translation>
+    </message>
+    <message>
+        <source>If %1 is %2: at once.</source>
+        <translation>Si %1 es %2: de inmediato.</translation>
+    </message>
+    <message>
+        <source>If %1 is %2:</source>
+        <translation>Si %1 es %2:</translation>
+    </message>
+    <message>
+        <source>%1 step</source>
+        <translation>%1 paso</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 pasos</translation>
+    </message>
+    <message>
+        <source>Forcing chain: if %1 were %2, the singles that follow (%3) would leave %4, so %1 cannot be %2</source>
+        <translation>Cadena forzada: si %1 fuera %2, los singles que siguen (%3) dejarían %4, así que %1 no puede ser %2</translation>
+    </message>
+    <message>
+        <source>That leaves %1: so %2 cannot be %3.</source>
+        <translation>Eso deja %1: así que %2 no puede ser %3.</translation>
+    </message>
+    <message>
+        <source>from %1 (%2): whichever it holds</source>
+        <translation>desde %1 (%2): contenga lo que contenga</translation>
+    </message>
+    <message>
+        <source>from the places of %1 in %2 (%3): wherever %1 goes</source>
+        <translation>desde los sitios del %1 en %2 (%3): vaya donde vaya el %1</translation>
+    </message>
+    <message>
+        <source>Forcing chain %1, the singles that follow (%2) put %3 in %4, so that cell cannot be %5</source>
+        <translation>Cadena forzada %1, los singles que siguen (%2) ponen el %3 en %4, así que esa casilla no puede ser %5</translation>
+    </message>
+    <message>
+        <source>Either way %1 is %2, so it cannot be %3.</source>
+        <translation>En cualquier caso, %1 es %2, así que no puede ser %3.</translation>
+    </message>
+    <message>
+        <source>Forcing chain %1, the singles that follow (%2) take %3 from %4</source>
+        <translation>Cadena forzada %1, los singles que siguen (%2) quitan %3 de %4</translation>
+    </message>
+    <message>
+        <source>Either way %1 cannot be %2.</source>
+        <translation>En cualquier caso, %1 no puede ser %2.</translation>
+    </message>
+    <message>
+        <source>those rows</source>
+        <translation>esas filas</translation>
+    </message>
+    <message>
+        <source>those columns</source>
+        <translation>esas columnas</translation>
+    </message>
+    <message>
+        <source>if no fin holds %1, the digit keeps to %2 in %3, and %4 cannot be %1</source>
+        <translation>si ninguna aleta contiene el %1, el dígito se limita a %2 en %3, y %4 no puede ser %1</translation>
+    </message>
+    <message>
+        <source>if no fin holds %1, then %2 holds it on one of %3; so one of %4 is %1</source>
+        <translation>si ninguna aleta contiene el %1, entonces %2 lo contiene en una de %3; así que una de las casillas %4 es %1</translation>
+    </message>
+    <message>
+        <source>if %1 is %2, then %3</source>
+        <translation>si %1 es %2, entonces %3</translation>
+    </message>
+    <message>
+        <source>Kraken %1 on %2 in %3, %4, with a fin in %5: %6; so %7 cannot be %8</source>
+        <translation>%1 Kraken del %2 en %3, %4, con una aleta en %5: %6; así que %7 no puede ser %8</translation>
+    </message>
+    <message>
+        <source>Kraken %1 on %2 in %3, %4, with fins in %5: %6; so %7 cannot be %8</source>
+        <translation>%1 Kraken del %2 en %3, %4, con aletas en %5: %6; así que %7 no puede ser %8</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <translation>%1, y %2</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>cuatro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>siete</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>ocho</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>nueve</translation>
+    </message>
+    <message>
+        <source>Sue de Coq where %1 meets %2: %3 hold %4; with %5 in the row and %6 in the box, these %7 cells hold the %7 digits %8, each once; so %9</source>
+        <translation>Sue de Coq donde %1 se cruza con %2: %3 contienen %4; con %5 en la fila y %6 en el bloque, estas %7 casillas contienen los %7 dígitos %8, cada uno una vez; así que %9</translation>
+    </message>
+    <message>
+        <source>Sue de Coq where %1 meets %2: %3 hold %4; with %5 in the column and %6 in the box, these %7 cells hold the %7 digits %8, each once; so %9</source>
+        <translation>Sue de Coq donde %1 se cruza con %2: %3 contienen %4; con %5 en la columna y %6 en el bloque, estas %7 casillas contienen los %7 dígitos %8, cada uno una vez; así que %9</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 on %2 in %3, %4</source>
+        <translation>%1 con %2 en %3, %4</translation>
+    </message>
+    <message>
+        <source>Unique rectangle (type %1)</source>
+        <translation>Rectángulo único (tipo %1)</translation>
+    </message>
+    <message>
+        <source>A puzzle with one solution never leaves four cells of two rows, two columns and two boxes holding just the same two digits: they could swap them.</source>
+        <translation>Un sudoku con una sola solución nunca deja cuatro casillas de dos filas, dos columnas y dos bloques con solo los mismos dos dígitos: podrían intercambiarlos.</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be %3, else the four cells could swap them</source>
+        <translation>%1: %2 no puede ser %3, si no las cuatro casillas podrían intercambiarlos</translation>
+    </message>
+    <message>
+        <source>%1: %2 or %3 must be %4, so %5, seeing both, cannot be %4</source>
+        <translation>%1: %2 o %3 debe ser %4, así que %5, que ve a ambas, no puede ser %4</translation>
+    </message>
+    <message>
+        <source>If neither were %1, the four cells would hold only %2 and could swap them for a second solution.</source>
+        <translation>Si ninguna fuera %1, las cuatro casillas solo contendrían %2 y podrían intercambiarlos para dar una segunda solución.</translation>
+    </message>
+    <message>
+        <source>%1: in %2, %3 can only go in %4, so neither can be %5, else the four cells could swap them</source>
+        <translation>%1: en %2, %3 solo puede ir en %4, así que ninguna puede ser %5, si no las cuatro casillas podrían intercambiarlos</translation>
+    </message>
+    <message>
+        <source>%1: with %2, its extra digits make a naked subset of %3 in %4, so %5 cannot be %6</source>
+        <translation>%1: con %2, sus dígitos de más forman un subconjunto desnudo de %3 en %4, así que %5 no puede ser %6</translation>
+    </message>
+    <message>
+        <source>%1 and %2 must hold %3 between them, else the four cells could swap them.</source>
+        <translation>%1 y %2 deben contener %3 entre las dos, si no las cuatro casillas podrían intercambiarlos.</translation>
+    </message>
+    <message>
+        <source>So they act as one cell holding %1: with %2, %3 digits keep to %3 places in %4.</source>
+        <translation>Así que actúan como una sola casilla con %1: con %2, %3 dígitos se limitan a %3 sitios en %4.</translation>
+    </message>
+    <message>
+        <source>%1: one of %2 must be %3, so %4, seeing all of them, cannot be %3</source>
+        <translation>%1: una de las casillas %2 debe ser %3, así que %4, que las ve todas, no puede ser %3</translation>
+    </message>
+    <message>
+        <source>If none of them were %1, the four cells would hold only %2 and could swap them for a second solution.</source>
+        <translation>Si ninguna de ellas fuera %1, las cuatro casillas solo contendrían %2 y podrían intercambiarlos para dar una segunda solución.</translation>
+    </message>
+    <message>
+        <source>%1: in %2, %3 can only go in the four cells, so neither %4 nor %5 can be %6, else the four cells could swap them</source>
+        <translation>%1: en %2, %3 solo puede ir en las cuatro casillas, así que ni %4 ni %5 pueden ser %6, si no las cuatro casillas podrían intercambiarlos</translation>
+    </message>
+    <message>
+        <source>So %1 fills two opposite corners of the four cells. Were it in %2 and %3, %4 and %5 could only be %6, and the four cells would hold only %7.</source>
+        <translation>Así que el %1 ocupa dos esquinas opuestas de las cuatro casillas. Si estuviera en %2 y en %3, %4 y %5 solo podrían ser %6, y las cuatro casillas solo contendrían %7.</translation>
+    </message>
+    <message>
+        <source>%1: %2 can only be %3, and in row %4 and in column %5, %6 can only go in the four cells, so %7 cannot be %8, else the four cells could swap them</source>
+        <translation>%1: %2 solo puede ser %3, y en la fila %4 y en la columna %5, %6 solo puede ir en las cuatro casillas, así que %7 no puede ser %8, si no las cuatro casillas podrían intercambiarlos</translation>
+    </message>
+    <message>
+        <source>Hidden rectangle</source>
+        <translation>Rectángulo oculto</translation>
+    </message>
+    <message>
+        <source>Were %1 %2, %3 would go in %4 and in %5, leaving %6 to be %2: the four cells would hold only %7.</source>
+        <translation>Si %1 fuera %2, el %3 iría en %4 y en %5, y %6 tendría que ser %2: las cuatro casillas solo contendrían %7.</translation>
+    </message>
+    <message>
+        <source>column %1 or %2</source>
+        <translation>columna %1 o %2</translation>
+    </message>
+    <message>
+        <source>row %1 or %2</source>
+        <translation>fila %1 o %2</translation>
+    </message>
+    <message>
+        <source>W-Wing: %1 and %2 can only be %3; the %4 of %5 (%6) sees one of them, which is then %7, so %8, seeing both, cannot be %7</source>
+        <translation>W-Wing: %1 y %2 solo pueden ser %3; el %4 de %5 (%6) ve a una de ellas, que entonces es %7, así que %8, que ve a ambas, no puede ser %7</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>
@@ -581,6 +980,38 @@
     <message>
         <source>The picture reader could not be loaded: %1.</source>
         <translation>No se pudo cargar el lector de imágenes: %1.</translation>
+    </message>
+    <message>
+        <source>The image is damaged: its header gives no size.</source>
+        <translation>La imagen está dañada: su cabecera no indica ningún tamaño.</translation>
+    </message>
+    <message>
+        <source>The image is too small to hold a readable puzzle (%1 × %2 pixels; at least %3 × %3 needed).</source>
+        <translation>La imagen es demasiado pequeña para contener un sudoku legible (%1 × %2 píxeles; se necesitan al menos %3 × %3).</translation>
+    </message>
+    <message>
+        <source>The image is too large to read (%1 × %2 pixels; at most %3 megapixels and %4 pixels a side).</source>
+        <translation>La imagen es demasiado grande para leerla (%1 × %2 píxeles; como máximo %3 megapíxeles y %4 píxeles por lado).</translation>
+    </message>
+    <message>
+        <source>This is not a picture Quilvane can read: PNG, JPEG, WebP and BMP images are.</source>
+        <translation>Esta no es una imagen que Quilvane pueda leer: lee imágenes PNG, JPEG, WebP y BMP.</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in the picture: the largest square in it holds too few digits.</source>
+        <translation>No se encontró ninguna cuadrícula de sudoku en la imagen: el cuadrado más grande que contiene tiene muy pocos dígitos.</translation>
+    </message>
+    <message>
+        <source>The digit reader is missing: %1 could not be loaded.</source>
+        <translation>Falta el lector de dígitos: no se pudo cargar %1.</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in the picture.</source>
+        <translation>No se encontró ninguna cuadrícula de sudoku en la imagen.</translation>
+    </message>
+    <message>
+        <source>The picture could not be read: %1</source>
+        <translation>No se pudo leer la imagen: %1</translation>
     </message>
 </context>
 <context>
@@ -705,6 +1136,30 @@ Pulse P para seguir</translation>
     <message>
         <source>--%1 goes with --print-pdf OUT.pdf</source>
         <translation>--%1 va con --print-pdf SALIDA.pdf</translation>
+    </message>
+    <message>
+        <source>%1 puzzle</source>
+        <translation>%1 sudoku</translation>
+    </message>
+    <message>
+        <source>%1 puzzles</source>
+        <translation>%1 sudokus</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <translation>%1 página</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 páginas</translation>
+    </message>
+    <message>
+        <source>Wrote %1 on %2 to %3.</source>
+        <translation>Archivo %3 escrito: %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 with solutions on %2 to %3.</source>
+        <translation>Archivo %3 escrito: %1 con las soluciones en %2.</translation>
     </message>
 </context>
 <context>
@@ -1221,6 +1676,122 @@ Pulse P para seguir</translation>
     <message>
         <source>the control character %1</source>
         <translation>el carácter de control %1</translation>
+    </message>
+    <message>
+        <source>Line %1: the statistics are damaged here: %2</source>
+        <translation>Línea %1: las estadísticas están dañadas aquí: %2</translation>
+    </message>
+    <message>
+        <source>counts are whole numbers of at most twelve digits</source>
+        <translation>los recuentos son números enteros de doce cifras como máximo</translation>
+    </message>
+    <message>
+        <source>more puzzles solved than played</source>
+        <translation>más sudokus resueltos que jugados</translation>
+    </message>
+    <message>
+        <source>the last count says whether a puzzle is open: 0 or 1</source>
+        <translation>el último recuento indica si hay un sudoku abierto: 0 o 1</translation>
+    </message>
+    <message>
+        <source>a streak is longer than the best one, or than the puzzles solved</source>
+        <translation>una racha es más larga que la mejor, o que los sudokus resueltos</translation>
+    </message>
+    <message>
+        <source>a line reads %1</source>
+        <translation>una línea dice %1</translation>
+    </message>
+    <message>
+        <source>the level is easy, medium, hard or expert</source>
+        <translation>el nivel es easy, medium, hard o expert</translation>
+    </message>
+    <message>
+        <source>%1 appears twice</source>
+        <translation>%1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>The statistics file is larger than 64 KB</source>
+        <translation>El archivo de estadísticas ocupa más de 64 KB</translation>
+    </message>
+    <message>
+        <source>the first line should read &quot;%1&quot;</source>
+        <translation>la primera línea debería decir «%1»</translation>
+    </message>
+    <message>
+        <source>The statistics file is empty</source>
+        <translation>El archivo de estadísticas está vacío</translation>
+    </message>
+    <message>
+        <source>the saved game is damaged here: %1</source>
+        <translation>la partida guardada está dañada aquí: %1</translation>
+    </message>
+    <message>
+        <source>this game was saved in format %1, by a newer Quilvane; this version reads formats 1 to 3 only</source>
+        <translation>esta partida se guardó en el formato %1, con un Quilvane más reciente; esta versión solo lee los formatos 1 a 3</translation>
+    </message>
+    <message>
+        <source>the line should read &quot;# Quilvane saved game, format 2&quot;</source>
+        <translation>la línea debería decir «# Quilvane saved game, format 2»</translation>
+    </message>
+    <message>
+        <source>help appears twice</source>
+        <translation>help aparece dos veces</translation>
+    </message>
+    <message>
+        <source>the line reads &quot;# help&quot;</source>
+        <translation>la línea dice «# help»</translation>
+    </message>
+    <message>
+        <source>the line reads &quot;# time SECONDS&quot; or &quot;# level NAME&quot;</source>
+        <translation>la línea dice «# time SEGUNDOS» o «# level NOMBRE»</translation>
+    </message>
+    <message>
+        <source>a level is named in lowercase letters</source>
+        <translation>un nivel se escribe en minúsculas</translation>
+    </message>
+    <message>
+        <source>the time is a whole number of seconds, at most nine digits</source>
+        <translation>el tiempo es un número entero de segundos, de nueve cifras como máximo</translation>
+    </message>
+    <message>
+        <source>a cell line reads &quot;# KIND rRcC TEXT&quot;</source>
+        <translation>una línea de casilla dice «# TIPO rRcC TEXTO»</translation>
+    </message>
+    <message>
+        <source>a cell is given, entry, temporary or empty</source>
+        <translation>una casilla es given, entry, temporary o empty</translation>
+    </message>
+    <message>
+        <source>cells are named r1c1 to r9c9</source>
+        <translation>las casillas se llaman r1c1 a r9c9</translation>
+    </message>
+    <message>
+        <source>the cell text is not escaped properly</source>
+        <translation>el texto de la casilla no está bien escapado</translation>
+    </message>
+    <message>
+        <source>cell %1 appears twice</source>
+        <translation>la casilla %1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>nothing may follow the end of the saved game on line %1</source>
+        <translation>nada puede seguir al final de la partida guardada, en la línea %1</translation>
+    </message>
+    <message>
+        <source>every line after the first starts with &apos;#&apos;</source>
+        <translation>cada línea después de la primera empieza por «#»</translation>
+    </message>
+    <message>
+        <source>the saved game stops here, before its closing &quot;# end&quot; line; the file may have been cut short</source>
+        <translation>la partida guardada se detiene aquí, antes de su línea final «# end»; puede que el archivo se haya cortado</translation>
+    </message>
+    <message>
+        <source>The cells hold too much text to save: the file would be larger than %1 MB, too large to open again</source>
+        <translation>Las casillas contienen demasiado texto para guardarlas: el archivo ocuparía más de %1 MB, demasiado para volver a abrirlo</translation>
+    </message>
+    <message>
+        <source>The reading was stopped</source>
+        <translation>Se detuvo la lectura</translation>
     </message>
 </context>
 <context>

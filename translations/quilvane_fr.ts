@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Cell lists</name>
+    <message>
+        <source>%1, and %2</source>
+        <translation>%1, ainsi que %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1 ; %2</translation>
+    </message>
+</context>
+<context>
     <name>ClassicBoard</name>
     <message>
         <source>Row %1, column %2</source>
@@ -435,10 +446,6 @@
         <translation>%1 : %2 ne peuvent aller qu’en %3, donc %4 est exclu de ces cases (%5)</translation>
     </message>
     <message>
-        <source>%1: %2 cannot be %3</source>
-        <translation>%1 : %3 est exclu de %2</translation>
-    </message>
-    <message>
         <source>In %1, %2 can only go in %3, so %4 cannot be %5 (%6)</source>
         <translation>%1 : %2 ne peut aller qu’en %3, donc %5 est exclu de %4 (%6)</translation>
     </message>
@@ -461,6 +468,398 @@
     <message>
         <source>%1 with pivot %2: if it is %3, %4 is %5; if %6, %7 is %5; so %8, seeing both, cannot be %5</source>
         <translation>%1 de pivot %2 : s’il vaut %3, %4 vaut %5 ; s’il vaut %6, %7 vaut %5 ; donc %5 est exclu de %8, qui voit les deux</translation>
+    </message>
+    <message>
+        <source>set %1 (%2: %3)</source>
+        <translation>l’ensemble %1 (%2 : %3)</translation>
+    </message>
+    <message>
+        <source>Set A: %1 hold only %2, %3 digits in %4 cells: without one of them, the others are all placed there.</source>
+        <translation>Ensemble A : %1 ne contiennent que %2, soit %3 chiffres pour %4 cases : sans l’un d’eux, tous les autres y sont placés.</translation>
+    </message>
+    <message>
+        <source>Set B: %1 hold only %2, %3 digits in %4 cells: without one of them, the others are all placed there.</source>
+        <translation>Ensemble B : %1 ne contiennent que %2, soit %3 chiffres pour %4 cases : sans l’un d’eux, tous les autres y sont placés.</translation>
+    </message>
+    <message>
+        <source>Every %1 of set A sees every %1 of set B, so at most one set holds %1; the other holds all its other digits, %2 among them.</source>
+        <translation>Chaque %1 de l’ensemble A voit chaque %1 de l’ensemble B, donc un ensemble au plus contient le %1 ; l’autre contient tous ses autres chiffres, dont le %2.</translation>
+    </message>
+    <message>
+        <source>So set A or set B holds %1, and a cell seeing every %1 of both cannot be %1.</source>
+        <translation>Donc l’ensemble A ou l’ensemble B contient le %1, et le %1 est exclu de toute case qui voit chaque %1 des deux.</translation>
+    </message>
+    <message>
+        <source>ALS-XZ: set A (%1) and set B (%2) cannot both hold %3, so one of them holds %4: %5, seeing every %4 in them, cannot be %4</source>
+        <translation>ALS-XZ : l’ensemble A (%1) et l’ensemble B (%2) ne peuvent pas contenir tous deux le %3, donc l’un d’eux contient le %4 : le %4 est exclu de %5, qui voit chaque %4 qu’ils contiennent</translation>
+    </message>
+    <message>
+        <source>%1 either way</source>
+        <translation>%1 dans tous les cas</translation>
+    </message>
+    <message>
+        <source>either %1 or %2</source>
+        <translation>soit %1, soit %2</translation>
+    </message>
+    <message>
+        <source>ALS chain: if %1, then %2; so %3, and %4</source>
+        <translation>Chaîne d’ALS : si %1, alors %2 ; donc %3, et %4</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing: %1, %2 and %3 each hold one digit more than they have cells; A and B cannot both hold %4, nor can B and C both hold %5; were %6 in neither A nor C, A would hold %4, B would then hold %5, and C would be left too few digits; so A or C holds %6, and %7, seeing every %6 in them, cannot be %6</source>
+        <translation>ALS-XY-Wing : %1, %2 et %3 contiennent chacun un chiffre de plus qu’ils n’ont de cases ; A et B ne peuvent pas contenir tous deux le %4, ni B et C tous deux le %5 ; si le %6 n’était ni dans A ni dans C, A contiendrait le %4, B contiendrait alors le %5, et il resterait trop peu de chiffres à C ; donc A ou C contient le %6, et le %6 est exclu de %7, qui voit chaque %6 qu’ils contiennent</translation>
+    </message>
+    <message>
+        <source>BUG+1: every empty cell but %1 holds two candidates, and every digit has two places in each row, column and box it is missing from, but %2, which has three around %1; if %1 were not %2, every cell and unit would be left a pair that could be filled in two ways, and the puzzle would have a second solution; so %1 is %2 and cannot be %3</source>
+        <translation>BUG+1 : toutes les cases vides sauf %1 ont deux candidats, et chaque chiffre a deux places dans chaque ligne, colonne et bloc où il manque, sauf le %2, qui en a trois autour de %1 ; si %1 ne valait pas %2, chaque case et chaque unité garderait une paire à remplir de deux façons, et la grille aurait une seconde solution ; donc %1 vaut %2 et %3 y est exclu</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 vaut %2</translation>
+    </message>
+    <message>
+        <source>%1 is not %2</source>
+        <translation>%1 ne vaut pas %2</translation>
+    </message>
+    <message>
+        <source>%1 is in %2</source>
+        <translation>%1 est en %2</translation>
+    </message>
+    <message>
+        <source>%1 is not in %2</source>
+        <translation>%1 n’est pas en %2</translation>
+    </message>
+    <message>
+        <source>%1 is left with %2, so %3</source>
+        <translation>%1 ne garde que %2, donc %3</translation>
+    </message>
+    <message>
+        <source>%1, so %2</source>
+        <translation>%1, donc %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be %2</source>
+        <translation>%2 est exclu de %1</translation>
+    </message>
+    <message>
+        <source>the only candidates of %1 are %2</source>
+        <translation>les seuls candidats de %1 sont %2</translation>
+    </message>
+    <message>
+        <source>a cell holds one digit</source>
+        <translation>une case ne contient qu’un chiffre</translation>
+    </message>
+    <message>
+        <source>the only places of %1 in %2</source>
+        <translation>les seules places du %1 en %2</translation>
+    </message>
+    <message>
+        <source>both in %1</source>
+        <translation>toutes deux en %1</translation>
+    </message>
+    <message>
+        <source>each sees the other</source>
+        <translation>elles se voient</translation>
+    </message>
+    <message>
+        <source>%1, so %2 (%3).</source>
+        <translation>%1, donc %2 (%3).</translation>
+    </message>
+    <message>
+        <source>So either %1 or %2, and %3.</source>
+        <translation>Donc soit %1, soit %2, et %3.</translation>
+    </message>
+    <message>
+        <source>%1: either %2 or %3 (a chain of %4 links joins them), so %5</source>
+        <translation>%1 : soit %2, soit %3 (une chaîne de %4 maillons les relie), donc %5</translation>
+    </message>
+    <message>
+        <source>X-chain on %1</source>
+        <translation>X-chaîne sur le %1</translation>
+    </message>
+    <message>
+        <source>The cells are joined by units where %1 has only two places, so they hold %1 by turns: every cell of colour A holds it, or every cell of colour B.</source>
+        <translation>Les cases sont reliées par des unités où le %1 n’a que deux places, donc elles contiennent le %1 en alternance : soit toutes les cases de la couleur A le contiennent, soit toutes celles de la couleur B.</translation>
+    </message>
+    <message>
+        <source>Colour A: %1.</source>
+        <translation>Couleur A : %1.</translation>
+    </message>
+    <message>
+        <source>Colour B: %1.</source>
+        <translation>Couleur B : %1.</translation>
+    </message>
+    <message>
+        <source>Simple colouring on %1: two cells of colour %2, %3 and %4, see each other, so no cell of colour %2 can be %1</source>
+        <translation>Coloriage simple sur le %1 : deux cases de la couleur %2, %3 et %4, se voient, donc le %1 est exclu de toutes les cases de la couleur %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 share %3, so colour %4 cannot hold %5, and colour %6 holds it.</source>
+        <translation>%1 et %2 sont toutes deux en %3, donc la couleur %4 ne peut pas contenir le %5, et c’est la couleur %6 qui le contient.</translation>
+    </message>
+    <message>
+        <source>%1 sees %2 (colour A) and %3 (colour B)</source>
+        <translation>%1 voit %2 (couleur A) et %3 (couleur B)</translation>
+    </message>
+    <message>
+        <source>Simple colouring on %1: %2, and one colour holds %1, so it cannot be %1</source>
+        <translation>Coloriage simple sur le %1 : %2, et l’une des couleurs contient le %1, donc le %1 y est exclu</translation>
+    </message>
+    <message>
+        <source>Simple colouring on %1: %2 each see a cell of colour A and one of colour B, and one colour holds %1, so they cannot be %1</source>
+        <translation>Coloriage simple sur le %1 : %2 voient chacune une case de la couleur A et une de la couleur B, et l’une des couleurs contient le %1, donc le %1 y est exclu</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>were it %1, it would hold %1 itself</source>
+        <translation>si elle valait %1, elle contiendrait elle-même le %1</translation>
+    </message>
+    <message>
+        <source>were it %1, %2 would lose %1 and hold %3</source>
+        <translation>si elle valait %1, %2 perdrait le %1 et contiendrait le %3</translation>
+    </message>
+    <message>
+        <source>Death blossom: %1 (%2) is the stem; %3; whichever it is, %4, seeing every %5 of those sets, cannot be %5</source>
+        <translation>Death blossom : %1 (%2) est la tige ; %3 ; quoi qu’elle vaille, le %5 est exclu de %4, qui voit chaque %5 de ces ensembles</translation>
+    </message>
+    <message>
+        <source>Sashimi %1</source>
+        <translation>%1 sashimi</translation>
+    </message>
+    <message>
+        <source>Finned %1</source>
+        <translation>%1 à nageoire</translation>
+    </message>
+    <message>
+        <source>%1 on %2 in %3, %4, with a fin in %5: either the fin holds %2, or it keeps to %4 in %6 and they lose it elsewhere; either way %7, in the fin&apos;s box, cannot be %2</source>
+        <translation>%1 sur le %2 en %3, %4, avec une nageoire en %5 : soit la nageoire contient le %2, soit il reste en %4 dans %6 et elles le perdent ailleurs ; dans les deux cas, le %2 est exclu de %7, dans le bloc de la nageoire</translation>
+    </message>
+    <message>
+        <source>%1 on %2 in %3, %4, with fins in %5: either a fin holds %2, or it keeps to %4 in %6 and they lose it elsewhere; either way %7, in the fins&apos; box, cannot be %2</source>
+        <translation>%1 sur le %2 en %3, %4, avec des nageoires en %5 : soit une nageoire contient le %2, soit il reste en %4 dans %6 et elles le perdent ailleurs ; dans les deux cas, le %2 est exclu de %7, dans le bloc des nageoires</translation>
+    </message>
+    <message>
+        <source>%1 with no candidate</source>
+        <translation>%1 sans candidat</translation>
+    </message>
+    <message>
+        <source>no place for %1 in %2</source>
+        <translation>%2 sans place pour le %1</translation>
+    </message>
+    <message>
+        <source>%1 can only be %2 (naked single)</source>
+        <translation>%1 ne peut être que %2 (singleton nu)</translation>
+    </message>
+    <message>
+        <source>Suppose %1 is %2: at once.</source>
+        <translation>Supposons que %1 vaille %2 : aussitôt.</translation>
+    </message>
+    <message>
+        <source>Suppose %1 is %2:</source>
+        <translation>Supposons que %1 vaille %2 :</translation>
+    </message>
+    <message>
+        <source>If %1 is %2: at once.</source>
+        <translation>Si %1 vaut %2 : aussitôt.</translation>
+    </message>
+    <message>
+        <source>If %1 is %2:</source>
+        <translation>Si %1 vaut %2 :</translation>
+    </message>
+    <message>
+        <source>%1 step</source>
+        <translation>%1 étape</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 étapes</translation>
+    </message>
+    <message>
+        <source>Forcing chain: if %1 were %2, the singles that follow (%3) would leave %4, so %1 cannot be %2</source>
+        <translation>Chaîne forcée : si %1 valait %2, les singletons qui suivent (%3) laisseraient %4, donc le %2 est exclu de %1</translation>
+    </message>
+    <message>
+        <source>That leaves %1: so %2 cannot be %3.</source>
+        <translation>Cela laisse %1 : donc le %3 est exclu de %2.</translation>
+    </message>
+    <message>
+        <source>from %1 (%2): whichever it holds</source>
+        <translation>à partir de %1 (%2) : quoi qu’elle contienne</translation>
+    </message>
+    <message>
+        <source>from the places of %1 in %2 (%3): wherever %1 goes</source>
+        <translation>à partir des places du %1 en %2 (%3) : où que le %1 aille</translation>
+    </message>
+    <message>
+        <source>Forcing chain %1, the singles that follow (%2) put %3 in %4, so that cell cannot be %5</source>
+        <translation>Chaîne forcée %1, les singletons qui suivent (%2) placent le %3 en %4, donc %5 est exclu de cette case</translation>
+    </message>
+    <message>
+        <source>Either way %1 is %2, so it cannot be %3.</source>
+        <translation>Dans tous les cas, %1 vaut %2, donc %3 y est exclu.</translation>
+    </message>
+    <message>
+        <source>Forcing chain %1, the singles that follow (%2) take %3 from %4</source>
+        <translation>Chaîne forcée %1, les singletons qui suivent (%2) retirent %3 de %4</translation>
+    </message>
+    <message>
+        <source>Either way %1 cannot be %2.</source>
+        <translation>Dans tous les cas, %2 est exclu de %1.</translation>
+    </message>
+    <message>
+        <source>those rows</source>
+        <translation>ces lignes</translation>
+    </message>
+    <message>
+        <source>those columns</source>
+        <translation>ces colonnes</translation>
+    </message>
+    <message>
+        <source>if no fin holds %1, the digit keeps to %2 in %3, and %4 cannot be %1</source>
+        <translation>si aucune nageoire ne contient le %1, le chiffre reste dans %2 sur %3, et le %1 est exclu de %4</translation>
+    </message>
+    <message>
+        <source>if no fin holds %1, then %2 holds it on one of %3; so one of %4 is %1</source>
+        <translation>si aucune nageoire ne contient le %1, alors %2 le contient sur l’une de %3 ; donc l’une des cases %4 vaut %1</translation>
+    </message>
+    <message>
+        <source>if %1 is %2, then %3</source>
+        <translation>si %1 vaut %2, alors %3</translation>
+    </message>
+    <message>
+        <source>Kraken %1 on %2 in %3, %4, with a fin in %5: %6; so %7 cannot be %8</source>
+        <translation>%1 Kraken sur le %2 en %3, %4, avec une nageoire en %5 : %6 ; donc le %8 est exclu de %7</translation>
+    </message>
+    <message>
+        <source>Kraken %1 on %2 in %3, %4, with fins in %5: %6; so %7 cannot be %8</source>
+        <translation>%1 Kraken sur le %2 en %3, %4, avec des nageoires en %5 : %6 ; donc le %8 est exclu de %7</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <translation>%1, et %2</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quatre</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinq</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sept</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>huit</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>neuf</translation>
+    </message>
+    <message>
+        <source>Sue de Coq where %1 meets %2: %3 hold %4; with %5 in the row and %6 in the box, these %7 cells hold the %7 digits %8, each once; so %9</source>
+        <translation>Sue de Coq à la rencontre de %1 et de %2 : %3 contiennent %4 ; avec %5 dans la ligne et %6 dans le bloc, ces %7 cases contiennent les %7 chiffres %8, chacun une fois ; donc %9</translation>
+    </message>
+    <message>
+        <source>Sue de Coq where %1 meets %2: %3 hold %4; with %5 in the column and %6 in the box, these %7 cells hold the %7 digits %8, each once; so %9</source>
+        <translation>Sue de Coq à la rencontre de %1 et de %2 : %3 contiennent %4 ; avec %5 dans la colonne et %6 dans le bloc, ces %7 cases contiennent les %7 chiffres %8, chacun une fois ; donc %9</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 on %2 in %3, %4</source>
+        <translation>%1 sur %2 en %3, %4</translation>
+    </message>
+    <message>
+        <source>Unique rectangle (type %1)</source>
+        <translation>Rectangle unique (type %1)</translation>
+    </message>
+    <message>
+        <source>A puzzle with one solution never leaves four cells of two rows, two columns and two boxes holding just the same two digits: they could swap them.</source>
+        <translation>Une grille à solution unique ne laisse jamais quatre cases de deux lignes, deux colonnes et deux blocs contenant seulement les deux mêmes chiffres : elles pourraient les échanger.</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be %3, else the four cells could swap them</source>
+        <translation>%1 : %2 ne peut valoir %3, sinon les quatre cases pourraient les échanger</translation>
+    </message>
+    <message>
+        <source>%1: %2 or %3 must be %4, so %5, seeing both, cannot be %4</source>
+        <translation>%1 : %2 ou %3 doit valoir %4, donc le %4 est exclu de %5, qui voit les deux</translation>
+    </message>
+    <message>
+        <source>If neither were %1, the four cells would hold only %2 and could swap them for a second solution.</source>
+        <translation>Si aucune des deux ne valait %1, les quatre cases ne contiendraient que %2 et pourraient les échanger pour une seconde solution.</translation>
+    </message>
+    <message>
+        <source>%1: in %2, %3 can only go in %4, so neither can be %5, else the four cells could swap them</source>
+        <translation>%1 : en %2, %3 ne peut aller qu’en %4, donc aucune des deux ne peut valoir %5, sinon les quatre cases pourraient les échanger</translation>
+    </message>
+    <message>
+        <source>%1: with %2, its extra digits make a naked subset of %3 in %4, so %5 cannot be %6</source>
+        <translation>%1 : avec %2, ses chiffres en plus forment un sous-ensemble nu de %3 en %4, donc %6 est exclu de %5</translation>
+    </message>
+    <message>
+        <source>%1 and %2 must hold %3 between them, else the four cells could swap them.</source>
+        <translation>%1 et %2 doivent contenir %3 à elles deux, sinon les quatre cases pourraient les échanger.</translation>
+    </message>
+    <message>
+        <source>So they act as one cell holding %1: with %2, %3 digits keep to %3 places in %4.</source>
+        <translation>Elles agissent donc comme une seule case contenant %1 : avec %2, %3 chiffres restent sur %3 places en %4.</translation>
+    </message>
+    <message>
+        <source>%1: one of %2 must be %3, so %4, seeing all of them, cannot be %3</source>
+        <translation>%1 : l’une des cases %2 doit valoir %3, donc le %3 est exclu de %4, qui les voit toutes</translation>
+    </message>
+    <message>
+        <source>If none of them were %1, the four cells would hold only %2 and could swap them for a second solution.</source>
+        <translation>Si aucune d’elles ne valait %1, les quatre cases ne contiendraient que %2 et pourraient les échanger pour une seconde solution.</translation>
+    </message>
+    <message>
+        <source>%1: in %2, %3 can only go in the four cells, so neither %4 nor %5 can be %6, else the four cells could swap them</source>
+        <translation>%1 : en %2, %3 ne peut aller que dans les quatre cases, donc ni %4 ni %5 ne peut valoir %6, sinon les quatre cases pourraient les échanger</translation>
+    </message>
+    <message>
+        <source>So %1 fills two opposite corners of the four cells. Were it in %2 and %3, %4 and %5 could only be %6, and the four cells would hold only %7.</source>
+        <translation>Le %1 occupe donc deux coins opposés des quatre cases. S’il était en %2 et en %3, %4 et %5 ne pourraient valoir que %6, et les quatre cases ne contiendraient que %7.</translation>
+    </message>
+    <message>
+        <source>%1: %2 can only be %3, and in row %4 and in column %5, %6 can only go in the four cells, so %7 cannot be %8, else the four cells could swap them</source>
+        <translation>%1 : %2 ne peut valoir que %3, et en ligne %4 comme en colonne %5, %6 ne peut aller que dans les quatre cases, donc %7 ne peut valoir %8, sinon les quatre cases pourraient les échanger</translation>
+    </message>
+    <message>
+        <source>Hidden rectangle</source>
+        <translation>Rectangle caché</translation>
+    </message>
+    <message>
+        <source>Were %1 %2, %3 would go in %4 and in %5, leaving %6 to be %2: the four cells would hold only %7.</source>
+        <translation>Si %1 valait %2, le %3 irait en %4 et en %5, et %6 devrait valoir %2 : les quatre cases ne contiendraient que %7.</translation>
+    </message>
+    <message>
+        <source>column %1 or %2</source>
+        <translation>colonne %1 ou %2</translation>
+    </message>
+    <message>
+        <source>row %1 or %2</source>
+        <translation>ligne %1 ou %2</translation>
+    </message>
+    <message>
+        <source>W-Wing: %1 and %2 can only be %3; the %4 of %5 (%6) sees one of them, which is then %7, so %8, seeing both, cannot be %7</source>
+        <translation>W-Wing : %1 et %2 ne peuvent valoir que %3 ; le %4 de %5 (%6) voit l’une d’elles, qui vaut alors %7, donc le %7 est exclu de %8, qui voit les deux</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1 ; %2</translation>
     </message>
 </context>
 <context>
@@ -581,6 +980,38 @@
     <message>
         <source>The picture reader could not be loaded: %1.</source>
         <translation>Le lecteur d’images n’a pas pu être chargé : %1.</translation>
+    </message>
+    <message>
+        <source>The image is damaged: its header gives no size.</source>
+        <translation>L’image est abîmée : son en-tête ne donne aucune taille.</translation>
+    </message>
+    <message>
+        <source>The image is too small to hold a readable puzzle (%1 × %2 pixels; at least %3 × %3 needed).</source>
+        <translation>L’image est trop petite pour contenir une grille lisible (%1 × %2 pixels ; il en faut au moins %3 × %3).</translation>
+    </message>
+    <message>
+        <source>The image is too large to read (%1 × %2 pixels; at most %3 megapixels and %4 pixels a side).</source>
+        <translation>L’image est trop grande pour être lue (%1 × %2 pixels ; au plus %3 mégapixels et %4 pixels de côté).</translation>
+    </message>
+    <message>
+        <source>This is not a picture Quilvane can read: PNG, JPEG, WebP and BMP images are.</source>
+        <translation>Ce n’est pas une image que Quilvane sait lire : il lit les images PNG, JPEG, WebP et BMP.</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in the picture: the largest square in it holds too few digits.</source>
+        <translation>Aucune grille de sudoku n’a été trouvée dans l’image : le plus grand carré qu’elle contient a trop peu de chiffres.</translation>
+    </message>
+    <message>
+        <source>The digit reader is missing: %1 could not be loaded.</source>
+        <translation>Le lecteur de chiffres manque : %1 n’a pas pu être chargé.</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in the picture.</source>
+        <translation>Aucune grille de sudoku n’a été trouvée dans l’image.</translation>
+    </message>
+    <message>
+        <source>The picture could not be read: %1</source>
+        <translation>L’image n’a pas pu être lue : %1</translation>
     </message>
 </context>
 <context>
@@ -705,6 +1136,30 @@ Appuyez sur P pour continuer</translation>
     <message>
         <source>--%1 goes with --print-pdf OUT.pdf</source>
         <translation>--%1 s’emploie avec --print-pdf SORTIE.pdf</translation>
+    </message>
+    <message>
+        <source>%1 puzzle</source>
+        <translation>%1 grille</translation>
+    </message>
+    <message>
+        <source>%1 puzzles</source>
+        <translation>%1 grilles</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <translation>%1 page</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 pages</translation>
+    </message>
+    <message>
+        <source>Wrote %1 on %2 to %3.</source>
+        <translation>Fichier %3 écrit : %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 with solutions on %2 to %3.</source>
+        <translation>Fichier %3 écrit : %1 avec les solutions sur %2.</translation>
     </message>
 </context>
 <context>
@@ -1221,6 +1676,122 @@ Appuyez sur P pour continuer</translation>
     <message>
         <source>the control character %1</source>
         <translation>le caractère de contrôle %1</translation>
+    </message>
+    <message>
+        <source>Line %1: the statistics are damaged here: %2</source>
+        <translation>Ligne %1 : les statistiques sont abîmées ici : %2</translation>
+    </message>
+    <message>
+        <source>counts are whole numbers of at most twelve digits</source>
+        <translation>les comptes sont des nombres entiers d’au plus douze chiffres</translation>
+    </message>
+    <message>
+        <source>more puzzles solved than played</source>
+        <translation>plus de grilles résolues que jouées</translation>
+    </message>
+    <message>
+        <source>the last count says whether a puzzle is open: 0 or 1</source>
+        <translation>le dernier compte dit si une grille est en cours : 0 ou 1</translation>
+    </message>
+    <message>
+        <source>a streak is longer than the best one, or than the puzzles solved</source>
+        <translation>une série est plus longue que la meilleure, ou que les grilles résolues</translation>
+    </message>
+    <message>
+        <source>a line reads %1</source>
+        <translation>une ligne s’écrit %1</translation>
+    </message>
+    <message>
+        <source>the level is easy, medium, hard or expert</source>
+        <translation>le niveau est easy, medium, hard ou expert</translation>
+    </message>
+    <message>
+        <source>%1 appears twice</source>
+        <translation>%1 figure deux fois</translation>
+    </message>
+    <message>
+        <source>The statistics file is larger than 64 KB</source>
+        <translation>Le fichier des statistiques dépasse 64 Ko</translation>
+    </message>
+    <message>
+        <source>the first line should read &quot;%1&quot;</source>
+        <translation>la première ligne devrait être « %1 »</translation>
+    </message>
+    <message>
+        <source>The statistics file is empty</source>
+        <translation>Le fichier des statistiques est vide</translation>
+    </message>
+    <message>
+        <source>the saved game is damaged here: %1</source>
+        <translation>la partie enregistrée est abîmée ici : %1</translation>
+    </message>
+    <message>
+        <source>this game was saved in format %1, by a newer Quilvane; this version reads formats 1 to 3 only</source>
+        <translation>cette partie a été enregistrée au format %1 par un Quilvane plus récent ; cette version ne lit que les formats 1 à 3</translation>
+    </message>
+    <message>
+        <source>the line should read &quot;# Quilvane saved game, format 2&quot;</source>
+        <translation>la ligne devrait être « # Quilvane saved game, format 2 »</translation>
+    </message>
+    <message>
+        <source>help appears twice</source>
+        <translation>help figure deux fois</translation>
+    </message>
+    <message>
+        <source>the line reads &quot;# help&quot;</source>
+        <translation>la ligne s’écrit « # help »</translation>
+    </message>
+    <message>
+        <source>the line reads &quot;# time SECONDS&quot; or &quot;# level NAME&quot;</source>
+        <translation>la ligne s’écrit « # time SECONDES » ou « # level NOM »</translation>
+    </message>
+    <message>
+        <source>a level is named in lowercase letters</source>
+        <translation>un niveau s’écrit en minuscules</translation>
+    </message>
+    <message>
+        <source>the time is a whole number of seconds, at most nine digits</source>
+        <translation>le temps est un nombre entier de secondes, de neuf chiffres au plus</translation>
+    </message>
+    <message>
+        <source>a cell line reads &quot;# KIND rRcC TEXT&quot;</source>
+        <translation>une ligne de case s’écrit « # TYPE rRcC TEXTE »</translation>
+    </message>
+    <message>
+        <source>a cell is given, entry, temporary or empty</source>
+        <translation>une case est given, entry, temporary ou empty</translation>
+    </message>
+    <message>
+        <source>cells are named r1c1 to r9c9</source>
+        <translation>les cases se nomment r1c1 à r9c9</translation>
+    </message>
+    <message>
+        <source>the cell text is not escaped properly</source>
+        <translation>le texte de la case n’est pas correctement échappé</translation>
+    </message>
+    <message>
+        <source>cell %1 appears twice</source>
+        <translation>la case %1 figure deux fois</translation>
+    </message>
+    <message>
+        <source>nothing may follow the end of the saved game on line %1</source>
+        <translation>rien ne doit suivre la fin de la partie enregistrée, ligne %1</translation>
+    </message>
+    <message>
+        <source>every line after the first starts with &apos;#&apos;</source>
+        <translation>chaque ligne après la première commence par « # »</translation>
+    </message>
+    <message>
+        <source>the saved game stops here, before its closing &quot;# end&quot; line; the file may have been cut short</source>
+        <translation>la partie enregistrée s’arrête ici, avant sa ligne finale « # end » ; le fichier a peut-être été tronqué</translation>
+    </message>
+    <message>
+        <source>The cells hold too much text to save: the file would be larger than %1 MB, too large to open again</source>
+        <translation>Les cases contiennent trop de texte pour être enregistrées : le fichier dépasserait %1 Mo, trop pour être rouvert</translation>
+    </message>
+    <message>
+        <source>The reading was stopped</source>
+        <translation>La lecture a été interrompue</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>Cell lists</name>
+    <message>
+        <source>%1, and %2</source>
+        <translation>%1, nonché %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>ClassicBoard</name>
     <message>
         <source>Row %1, column %2</source>
@@ -435,10 +446,6 @@
         <translation>%1: %2 possono andare solo in %3, quindi quelle celle non possono essere %4 (%5)</translation>
     </message>
     <message>
-        <source>%1: %2 cannot be %3</source>
-        <translation>%1: %2 non può essere %3</translation>
-    </message>
-    <message>
         <source>In %1, %2 can only go in %3, so %4 cannot be %5 (%6)</source>
         <translation>%1: %2 può andare solo in %3, quindi %4 non può essere %5 (%6)</translation>
     </message>
@@ -461,6 +468,398 @@
     <message>
         <source>%1 with pivot %2: if it is %3, %4 is %5; if %6, %7 is %5; so %8, seeing both, cannot be %5</source>
         <translation>%1 con perno %2: se vale %3, %4 vale %5; se vale %6, %7 vale %5; quindi %8, che le vede entrambe, non può essere %5</translation>
+    </message>
+    <message>
+        <source>set %1 (%2: %3)</source>
+        <translation>l’insieme %1 (%2: %3)</translation>
+    </message>
+    <message>
+        <source>Set A: %1 hold only %2, %3 digits in %4 cells: without one of them, the others are all placed there.</source>
+        <translation>Insieme A: %1 contengono solo %2, %3 cifre in %4 celle: senza una di esse, tutte le altre vi sono collocate.</translation>
+    </message>
+    <message>
+        <source>Set B: %1 hold only %2, %3 digits in %4 cells: without one of them, the others are all placed there.</source>
+        <translation>Insieme B: %1 contengono solo %2, %3 cifre in %4 celle: senza una di esse, tutte le altre vi sono collocate.</translation>
+    </message>
+    <message>
+        <source>Every %1 of set A sees every %1 of set B, so at most one set holds %1; the other holds all its other digits, %2 among them.</source>
+        <translation>Ogni %1 dell’insieme A vede ogni %1 dell’insieme B, quindi al più un insieme contiene %1; l’altro contiene tutte le sue altre cifre, tra cui %2.</translation>
+    </message>
+    <message>
+        <source>So set A or set B holds %1, and a cell seeing every %1 of both cannot be %1.</source>
+        <translation>Quindi l’insieme A o l’insieme B contiene %1, e una cella che vede ogni %1 di entrambi non può essere %1.</translation>
+    </message>
+    <message>
+        <source>ALS-XZ: set A (%1) and set B (%2) cannot both hold %3, so one of them holds %4: %5, seeing every %4 in them, cannot be %4</source>
+        <translation>ALS-XZ: l’insieme A (%1) e l’insieme B (%2) non possono contenere entrambi %3, quindi uno dei due contiene %4: %5, che vede ogni %4 al loro interno, non può essere %4</translation>
+    </message>
+    <message>
+        <source>%1 either way</source>
+        <translation>%1 in ogni caso</translation>
+    </message>
+    <message>
+        <source>either %1 or %2</source>
+        <translation>o %1 o %2</translation>
+    </message>
+    <message>
+        <source>ALS chain: if %1, then %2; so %3, and %4</source>
+        <translation>Catena di ALS: se %1, allora %2; quindi %3, e %4</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing: %1, %2 and %3 each hold one digit more than they have cells; A and B cannot both hold %4, nor can B and C both hold %5; were %6 in neither A nor C, A would hold %4, B would then hold %5, and C would be left too few digits; so A or C holds %6, and %7, seeing every %6 in them, cannot be %6</source>
+        <translation>ALS-XY-Wing: %1, %2 e %3 contengono ciascuno una cifra in più delle celle che hanno; A e B non possono contenere entrambi %4, né B e C entrambi %5; se %6 non fosse né in A né in C, A conterrebbe %4, B conterrebbe allora %5, e a C resterebbero troppo poche cifre; quindi A o C contiene %6, e %7, che vede ogni %6 al loro interno, non può essere %6</translation>
+    </message>
+    <message>
+        <source>BUG+1: every empty cell but %1 holds two candidates, and every digit has two places in each row, column and box it is missing from, but %2, which has three around %1; if %1 were not %2, every cell and unit would be left a pair that could be filled in two ways, and the puzzle would have a second solution; so %1 is %2 and cannot be %3</source>
+        <translation>BUG+1: ogni cella vuota tranne %1 ha due candidati, e ogni cifra ha due posti in ogni riga, colonna e riquadro in cui manca, tranne %2, che ne ha tre attorno a %1; se %1 non fosse %2, a ogni cella e unità resterebbe una coppia da riempire in due modi, e lo schema avrebbe una seconda soluzione; quindi %1 è %2 e non può essere %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 è %2</translation>
+    </message>
+    <message>
+        <source>%1 is not %2</source>
+        <translation>%1 non è %2</translation>
+    </message>
+    <message>
+        <source>%1 is in %2</source>
+        <translation>%1 è in %2</translation>
+    </message>
+    <message>
+        <source>%1 is not in %2</source>
+        <translation>%1 non è in %2</translation>
+    </message>
+    <message>
+        <source>%1 is left with %2, so %3</source>
+        <translation>%1 resta con %2, quindi %3</translation>
+    </message>
+    <message>
+        <source>%1, so %2</source>
+        <translation>%1, quindi %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be %2</source>
+        <translation>%2 è escluso in %1</translation>
+    </message>
+    <message>
+        <source>the only candidates of %1 are %2</source>
+        <translation>gli unici candidati di %1 sono %2</translation>
+    </message>
+    <message>
+        <source>a cell holds one digit</source>
+        <translation>una cella contiene una sola cifra</translation>
+    </message>
+    <message>
+        <source>the only places of %1 in %2</source>
+        <translation>le uniche posizioni di %1 in %2</translation>
+    </message>
+    <message>
+        <source>both in %1</source>
+        <translation>entrambe in %1</translation>
+    </message>
+    <message>
+        <source>each sees the other</source>
+        <translation>si vedono a vicenda</translation>
+    </message>
+    <message>
+        <source>%1, so %2 (%3).</source>
+        <translation>%1, quindi %2 (%3).</translation>
+    </message>
+    <message>
+        <source>So either %1 or %2, and %3.</source>
+        <translation>Quindi o %1 o %2, e %3.</translation>
+    </message>
+    <message>
+        <source>%1: either %2 or %3 (a chain of %4 links joins them), so %5</source>
+        <translation>%1: o %2 o %3 (li unisce una catena di %4 anelli), quindi %5</translation>
+    </message>
+    <message>
+        <source>X-chain on %1</source>
+        <translation>Catena X su %1</translation>
+    </message>
+    <message>
+        <source>The cells are joined by units where %1 has only two places, so they hold %1 by turns: every cell of colour A holds it, or every cell of colour B.</source>
+        <translation>Le celle sono collegate da unità in cui %1 ha solo due posti, quindi contengono %1 a turno: o ogni cella del colore A lo contiene, o ogni cella del colore B.</translation>
+    </message>
+    <message>
+        <source>Colour A: %1.</source>
+        <translation>Colore A: %1.</translation>
+    </message>
+    <message>
+        <source>Colour B: %1.</source>
+        <translation>Colore B: %1.</translation>
+    </message>
+    <message>
+        <source>Simple colouring on %1: two cells of colour %2, %3 and %4, see each other, so no cell of colour %2 can be %1</source>
+        <translation>Colorazione semplice su %1: due celle del colore %2, %3 e %4, si vedono, quindi nessuna cella del colore %2 può essere %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 share %3, so colour %4 cannot hold %5, and colour %6 holds it.</source>
+        <translation>%1 e %2 condividono %3, quindi il colore %4 non può contenere %5, e il colore %6 lo contiene.</translation>
+    </message>
+    <message>
+        <source>%1 sees %2 (colour A) and %3 (colour B)</source>
+        <translation>%1 vede %2 (colore A) e %3 (colore B)</translation>
+    </message>
+    <message>
+        <source>Simple colouring on %1: %2, and one colour holds %1, so it cannot be %1</source>
+        <translation>Colorazione semplice su %1: %2, e uno dei colori contiene %1, quindi non può essere %1</translation>
+    </message>
+    <message>
+        <source>Simple colouring on %1: %2 each see a cell of colour A and one of colour B, and one colour holds %1, so they cannot be %1</source>
+        <translation>Colorazione semplice su %1: %2 vedono ciascuna una cella del colore A e una del colore B, e uno dei colori contiene %1, quindi non possono essere %1</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>were it %1, it would hold %1 itself</source>
+        <translation>se fosse %1, conterrebbe essa stessa %1</translation>
+    </message>
+    <message>
+        <source>were it %1, %2 would lose %1 and hold %3</source>
+        <translation>se fosse %1, %2 perderebbe %1 e conterrebbe %3</translation>
+    </message>
+    <message>
+        <source>Death blossom: %1 (%2) is the stem; %3; whichever it is, %4, seeing every %5 of those sets, cannot be %5</source>
+        <translation>Death blossom: %1 (%2) è lo stelo; %3; qualunque cifra sia, %4, che vede ogni %5 di quegli insiemi, non può essere %5</translation>
+    </message>
+    <message>
+        <source>Sashimi %1</source>
+        <translation>%1 sashimi</translation>
+    </message>
+    <message>
+        <source>Finned %1</source>
+        <translation>%1 con pinna</translation>
+    </message>
+    <message>
+        <source>%1 on %2 in %3, %4, with a fin in %5: either the fin holds %2, or it keeps to %4 in %6 and they lose it elsewhere; either way %7, in the fin&apos;s box, cannot be %2</source>
+        <translation>%1 su %2 nelle %3, %4, con una pinna in %5: o la pinna contiene %2, o la cifra resta nelle %4 in %6 e queste lo perdono altrove; in ogni caso %7, nel riquadro della pinna, non può essere %2</translation>
+    </message>
+    <message>
+        <source>%1 on %2 in %3, %4, with fins in %5: either a fin holds %2, or it keeps to %4 in %6 and they lose it elsewhere; either way %7, in the fins&apos; box, cannot be %2</source>
+        <translation>%1 su %2 nelle %3, %4, con pinne in %5: o una pinna contiene %2, o la cifra resta nelle %4 in %6 e queste lo perdono altrove; in ogni caso %7, nel riquadro delle pinne, non può essere %2</translation>
+    </message>
+    <message>
+        <source>%1 with no candidate</source>
+        <translation>%1 senza candidati</translation>
+    </message>
+    <message>
+        <source>no place for %1 in %2</source>
+        <translation>%2 senza posto per %1</translation>
+    </message>
+    <message>
+        <source>%1 can only be %2 (naked single)</source>
+        <translation>%1 può essere solo %2 (single nudo)</translation>
+    </message>
+    <message>
+        <source>Suppose %1 is %2: at once.</source>
+        <translation>Supponiamo che %1 sia %2: subito.</translation>
+    </message>
+    <message>
+        <source>Suppose %1 is %2:</source>
+        <translation>Supponiamo che %1 sia %2:</translation>
+    </message>
+    <message>
+        <source>If %1 is %2: at once.</source>
+        <translation>Se %1 è %2: subito.</translation>
+    </message>
+    <message>
+        <source>If %1 is %2:</source>
+        <translation>Se %1 è %2:</translation>
+    </message>
+    <message>
+        <source>%1 step</source>
+        <translation>%1 passo</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 passi</translation>
+    </message>
+    <message>
+        <source>Forcing chain: if %1 were %2, the singles that follow (%3) would leave %4, so %1 cannot be %2</source>
+        <translation>Catena forzante: se %1 fosse %2, i single che seguono (%3) lascerebbero %4, quindi %1 non può essere %2</translation>
+    </message>
+    <message>
+        <source>That leaves %1: so %2 cannot be %3.</source>
+        <translation>Questo lascia %1: quindi %2 non può essere %3.</translation>
+    </message>
+    <message>
+        <source>from %1 (%2): whichever it holds</source>
+        <translation>a partire da %1 (%2): qualunque cifra contenga</translation>
+    </message>
+    <message>
+        <source>from the places of %1 in %2 (%3): wherever %1 goes</source>
+        <translation>a partire dalle posizioni di %1 in %2 (%3): ovunque vada %1</translation>
+    </message>
+    <message>
+        <source>Forcing chain %1, the singles that follow (%2) put %3 in %4, so that cell cannot be %5</source>
+        <translation>Catena forzante %1, i single che seguono (%2) mettono %3 in %4, quindi quella cella non può essere %5</translation>
+    </message>
+    <message>
+        <source>Either way %1 is %2, so it cannot be %3.</source>
+        <translation>In ogni caso %1 è %2, quindi non può essere %3.</translation>
+    </message>
+    <message>
+        <source>Forcing chain %1, the singles that follow (%2) take %3 from %4</source>
+        <translation>Catena forzante %1, i single che seguono (%2) tolgono %3 da %4</translation>
+    </message>
+    <message>
+        <source>Either way %1 cannot be %2.</source>
+        <translation>In ogni caso %1 non può essere %2.</translation>
+    </message>
+    <message>
+        <source>those rows</source>
+        <translation>quelle righe</translation>
+    </message>
+    <message>
+        <source>those columns</source>
+        <translation>quelle colonne</translation>
+    </message>
+    <message>
+        <source>if no fin holds %1, the digit keeps to %2 in %3, and %4 cannot be %1</source>
+        <translation>se nessuna pinna contiene %1, la cifra resta in %2 su %3, e %4 non può essere %1</translation>
+    </message>
+    <message>
+        <source>if no fin holds %1, then %2 holds it on one of %3; so one of %4 is %1</source>
+        <translation>se nessuna pinna contiene %1, allora %2 lo contiene su una di %3; quindi una delle celle %4 è %1</translation>
+    </message>
+    <message>
+        <source>if %1 is %2, then %3</source>
+        <translation>se %1 è %2, allora %3</translation>
+    </message>
+    <message>
+        <source>Kraken %1 on %2 in %3, %4, with a fin in %5: %6; so %7 cannot be %8</source>
+        <translation>%1 Kraken su %2 nelle %3, %4, con una pinna in %5: %6; quindi %7 non può essere %8</translation>
+    </message>
+    <message>
+        <source>Kraken %1 on %2 in %3, %4, with fins in %5: %6; so %7 cannot be %8</source>
+        <translation>%1 Kraken su %2 nelle %3, %4, con pinne in %5: %6; quindi %7 non può essere %8</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <translation>%1, e %2</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quattro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinque</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>sei</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sette</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>otto</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>nove</translation>
+    </message>
+    <message>
+        <source>Sue de Coq where %1 meets %2: %3 hold %4; with %5 in the row and %6 in the box, these %7 cells hold the %7 digits %8, each once; so %9</source>
+        <translation>Sue de Coq dove %1 incontra %2: %3 contengono %4; con %5 nella riga e %6 nel riquadro, queste %7 celle contengono le %7 cifre %8, ciascuna una volta; quindi %9</translation>
+    </message>
+    <message>
+        <source>Sue de Coq where %1 meets %2: %3 hold %4; with %5 in the column and %6 in the box, these %7 cells hold the %7 digits %8, each once; so %9</source>
+        <translation>Sue de Coq dove %1 incontra %2: %3 contengono %4; con %5 nella colonna e %6 nel riquadro, queste %7 celle contengono le %7 cifre %8, ciascuna una volta; quindi %9</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 on %2 in %3, %4</source>
+        <translation>%1 con %2 nelle %3, %4</translation>
+    </message>
+    <message>
+        <source>Unique rectangle (type %1)</source>
+        <translation>Rettangolo unico (tipo %1)</translation>
+    </message>
+    <message>
+        <source>A puzzle with one solution never leaves four cells of two rows, two columns and two boxes holding just the same two digits: they could swap them.</source>
+        <translation>Uno schema con una sola soluzione non lascia mai quattro celle di due righe, due colonne e due riquadri con le sole stesse due cifre: potrebbero scambiarsele.</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be %3, else the four cells could swap them</source>
+        <translation>%1: %2 non può essere %3, altrimenti le quattro celle potrebbero scambiarsele</translation>
+    </message>
+    <message>
+        <source>%1: %2 or %3 must be %4, so %5, seeing both, cannot be %4</source>
+        <translation>%1: %2 o %3 deve essere %4, quindi %5, che le vede entrambe, non può essere %4</translation>
+    </message>
+    <message>
+        <source>If neither were %1, the four cells would hold only %2 and could swap them for a second solution.</source>
+        <translation>Se nessuna delle due fosse %1, le quattro celle conterrebbero solo %2 e potrebbero scambiarsele per una seconda soluzione.</translation>
+    </message>
+    <message>
+        <source>%1: in %2, %3 can only go in %4, so neither can be %5, else the four cells could swap them</source>
+        <translation>%1: in %2, %3 può andare solo in %4, quindi nessuna delle due può essere %5, altrimenti le quattro celle potrebbero scambiarsele</translation>
+    </message>
+    <message>
+        <source>%1: with %2, its extra digits make a naked subset of %3 in %4, so %5 cannot be %6</source>
+        <translation>%1: con %2, le sue cifre in più formano un sottoinsieme nudo di %3 in %4, quindi %5 non può essere %6</translation>
+    </message>
+    <message>
+        <source>%1 and %2 must hold %3 between them, else the four cells could swap them.</source>
+        <translation>%1 e %2 devono contenere %3 tra loro due, altrimenti le quattro celle potrebbero scambiarsele.</translation>
+    </message>
+    <message>
+        <source>So they act as one cell holding %1: with %2, %3 digits keep to %3 places in %4.</source>
+        <translation>Quindi agiscono come una sola cella che contiene %1: con %2, %3 cifre restano in %3 posti in %4.</translation>
+    </message>
+    <message>
+        <source>%1: one of %2 must be %3, so %4, seeing all of them, cannot be %3</source>
+        <translation>%1: una delle celle %2 deve essere %3, quindi %4, che le vede tutte, non può essere %3</translation>
+    </message>
+    <message>
+        <source>If none of them were %1, the four cells would hold only %2 and could swap them for a second solution.</source>
+        <translation>Se nessuna di esse fosse %1, le quattro celle conterrebbero solo %2 e potrebbero scambiarsele per una seconda soluzione.</translation>
+    </message>
+    <message>
+        <source>%1: in %2, %3 can only go in the four cells, so neither %4 nor %5 can be %6, else the four cells could swap them</source>
+        <translation>%1: nelle %2, %3 può andare solo nelle quattro celle, quindi né %4 né %5 può essere %6, altrimenti le quattro celle potrebbero scambiarsele</translation>
+    </message>
+    <message>
+        <source>So %1 fills two opposite corners of the four cells. Were it in %2 and %3, %4 and %5 could only be %6, and the four cells would hold only %7.</source>
+        <translation>Quindi la cifra %1 occupa due angoli opposti delle quattro celle. Se fosse in %2 e in %3, %4 e %5 potrebbero essere solo %6, e le quattro celle conterrebbero solo %7.</translation>
+    </message>
+    <message>
+        <source>%1: %2 can only be %3, and in row %4 and in column %5, %6 can only go in the four cells, so %7 cannot be %8, else the four cells could swap them</source>
+        <translation>%1: %2 può essere solo %3, e nella riga %4 e nella colonna %5, %6 può andare solo nelle quattro celle, quindi %7 non può essere %8, altrimenti le quattro celle potrebbero scambiarsele</translation>
+    </message>
+    <message>
+        <source>Hidden rectangle</source>
+        <translation>Rettangolo nascosto</translation>
+    </message>
+    <message>
+        <source>Were %1 %2, %3 would go in %4 and in %5, leaving %6 to be %2: the four cells would hold only %7.</source>
+        <translation>Se %1 fosse %2, la cifra %3 andrebbe in %4 e in %5, e %6 dovrebbe essere %2: le quattro celle conterrebbero solo %7.</translation>
+    </message>
+    <message>
+        <source>column %1 or %2</source>
+        <translation>colonna %1 o %2</translation>
+    </message>
+    <message>
+        <source>row %1 or %2</source>
+        <translation>riga %1 o %2</translation>
+    </message>
+    <message>
+        <source>W-Wing: %1 and %2 can only be %3; the %4 of %5 (%6) sees one of them, which is then %7, so %8, seeing both, cannot be %7</source>
+        <translation>W-Wing: %1 e %2 possono essere solo %3; la cifra %4 di %5 (%6) vede una delle due, che allora è %7, quindi %8, che le vede entrambe, non può essere %7</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>
@@ -581,6 +980,38 @@
     <message>
         <source>The picture reader could not be loaded: %1.</source>
         <translation>Impossibile caricare il lettore di immagini: %1.</translation>
+    </message>
+    <message>
+        <source>The image is damaged: its header gives no size.</source>
+        <translation>L’immagine è danneggiata: la sua intestazione non indica alcuna dimensione.</translation>
+    </message>
+    <message>
+        <source>The image is too small to hold a readable puzzle (%1 × %2 pixels; at least %3 × %3 needed).</source>
+        <translation>L’immagine è troppo piccola per contenere uno schema leggibile (%1 × %2 pixel; ne servono almeno %3 × %3).</translation>
+    </message>
+    <message>
+        <source>The image is too large to read (%1 × %2 pixels; at most %3 megapixels and %4 pixels a side).</source>
+        <translation>L’immagine è troppo grande da leggere (%1 × %2 pixel; al massimo %3 megapixel e %4 pixel per lato).</translation>
+    </message>
+    <message>
+        <source>This is not a picture Quilvane can read: PNG, JPEG, WebP and BMP images are.</source>
+        <translation>Questa non è un’immagine che Quilvane sa leggere: legge immagini PNG, JPEG, WebP e BMP.</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in the picture: the largest square in it holds too few digits.</source>
+        <translation>Nell’immagine non è stato trovato alcuno schema di Sudoku: il quadrato più grande che contiene ha troppo poche cifre.</translation>
+    </message>
+    <message>
+        <source>The digit reader is missing: %1 could not be loaded.</source>
+        <translation>Manca il lettore di cifre: impossibile caricare %1.</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in the picture.</source>
+        <translation>Nell’immagine non è stato trovato alcuno schema di Sudoku.</translation>
+    </message>
+    <message>
+        <source>The picture could not be read: %1</source>
+        <translation>Impossibile leggere l’immagine: %1</translation>
     </message>
 </context>
 <context>
@@ -705,6 +1136,30 @@ Premi P per continuare</translation>
     <message>
         <source>--%1 goes with --print-pdf OUT.pdf</source>
         <translation>--%1 va usato con --print-pdf USCITA.pdf</translation>
+    </message>
+    <message>
+        <source>%1 puzzle</source>
+        <translation>%1 schema</translation>
+    </message>
+    <message>
+        <source>%1 puzzles</source>
+        <translation>%1 schemi</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <translation>%1 pagina</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 pagine</translation>
+    </message>
+    <message>
+        <source>Wrote %1 on %2 to %3.</source>
+        <translation>File %3 scritto: %1 su %2.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 with solutions on %2 to %3.</source>
+        <translation>File %3 scritto: %1 con le soluzioni su %2.</translation>
     </message>
 </context>
 <context>
@@ -1221,6 +1676,122 @@ Premi P per continuare</translation>
     <message>
         <source>the control character %1</source>
         <translation>il carattere di controllo %1</translation>
+    </message>
+    <message>
+        <source>Line %1: the statistics are damaged here: %2</source>
+        <translation>Riga %1: qui le statistiche sono danneggiate: %2</translation>
+    </message>
+    <message>
+        <source>counts are whole numbers of at most twelve digits</source>
+        <translation>i conteggi sono numeri interi di al massimo dodici cifre</translation>
+    </message>
+    <message>
+        <source>more puzzles solved than played</source>
+        <translation>più schemi risolti che giocati</translation>
+    </message>
+    <message>
+        <source>the last count says whether a puzzle is open: 0 or 1</source>
+        <translation>l’ultimo conteggio dice se uno schema è aperto: 0 o 1</translation>
+    </message>
+    <message>
+        <source>a streak is longer than the best one, or than the puzzles solved</source>
+        <translation>una serie è più lunga della migliore, o degli schemi risolti</translation>
+    </message>
+    <message>
+        <source>a line reads %1</source>
+        <translation>una riga è della forma %1</translation>
+    </message>
+    <message>
+        <source>the level is easy, medium, hard or expert</source>
+        <translation>il livello è easy, medium, hard o expert</translation>
+    </message>
+    <message>
+        <source>%1 appears twice</source>
+        <translation>%1 compare due volte</translation>
+    </message>
+    <message>
+        <source>The statistics file is larger than 64 KB</source>
+        <translation>Il file delle statistiche supera 64 KB</translation>
+    </message>
+    <message>
+        <source>the first line should read &quot;%1&quot;</source>
+        <translation>la prima riga dovrebbe essere «%1»</translation>
+    </message>
+    <message>
+        <source>The statistics file is empty</source>
+        <translation>Il file delle statistiche è vuoto</translation>
+    </message>
+    <message>
+        <source>the saved game is damaged here: %1</source>
+        <translation>qui la partita salvata è danneggiata: %1</translation>
+    </message>
+    <message>
+        <source>this game was saved in format %1, by a newer Quilvane; this version reads formats 1 to 3 only</source>
+        <translation>questa partita è stata salvata nel formato %1 da un Quilvane più recente; questa versione legge solo i formati da 1 a 3</translation>
+    </message>
+    <message>
+        <source>the line should read &quot;# Quilvane saved game, format 2&quot;</source>
+        <translation>la riga dovrebbe essere «# Quilvane saved game, format 2»</translation>
+    </message>
+    <message>
+        <source>help appears twice</source>
+        <translation>help compare due volte</translation>
+    </message>
+    <message>
+        <source>the line reads &quot;# help&quot;</source>
+        <translation>la riga è «# help»</translation>
+    </message>
+    <message>
+        <source>the line reads &quot;# time SECONDS&quot; or &quot;# level NAME&quot;</source>
+        <translation>la riga è «# time SECONDI» o «# level NOME»</translation>
+    </message>
+    <message>
+        <source>a level is named in lowercase letters</source>
+        <translation>un livello si scrive in lettere minuscole</translation>
+    </message>
+    <message>
+        <source>the time is a whole number of seconds, at most nine digits</source>
+        <translation>il tempo è un numero intero di secondi, di al massimo nove cifre</translation>
+    </message>
+    <message>
+        <source>a cell line reads &quot;# KIND rRcC TEXT&quot;</source>
+        <translation>una riga di cella è «# TIPO rRcC TESTO»</translation>
+    </message>
+    <message>
+        <source>a cell is given, entry, temporary or empty</source>
+        <translation>una cella è given, entry, temporary o empty</translation>
+    </message>
+    <message>
+        <source>cells are named r1c1 to r9c9</source>
+        <translation>le celle si chiamano da r1c1 a r9c9</translation>
+    </message>
+    <message>
+        <source>the cell text is not escaped properly</source>
+        <translation>il testo della cella non è stato protetto correttamente</translation>
+    </message>
+    <message>
+        <source>cell %1 appears twice</source>
+        <translation>la cella %1 compare due volte</translation>
+    </message>
+    <message>
+        <source>nothing may follow the end of the saved game on line %1</source>
+        <translation>nulla può seguire la fine della partita salvata, alla riga %1</translation>
+    </message>
+    <message>
+        <source>every line after the first starts with &apos;#&apos;</source>
+        <translation>ogni riga dopo la prima inizia con «#»</translation>
+    </message>
+    <message>
+        <source>the saved game stops here, before its closing &quot;# end&quot; line; the file may have been cut short</source>
+        <translation>la partita salvata si interrompe qui, prima della riga finale «# end»; il file potrebbe essere stato troncato</translation>
+    </message>
+    <message>
+        <source>The cells hold too much text to save: the file would be larger than %1 MB, too large to open again</source>
+        <translation>Le celle contengono troppo testo per salvarle: il file supererebbe %1 MB, troppo per riaprirlo</translation>
+    </message>
+    <message>
+        <source>The reading was stopped</source>
+        <translation>La lettura è stata interrotta</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>Cell lists</name>
+    <message>
+        <source>%1, and %2</source>
+        <translation>%1, alsook %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>ClassicBoard</name>
     <message>
         <source>Row %1, column %2</source>
@@ -435,10 +446,6 @@
         <translation>In %1 kunnen %2 alleen in %3 staan, dus valt daar %4 af (%5)</translation>
     </message>
     <message>
-        <source>%1: %2 cannot be %3</source>
-        <translation>%1: %3 valt af in %2</translation>
-    </message>
-    <message>
         <source>In %1, %2 can only go in %3, so %4 cannot be %5 (%6)</source>
         <translation>In %1 kan %2 alleen in %3 staan, dus valt %5 af in %4 (%6)</translation>
     </message>
@@ -461,6 +468,398 @@
     <message>
         <source>%1 with pivot %2: if it is %3, %4 is %5; if %6, %7 is %5; so %8, seeing both, cannot be %5</source>
         <translation>%1 met spil %2: is het %3, dan is %4 een %5; is het %6, dan is %7 een %5; dus valt %5 af overal waar beide gezien worden: %8</translation>
+    </message>
+    <message>
+        <source>set %1 (%2: %3)</source>
+        <translation>verzameling %1 (%2: %3)</translation>
+    </message>
+    <message>
+        <source>Set A: %1 hold only %2, %3 digits in %4 cells: without one of them, the others are all placed there.</source>
+        <translation>Verzameling A: %1 bevatten alleen %2, %3 cijfers in %4 vakjes: zonder een ervan staan alle andere daar vast.</translation>
+    </message>
+    <message>
+        <source>Set B: %1 hold only %2, %3 digits in %4 cells: without one of them, the others are all placed there.</source>
+        <translation>Verzameling B: %1 bevatten alleen %2, %3 cijfers in %4 vakjes: zonder een ervan staan alle andere daar vast.</translation>
+    </message>
+    <message>
+        <source>Every %1 of set A sees every %1 of set B, so at most one set holds %1; the other holds all its other digits, %2 among them.</source>
+        <translation>Elke %1 van verzameling A ziet elke %1 van verzameling B, dus hooguit één verzameling bevat %1; de andere bevat al haar andere cijfers, waaronder %2.</translation>
+    </message>
+    <message>
+        <source>So set A or set B holds %1, and a cell seeing every %1 of both cannot be %1.</source>
+        <translation>Dus bevat verzameling A of verzameling B de %1, en in een vakje dat elke %1 van beide ziet, valt %1 af.</translation>
+    </message>
+    <message>
+        <source>ALS-XZ: set A (%1) and set B (%2) cannot both hold %3, so one of them holds %4: %5, seeing every %4 in them, cannot be %4</source>
+        <translation>ALS-XZ: verzameling A (%1) en verzameling B (%2) kunnen niet allebei %3 bevatten, dus een van beide bevat %4; %4 valt af overal waar elke %4 daarin gezien wordt: %5</translation>
+    </message>
+    <message>
+        <source>%1 either way</source>
+        <translation>%1, hoe dan ook</translation>
+    </message>
+    <message>
+        <source>either %1 or %2</source>
+        <translation>ofwel %1 ofwel %2</translation>
+    </message>
+    <message>
+        <source>ALS chain: if %1, then %2; so %3, and %4</source>
+        <translation>ALS-keten: stel, %1; daaruit volgt: %2; dus %3, en %4</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing: %1, %2 and %3 each hold one digit more than they have cells; A and B cannot both hold %4, nor can B and C both hold %5; were %6 in neither A nor C, A would hold %4, B would then hold %5, and C would be left too few digits; so A or C holds %6, and %7, seeing every %6 in them, cannot be %6</source>
+        <translation>ALS-XY-Wing: %1, %2 en %3 bevatten elk één cijfer meer dan ze vakjes hebben; A en B kunnen niet allebei %4 bevatten, en B en C niet allebei %5; stond %6 in A noch in C, dan bevatte A %4, B dan %5, en hield C te weinig cijfers over; dus bevat A of C %6, en valt %6 af overal waar elke %6 daarin gezien wordt: %7</translation>
+    </message>
+    <message>
+        <source>BUG+1: every empty cell but %1 holds two candidates, and every digit has two places in each row, column and box it is missing from, but %2, which has three around %1; if %1 were not %2, every cell and unit would be left a pair that could be filled in two ways, and the puzzle would have a second solution; so %1 is %2 and cannot be %3</source>
+        <translation>BUG+1: elk leeg vakje behalve %1 heeft twee kandidaten, en elk cijfer heeft twee plaatsen in elke rij, kolom en elk blok waarin het ontbreekt, behalve %2, dat er drie heeft rond %1; was %1 geen %2, dan hield elk vakje en elke eenheid een paar over dat op twee manieren in te vullen is, en had de puzzel een tweede oplossing; dus is %1 een %2 en kan het geen %3 zijn</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 is %2</translation>
+    </message>
+    <message>
+        <source>%1 is not %2</source>
+        <translation>%1 is geen %2</translation>
+    </message>
+    <message>
+        <source>%1 is in %2</source>
+        <translation>%1 staat in %2</translation>
+    </message>
+    <message>
+        <source>%1 is not in %2</source>
+        <translation>%1 staat niet in %2</translation>
+    </message>
+    <message>
+        <source>%1 is left with %2, so %3</source>
+        <translation>%1 houdt %2 over, dus %3</translation>
+    </message>
+    <message>
+        <source>%1, so %2</source>
+        <translation>%1, dus %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be %2</source>
+        <translation>%2 valt af in %1</translation>
+    </message>
+    <message>
+        <source>the only candidates of %1 are %2</source>
+        <translation>de enige kandidaten van %1 zijn %2</translation>
+    </message>
+    <message>
+        <source>a cell holds one digit</source>
+        <translation>een vakje bevat maar één cijfer</translation>
+    </message>
+    <message>
+        <source>the only places of %1 in %2</source>
+        <translation>de enige plaatsen van %1 in %2</translation>
+    </message>
+    <message>
+        <source>both in %1</source>
+        <translation>beide in %1</translation>
+    </message>
+    <message>
+        <source>each sees the other</source>
+        <translation>ze zien elkaar</translation>
+    </message>
+    <message>
+        <source>%1, so %2 (%3).</source>
+        <translation>%1, dus %2 (%3).</translation>
+    </message>
+    <message>
+        <source>So either %1 or %2, and %3.</source>
+        <translation>Dus ofwel %1 ofwel %2, en %3.</translation>
+    </message>
+    <message>
+        <source>%1: either %2 or %3 (a chain of %4 links joins them), so %5</source>
+        <translation>%1: ofwel %2 ofwel %3 (een keten van %4 schakels verbindt ze), dus %5</translation>
+    </message>
+    <message>
+        <source>X-chain on %1</source>
+        <translation>X-keten op %1</translation>
+    </message>
+    <message>
+        <source>The cells are joined by units where %1 has only two places, so they hold %1 by turns: every cell of colour A holds it, or every cell of colour B.</source>
+        <translation>De vakjes zijn verbonden door eenheden waarin %1 maar twee plaatsen heeft, dus bevatten ze %1 om beurten: elk vakje van kleur A bevat het, of elk vakje van kleur B.</translation>
+    </message>
+    <message>
+        <source>Colour A: %1.</source>
+        <translation>Kleur A: %1.</translation>
+    </message>
+    <message>
+        <source>Colour B: %1.</source>
+        <translation>Kleur B: %1.</translation>
+    </message>
+    <message>
+        <source>Simple colouring on %1: two cells of colour %2, %3 and %4, see each other, so no cell of colour %2 can be %1</source>
+        <translation>Eenvoudige kleuring op %1: twee vakjes van kleur %2, %3 en %4, zien elkaar, dus geen enkel vakje van kleur %2 kan %1 zijn</translation>
+    </message>
+    <message>
+        <source>%1 and %2 share %3, so colour %4 cannot hold %5, and colour %6 holds it.</source>
+        <translation>%1 en %2 liggen allebei in %3, dus kan kleur %4 geen %5 bevatten, en bevat kleur %6 het.</translation>
+    </message>
+    <message>
+        <source>%1 sees %2 (colour A) and %3 (colour B)</source>
+        <translation>%1 ziet %2 (kleur A) en %3 (kleur B)</translation>
+    </message>
+    <message>
+        <source>Simple colouring on %1: %2, and one colour holds %1, so it cannot be %1</source>
+        <translation>Eenvoudige kleuring op %1: %2, en een van de kleuren bevat %1, dus kan het geen %1 zijn</translation>
+    </message>
+    <message>
+        <source>Simple colouring on %1: %2 each see a cell of colour A and one of colour B, and one colour holds %1, so they cannot be %1</source>
+        <translation>Eenvoudige kleuring op %1: %2 zien elk een vakje van kleur A en een van kleur B, en een van de kleuren bevat %1, dus kunnen ze geen %1 zijn</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>were it %1, it would hold %1 itself</source>
+        <translation>was het %1, dan bevatte het zelf %1</translation>
+    </message>
+    <message>
+        <source>were it %1, %2 would lose %1 and hold %3</source>
+        <translation>was het %1, dan verloor %2 de %1 en bevatte het %3</translation>
+    </message>
+    <message>
+        <source>Death blossom: %1 (%2) is the stem; %3; whichever it is, %4, seeing every %5 of those sets, cannot be %5</source>
+        <translation>Death blossom: %1 (%2) is de steel; %3; wat het ook is, %5 valt af overal waar elke %5 van die verzamelingen gezien wordt: %4</translation>
+    </message>
+    <message>
+        <source>Sashimi %1</source>
+        <translation>Sashimi-%1</translation>
+    </message>
+    <message>
+        <source>Finned %1</source>
+        <translation>%1 met vin</translation>
+    </message>
+    <message>
+        <source>%1 on %2 in %3, %4, with a fin in %5: either the fin holds %2, or it keeps to %4 in %6 and they lose it elsewhere; either way %7, in the fin&apos;s box, cannot be %2</source>
+        <translation>%1 op %2 in %3, %4, met een vin in %5: ofwel bevat de vin %2, ofwel blijft het in %6 beperkt tot %4 en verliezen die het elders; hoe dan ook valt %2 af in %7, in het blok van de vin</translation>
+    </message>
+    <message>
+        <source>%1 on %2 in %3, %4, with fins in %5: either a fin holds %2, or it keeps to %4 in %6 and they lose it elsewhere; either way %7, in the fins&apos; box, cannot be %2</source>
+        <translation>%1 op %2 in %3, %4, met vinnen in %5: ofwel bevat een vin %2, ofwel blijft het in %6 beperkt tot %4 en verliezen die het elders; hoe dan ook valt %2 af in %7, in het blok van de vinnen</translation>
+    </message>
+    <message>
+        <source>%1 with no candidate</source>
+        <translation>%1 zonder kandidaat</translation>
+    </message>
+    <message>
+        <source>no place for %1 in %2</source>
+        <translation>%2 zonder plaats voor %1</translation>
+    </message>
+    <message>
+        <source>%1 can only be %2 (naked single)</source>
+        <translation>%1 kan alleen %2 zijn (naakte single)</translation>
+    </message>
+    <message>
+        <source>Suppose %1 is %2: at once.</source>
+        <translation>Stel, %1 is %2: meteen.</translation>
+    </message>
+    <message>
+        <source>Suppose %1 is %2:</source>
+        <translation>Stel, %1 is %2:</translation>
+    </message>
+    <message>
+        <source>If %1 is %2: at once.</source>
+        <translation>Als %1 een %2 is: meteen.</translation>
+    </message>
+    <message>
+        <source>If %1 is %2:</source>
+        <translation>Als %1 een %2 is:</translation>
+    </message>
+    <message>
+        <source>%1 step</source>
+        <translation>%1 stap</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 stappen</translation>
+    </message>
+    <message>
+        <source>Forcing chain: if %1 were %2, the singles that follow (%3) would leave %4, so %1 cannot be %2</source>
+        <translation>Dwingende keten: was %1 een %2, dan lieten de singles die volgen (%3) %4 achter, dus kan %1 geen %2 zijn</translation>
+    </message>
+    <message>
+        <source>That leaves %1: so %2 cannot be %3.</source>
+        <translation>Dat laat %1 achter: dus kan %2 geen %3 zijn.</translation>
+    </message>
+    <message>
+        <source>from %1 (%2): whichever it holds</source>
+        <translation>vanuit %1 (%2): wat het ook bevat</translation>
+    </message>
+    <message>
+        <source>from the places of %1 in %2 (%3): wherever %1 goes</source>
+        <translation>vanuit de plaatsen van %1 in %2 (%3): waar %1 ook staat</translation>
+    </message>
+    <message>
+        <source>Forcing chain %1, the singles that follow (%2) put %3 in %4, so that cell cannot be %5</source>
+        <translation>Dwingende keten %1, de singles die volgen (%2) zetten %3 in %4, dus kan dat vakje geen %5 zijn</translation>
+    </message>
+    <message>
+        <source>Either way %1 is %2, so it cannot be %3.</source>
+        <translation>Hoe dan ook is %1 een %2, dus kan het geen %3 zijn.</translation>
+    </message>
+    <message>
+        <source>Forcing chain %1, the singles that follow (%2) take %3 from %4</source>
+        <translation>Dwingende keten %1, de singles die volgen (%2) halen %3 weg uit %4</translation>
+    </message>
+    <message>
+        <source>Either way %1 cannot be %2.</source>
+        <translation>Hoe dan ook kan %1 geen %2 zijn.</translation>
+    </message>
+    <message>
+        <source>those rows</source>
+        <translation>die rijen</translation>
+    </message>
+    <message>
+        <source>those columns</source>
+        <translation>die kolommen</translation>
+    </message>
+    <message>
+        <source>if no fin holds %1, the digit keeps to %2 in %3, and %4 cannot be %1</source>
+        <translation>bevat geen enkele vin %1, dan blijft het cijfer in %3 beperkt tot %2, en kan %4 geen %1 zijn</translation>
+    </message>
+    <message>
+        <source>if no fin holds %1, then %2 holds it on one of %3; so one of %4 is %1</source>
+        <translation>bevat geen enkele vin %1, dan bevat %2 het op een van %3; dus is een van de vakjes %4 een %1</translation>
+    </message>
+    <message>
+        <source>if %1 is %2, then %3</source>
+        <translation>is %1 een %2, dan: %3</translation>
+    </message>
+    <message>
+        <source>Kraken %1 on %2 in %3, %4, with a fin in %5: %6; so %7 cannot be %8</source>
+        <translation>Kraken-%1 op %2 in %3, %4, met een vin in %5: %6; dus kan %7 geen %8 zijn</translation>
+    </message>
+    <message>
+        <source>Kraken %1 on %2 in %3, %4, with fins in %5: %6; so %7 cannot be %8</source>
+        <translation>Kraken-%1 op %2 in %3, %4, met vinnen in %5: %6; dus kan %7 geen %8 zijn</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <translation>%1, en %2</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>vier</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>vijf</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>zes</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>zeven</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>acht</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>negen</translation>
+    </message>
+    <message>
+        <source>Sue de Coq where %1 meets %2: %3 hold %4; with %5 in the row and %6 in the box, these %7 cells hold the %7 digits %8, each once; so %9</source>
+        <translation>Sue de Coq waar %1 en %2 elkaar kruisen: %3 bevatten %4; met %5 in de rij en %6 in het blok bevatten deze %7 vakjes de %7 cijfers %8, elk één keer; dus %9</translation>
+    </message>
+    <message>
+        <source>Sue de Coq where %1 meets %2: %3 hold %4; with %5 in the column and %6 in the box, these %7 cells hold the %7 digits %8, each once; so %9</source>
+        <translation>Sue de Coq waar %1 en %2 elkaar kruisen: %3 bevatten %4; met %5 in de kolom en %6 in het blok bevatten deze %7 vakjes de %7 cijfers %8, elk één keer; dus %9</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 on %2 in %3, %4</source>
+        <translation>%1 op %2 in %3, %4</translation>
+    </message>
+    <message>
+        <source>Unique rectangle (type %1)</source>
+        <translation>Unieke rechthoek (type %1)</translation>
+    </message>
+    <message>
+        <source>A puzzle with one solution never leaves four cells of two rows, two columns and two boxes holding just the same two digits: they could swap them.</source>
+        <translation>Een puzzel met één oplossing laat nooit vier vakjes in twee rijen, twee kolommen en twee blokken over met alleen dezelfde twee cijfers: die zouden ze kunnen ruilen.</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be %3, else the four cells could swap them</source>
+        <translation>%1: %2 kan geen %3 zijn, anders zouden de vier vakjes ze kunnen ruilen</translation>
+    </message>
+    <message>
+        <source>%1: %2 or %3 must be %4, so %5, seeing both, cannot be %4</source>
+        <translation>%1: %2 of %3 moet %4 zijn, dus valt %4 af overal waar beide gezien worden: %5</translation>
+    </message>
+    <message>
+        <source>If neither were %1, the four cells would hold only %2 and could swap them for a second solution.</source>
+        <translation>Was geen van beide een %1, dan bevatten de vier vakjes alleen %2 en konden ze die ruilen tot een tweede oplossing.</translation>
+    </message>
+    <message>
+        <source>%1: in %2, %3 can only go in %4, so neither can be %5, else the four cells could swap them</source>
+        <translation>%1: in %2 kan %3 alleen in %4 staan, dus kan geen van beide een %5 zijn, anders zouden de vier vakjes ze kunnen ruilen</translation>
+    </message>
+    <message>
+        <source>%1: with %2, its extra digits make a naked subset of %3 in %4, so %5 cannot be %6</source>
+        <translation>%1: met %2 vormen de extra cijfers een naakte groep van %3 in %4, dus valt %6 af in %5</translation>
+    </message>
+    <message>
+        <source>%1 and %2 must hold %3 between them, else the four cells could swap them.</source>
+        <translation>%1 en %2 moeten samen %3 bevatten, anders zouden de vier vakjes ze kunnen ruilen.</translation>
+    </message>
+    <message>
+        <source>So they act as one cell holding %1: with %2, %3 digits keep to %3 places in %4.</source>
+        <translation>Ze werken dus als één vakje met %1: met %2 blijven %3 cijfers beperkt tot %3 plaatsen in %4.</translation>
+    </message>
+    <message>
+        <source>%1: one of %2 must be %3, so %4, seeing all of them, cannot be %3</source>
+        <translation>%1: een van de vakjes %2 moet %3 zijn, dus valt %3 af overal waar ze allemaal gezien worden: %4</translation>
+    </message>
+    <message>
+        <source>If none of them were %1, the four cells would hold only %2 and could swap them for a second solution.</source>
+        <translation>Was geen ervan een %1, dan bevatten de vier vakjes alleen %2 en konden ze die ruilen tot een tweede oplossing.</translation>
+    </message>
+    <message>
+        <source>%1: in %2, %3 can only go in the four cells, so neither %4 nor %5 can be %6, else the four cells could swap them</source>
+        <translation>%1: in %2 kan %3 alleen in de vier vakjes staan, dus kan %4 noch %5 een %6 zijn, anders zouden de vier vakjes ze kunnen ruilen</translation>
+    </message>
+    <message>
+        <source>So %1 fills two opposite corners of the four cells. Were it in %2 and %3, %4 and %5 could only be %6, and the four cells would hold only %7.</source>
+        <translation>Dus vult %1 twee tegenoverliggende hoeken van de vier vakjes. Stond het in %2 en %3, dan konden %4 en %5 alleen %6 zijn, en bevatten de vier vakjes alleen %7.</translation>
+    </message>
+    <message>
+        <source>%1: %2 can only be %3, and in row %4 and in column %5, %6 can only go in the four cells, so %7 cannot be %8, else the four cells could swap them</source>
+        <translation>%1: %2 kan alleen %3 zijn, en in rij %4 en in kolom %5 kan %6 alleen in de vier vakjes staan, dus kan %7 geen %8 zijn, anders zouden de vier vakjes ze kunnen ruilen</translation>
+    </message>
+    <message>
+        <source>Hidden rectangle</source>
+        <translation>Verborgen rechthoek</translation>
+    </message>
+    <message>
+        <source>Were %1 %2, %3 would go in %4 and in %5, leaving %6 to be %2: the four cells would hold only %7.</source>
+        <translation>Was %1 een %2, dan kwam %3 in %4 en in %5, en moest %6 een %2 zijn: de vier vakjes bevatten dan alleen %7.</translation>
+    </message>
+    <message>
+        <source>column %1 or %2</source>
+        <translation>kolom %1 of %2</translation>
+    </message>
+    <message>
+        <source>row %1 or %2</source>
+        <translation>rij %1 of %2</translation>
+    </message>
+    <message>
+        <source>W-Wing: %1 and %2 can only be %3; the %4 of %5 (%6) sees one of them, which is then %7, so %8, seeing both, cannot be %7</source>
+        <translation>W-Wing: %1 en %2 kunnen alleen %3 zijn; de %4 van %5 (%6) ziet een van beide, die dan een %7 is, dus valt %7 af overal waar beide gezien worden: %8</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>
@@ -581,6 +980,38 @@
     <message>
         <source>The picture reader could not be loaded: %1.</source>
         <translation>De afbeeldingslezer kon niet worden geladen: %1.</translation>
+    </message>
+    <message>
+        <source>The image is damaged: its header gives no size.</source>
+        <translation>De afbeelding is beschadigd: de kop vermeldt geen afmetingen.</translation>
+    </message>
+    <message>
+        <source>The image is too small to hold a readable puzzle (%1 × %2 pixels; at least %3 × %3 needed).</source>
+        <translation>De afbeelding is te klein voor een leesbare puzzel (%1 × %2 pixels; minstens %3 × %3 nodig).</translation>
+    </message>
+    <message>
+        <source>The image is too large to read (%1 × %2 pixels; at most %3 megapixels and %4 pixels a side).</source>
+        <translation>De afbeelding is te groot om te lezen (%1 × %2 pixels; hoogstens %3 megapixel en %4 pixels per zijde).</translation>
+    </message>
+    <message>
+        <source>This is not a picture Quilvane can read: PNG, JPEG, WebP and BMP images are.</source>
+        <translation>Dit is geen afbeelding die Quilvane kan lezen: PNG-, JPEG-, WebP- en BMP-afbeeldingen wel.</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in the picture: the largest square in it holds too few digits.</source>
+        <translation>Er is geen sudokurooster in de afbeelding gevonden: het grootste vierkant erin bevat te weinig cijfers.</translation>
+    </message>
+    <message>
+        <source>The digit reader is missing: %1 could not be loaded.</source>
+        <translation>De cijferlezer ontbreekt: %1 kon niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in the picture.</source>
+        <translation>Er is geen sudokurooster in de afbeelding gevonden.</translation>
+    </message>
+    <message>
+        <source>The picture could not be read: %1</source>
+        <translation>De afbeelding kon niet worden gelezen: %1</translation>
     </message>
 </context>
 <context>
@@ -705,6 +1136,30 @@ Druk op P om verder te gaan</translation>
     <message>
         <source>--%1 goes with --print-pdf OUT.pdf</source>
         <translation>--%1 hoort bij --print-pdf UIT.pdf</translation>
+    </message>
+    <message>
+        <source>%1 puzzle</source>
+        <translation>%1 puzzel</translation>
+    </message>
+    <message>
+        <source>%1 puzzles</source>
+        <translation>%1 puzzels</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <translation>%1 pagina</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 pagina’s</translation>
+    </message>
+    <message>
+        <source>Wrote %1 on %2 to %3.</source>
+        <translation>%1 op %2 naar %3 geschreven.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 with solutions on %2 to %3.</source>
+        <translation>%1 met oplossingen op %2 naar %3 geschreven.</translation>
     </message>
 </context>
 <context>
@@ -1221,6 +1676,122 @@ Druk op P om verder te gaan</translation>
     <message>
         <source>the control character %1</source>
         <translation>het stuurteken %1</translation>
+    </message>
+    <message>
+        <source>Line %1: the statistics are damaged here: %2</source>
+        <translation>Regel %1: de statistieken zijn hier beschadigd: %2</translation>
+    </message>
+    <message>
+        <source>counts are whole numbers of at most twelve digits</source>
+        <translation>tellingen zijn gehele getallen van hoogstens twaalf cijfers</translation>
+    </message>
+    <message>
+        <source>more puzzles solved than played</source>
+        <translation>meer puzzels opgelost dan gespeeld</translation>
+    </message>
+    <message>
+        <source>the last count says whether a puzzle is open: 0 or 1</source>
+        <translation>de laatste telling zegt of er een puzzel open is: 0 of 1</translation>
+    </message>
+    <message>
+        <source>a streak is longer than the best one, or than the puzzles solved</source>
+        <translation>een reeks is langer dan de beste, of dan het aantal opgeloste puzzels</translation>
+    </message>
+    <message>
+        <source>a line reads %1</source>
+        <translation>een regel luidt %1</translation>
+    </message>
+    <message>
+        <source>the level is easy, medium, hard or expert</source>
+        <translation>het niveau is easy, medium, hard of expert</translation>
+    </message>
+    <message>
+        <source>%1 appears twice</source>
+        <translation>%1 komt twee keer voor</translation>
+    </message>
+    <message>
+        <source>The statistics file is larger than 64 KB</source>
+        <translation>Het statistiekbestand is groter dan 64 KB</translation>
+    </message>
+    <message>
+        <source>the first line should read &quot;%1&quot;</source>
+        <translation>de eerste regel hoort „%1” te luiden</translation>
+    </message>
+    <message>
+        <source>The statistics file is empty</source>
+        <translation>Het statistiekbestand is leeg</translation>
+    </message>
+    <message>
+        <source>the saved game is damaged here: %1</source>
+        <translation>het bewaarde spel is hier beschadigd: %1</translation>
+    </message>
+    <message>
+        <source>this game was saved in format %1, by a newer Quilvane; this version reads formats 1 to 3 only</source>
+        <translation>dit spel is in formaat %1 bewaard door een nieuwere Quilvane; deze versie leest alleen de formaten 1 tot en met 3</translation>
+    </message>
+    <message>
+        <source>the line should read &quot;# Quilvane saved game, format 2&quot;</source>
+        <translation>de regel hoort „# Quilvane saved game, format 2” te luiden</translation>
+    </message>
+    <message>
+        <source>help appears twice</source>
+        <translation>help komt twee keer voor</translation>
+    </message>
+    <message>
+        <source>the line reads &quot;# help&quot;</source>
+        <translation>de regel luidt „# help”</translation>
+    </message>
+    <message>
+        <source>the line reads &quot;# time SECONDS&quot; or &quot;# level NAME&quot;</source>
+        <translation>de regel luidt „# time SECONDEN” of „# level NAAM”</translation>
+    </message>
+    <message>
+        <source>a level is named in lowercase letters</source>
+        <translation>een niveau wordt in kleine letters geschreven</translation>
+    </message>
+    <message>
+        <source>the time is a whole number of seconds, at most nine digits</source>
+        <translation>de tijd is een geheel aantal seconden, van hoogstens negen cijfers</translation>
+    </message>
+    <message>
+        <source>a cell line reads &quot;# KIND rRcC TEXT&quot;</source>
+        <translation>een vakjesregel luidt „# SOORT rRcC TEKST”</translation>
+    </message>
+    <message>
+        <source>a cell is given, entry, temporary or empty</source>
+        <translation>een vakje is given, entry, temporary of empty</translation>
+    </message>
+    <message>
+        <source>cells are named r1c1 to r9c9</source>
+        <translation>vakjes heten r1c1 tot en met r9c9</translation>
+    </message>
+    <message>
+        <source>the cell text is not escaped properly</source>
+        <translation>de tekst van het vakje is niet goed geëscapet</translation>
+    </message>
+    <message>
+        <source>cell %1 appears twice</source>
+        <translation>vakje %1 komt twee keer voor</translation>
+    </message>
+    <message>
+        <source>nothing may follow the end of the saved game on line %1</source>
+        <translation>na het einde van het bewaarde spel op regel %1 mag niets meer volgen</translation>
+    </message>
+    <message>
+        <source>every line after the first starts with &apos;#&apos;</source>
+        <translation>elke regel na de eerste begint met „#”</translation>
+    </message>
+    <message>
+        <source>the saved game stops here, before its closing &quot;# end&quot; line; the file may have been cut short</source>
+        <translation>het bewaarde spel houdt hier op, vóór de afsluitende regel „# end”; het bestand is misschien afgekapt</translation>
+    </message>
+    <message>
+        <source>The cells hold too much text to save: the file would be larger than %1 MB, too large to open again</source>
+        <translation>De vakjes bevatten te veel tekst om te bewaren: het bestand zou groter worden dan %1 MB, te groot om weer te openen</translation>
+    </message>
+    <message>
+        <source>The reading was stopped</source>
+        <translation>Het lezen is gestopt</translation>
     </message>
 </context>
 <context>

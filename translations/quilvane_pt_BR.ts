@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Cell lists</name>
+    <message>
+        <source>%1, and %2</source>
+        <translation>%1, bem como %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>ClassicBoard</name>
     <message>
         <source>Row %1, column %2</source>
@@ -435,10 +446,6 @@
         <translation>%1: %2 só podem ir em %3, então essas células não podem ser %4 (%5)</translation>
     </message>
     <message>
-        <source>%1: %2 cannot be %3</source>
-        <translation>%1: %2 não pode ser %3</translation>
-    </message>
-    <message>
         <source>In %1, %2 can only go in %3, so %4 cannot be %5 (%6)</source>
         <translation>%1: %2 só pode ir em %3, então %4 não pode ser %5 (%6)</translation>
     </message>
@@ -461,6 +468,398 @@
     <message>
         <source>%1 with pivot %2: if it is %3, %4 is %5; if %6, %7 is %5; so %8, seeing both, cannot be %5</source>
         <translation>%1 com pivô %2: se for %3, %4 é %5; se for %6, %7 é %5; então %8, que vê as duas, não pode ser %5</translation>
+    </message>
+    <message>
+        <source>set %1 (%2: %3)</source>
+        <translation>o conjunto %1 (%2: %3)</translation>
+    </message>
+    <message>
+        <source>Set A: %1 hold only %2, %3 digits in %4 cells: without one of them, the others are all placed there.</source>
+        <translation>Conjunto A: %1 só têm %2, %3 algarismos em %4 células: sem um deles, todos os outros ficam ali.</translation>
+    </message>
+    <message>
+        <source>Set B: %1 hold only %2, %3 digits in %4 cells: without one of them, the others are all placed there.</source>
+        <translation>Conjunto B: %1 só têm %2, %3 algarismos em %4 células: sem um deles, todos os outros ficam ali.</translation>
+    </message>
+    <message>
+        <source>Every %1 of set A sees every %1 of set B, so at most one set holds %1; the other holds all its other digits, %2 among them.</source>
+        <translation>Cada %1 do conjunto A vê cada %1 do conjunto B, então no máximo um conjunto tem o %1; o outro tem todos os seus outros algarismos, entre eles o %2.</translation>
+    </message>
+    <message>
+        <source>So set A or set B holds %1, and a cell seeing every %1 of both cannot be %1.</source>
+        <translation>Então o conjunto A ou o conjunto B tem o %1, e uma célula que vê cada %1 dos dois não pode ser %1.</translation>
+    </message>
+    <message>
+        <source>ALS-XZ: set A (%1) and set B (%2) cannot both hold %3, so one of them holds %4: %5, seeing every %4 in them, cannot be %4</source>
+        <translation>ALS-XZ: o conjunto A (%1) e o conjunto B (%2) não podem ter ambos o %3, então um deles tem o %4: %5, que vê cada %4 deles, não pode ser %4</translation>
+    </message>
+    <message>
+        <source>%1 either way</source>
+        <translation>%1 de qualquer forma</translation>
+    </message>
+    <message>
+        <source>either %1 or %2</source>
+        <translation>ou %1 ou %2</translation>
+    </message>
+    <message>
+        <source>ALS chain: if %1, then %2; so %3, and %4</source>
+        <translation>Cadeia de ALS: se %1, então %2; então %3, e %4</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing: %1, %2 and %3 each hold one digit more than they have cells; A and B cannot both hold %4, nor can B and C both hold %5; were %6 in neither A nor C, A would hold %4, B would then hold %5, and C would be left too few digits; so A or C holds %6, and %7, seeing every %6 in them, cannot be %6</source>
+        <translation>ALS-XY-Wing: %1, %2 e %3 têm cada um um algarismo a mais do que células; A e B não podem ter ambos o %4, nem B e C ambos o %5; se o %6 não estivesse nem em A nem em C, A teria o %4, B teria então o %5, e C ficaria com algarismos de menos; então A ou C tem o %6, e %7, que vê cada %6 deles, não pode ser %6</translation>
+    </message>
+    <message>
+        <source>BUG+1: every empty cell but %1 holds two candidates, and every digit has two places in each row, column and box it is missing from, but %2, which has three around %1; if %1 were not %2, every cell and unit would be left a pair that could be filled in two ways, and the puzzle would have a second solution; so %1 is %2 and cannot be %3</source>
+        <translation>BUG+1: toda célula vazia exceto %1 tem dois candidatos, e cada algarismo tem dois lugares em cada linha, coluna e quadrante em que falta, exceto o %2, que tem três em volta de %1; se %1 não fosse %2, cada célula e unidade ficaria com um par que poderia ser preenchido de duas formas, e o jogo teria uma segunda solução; então %1 é %2 e não pode ser %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 é %2</translation>
+    </message>
+    <message>
+        <source>%1 is not %2</source>
+        <translation>%1 não é %2</translation>
+    </message>
+    <message>
+        <source>%1 is in %2</source>
+        <translation>%1 está em %2</translation>
+    </message>
+    <message>
+        <source>%1 is not in %2</source>
+        <translation>%1 não está em %2</translation>
+    </message>
+    <message>
+        <source>%1 is left with %2, so %3</source>
+        <translation>%1 fica com %2, então %3</translation>
+    </message>
+    <message>
+        <source>%1, so %2</source>
+        <translation>%1, então %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be %2</source>
+        <translation>%2 fica excluído em %1</translation>
+    </message>
+    <message>
+        <source>the only candidates of %1 are %2</source>
+        <translation>os únicos candidatos de %1 são %2</translation>
+    </message>
+    <message>
+        <source>a cell holds one digit</source>
+        <translation>uma célula tem um só algarismo</translation>
+    </message>
+    <message>
+        <source>the only places of %1 in %2</source>
+        <translation>os únicos lugares do %1 em %2</translation>
+    </message>
+    <message>
+        <source>both in %1</source>
+        <translation>ambas em %1</translation>
+    </message>
+    <message>
+        <source>each sees the other</source>
+        <translation>elas se veem</translation>
+    </message>
+    <message>
+        <source>%1, so %2 (%3).</source>
+        <translation>%1, então %2 (%3).</translation>
+    </message>
+    <message>
+        <source>So either %1 or %2, and %3.</source>
+        <translation>Então ou %1 ou %2, e %3.</translation>
+    </message>
+    <message>
+        <source>%1: either %2 or %3 (a chain of %4 links joins them), so %5</source>
+        <translation>%1: ou %2 ou %3 (uma cadeia de %4 elos os liga), então %5</translation>
+    </message>
+    <message>
+        <source>X-chain on %1</source>
+        <translation>Cadeia X do %1</translation>
+    </message>
+    <message>
+        <source>The cells are joined by units where %1 has only two places, so they hold %1 by turns: every cell of colour A holds it, or every cell of colour B.</source>
+        <translation>As células estão ligadas por unidades onde o %1 só tem dois lugares, então elas têm o %1 alternadamente: ou toda célula da cor A o tem, ou toda célula da cor B.</translation>
+    </message>
+    <message>
+        <source>Colour A: %1.</source>
+        <translation>Cor A: %1.</translation>
+    </message>
+    <message>
+        <source>Colour B: %1.</source>
+        <translation>Cor B: %1.</translation>
+    </message>
+    <message>
+        <source>Simple colouring on %1: two cells of colour %2, %3 and %4, see each other, so no cell of colour %2 can be %1</source>
+        <translation>Coloração simples do %1: duas células da cor %2, %3 e %4, se veem, então nenhuma célula da cor %2 pode ser %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 share %3, so colour %4 cannot hold %5, and colour %6 holds it.</source>
+        <translation>%1 e %2 compartilham %3, então a cor %4 não pode ter o %5, e a cor %6 o tem.</translation>
+    </message>
+    <message>
+        <source>%1 sees %2 (colour A) and %3 (colour B)</source>
+        <translation>%1 vê %2 (cor A) e %3 (cor B)</translation>
+    </message>
+    <message>
+        <source>Simple colouring on %1: %2, and one colour holds %1, so it cannot be %1</source>
+        <translation>Coloração simples do %1: %2, e uma das cores tem o %1, então ela não pode ser %1</translation>
+    </message>
+    <message>
+        <source>Simple colouring on %1: %2 each see a cell of colour A and one of colour B, and one colour holds %1, so they cannot be %1</source>
+        <translation>Coloração simples do %1: %2 veem cada uma uma célula da cor A e uma da cor B, e uma das cores tem o %1, então elas não podem ser %1</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>were it %1, it would hold %1 itself</source>
+        <translation>se fosse %1, ela mesma teria o %1</translation>
+    </message>
+    <message>
+        <source>were it %1, %2 would lose %1 and hold %3</source>
+        <translation>se fosse %1, %2 perderia o %1 e teria o %3</translation>
+    </message>
+    <message>
+        <source>Death blossom: %1 (%2) is the stem; %3; whichever it is, %4, seeing every %5 of those sets, cannot be %5</source>
+        <translation>Death blossom: %1 (%2) é o caule; %3; seja qual for, %4, que vê cada %5 desses conjuntos, não pode ser %5</translation>
+    </message>
+    <message>
+        <source>Sashimi %1</source>
+        <translation>%1 sashimi</translation>
+    </message>
+    <message>
+        <source>Finned %1</source>
+        <translation>%1 com barbatana</translation>
+    </message>
+    <message>
+        <source>%1 on %2 in %3, %4, with a fin in %5: either the fin holds %2, or it keeps to %4 in %6 and they lose it elsewhere; either way %7, in the fin&apos;s box, cannot be %2</source>
+        <translation>%1 do %2 nas %3, %4, com uma barbatana em %5: ou a barbatana tem o %2, ou ele fica nas %4 dentro de %6 e elas o perdem em outro lugar; de qualquer forma, %7, no quadrante da barbatana, não pode ser %2</translation>
+    </message>
+    <message>
+        <source>%1 on %2 in %3, %4, with fins in %5: either a fin holds %2, or it keeps to %4 in %6 and they lose it elsewhere; either way %7, in the fins&apos; box, cannot be %2</source>
+        <translation>%1 do %2 nas %3, %4, com barbatanas em %5: ou uma barbatana tem o %2, ou ele fica nas %4 dentro de %6 e elas o perdem em outro lugar; de qualquer forma, %7, no quadrante das barbatanas, não pode ser %2</translation>
+    </message>
+    <message>
+        <source>%1 with no candidate</source>
+        <translation>%1 sem candidatos</translation>
+    </message>
+    <message>
+        <source>no place for %1 in %2</source>
+        <translation>%2 sem lugar para o %1</translation>
+    </message>
+    <message>
+        <source>%1 can only be %2 (naked single)</source>
+        <translation>%1 só pode ser %2 (single nu)</translation>
+    </message>
+    <message>
+        <source>Suppose %1 is %2: at once.</source>
+        <translation>Suponha que %1 seja %2: de imediato.</translation>
+    </message>
+    <message>
+        <source>Suppose %1 is %2:</source>
+        <translation>Suponha que %1 seja %2:</translation>
+    </message>
+    <message>
+        <source>If %1 is %2: at once.</source>
+        <translation>Se %1 for %2: de imediato.</translation>
+    </message>
+    <message>
+        <source>If %1 is %2:</source>
+        <translation>Se %1 for %2:</translation>
+    </message>
+    <message>
+        <source>%1 step</source>
+        <translation>%1 passo</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 passos</translation>
+    </message>
+    <message>
+        <source>Forcing chain: if %1 were %2, the singles that follow (%3) would leave %4, so %1 cannot be %2</source>
+        <translation>Cadeia forçada: se %1 fosse %2, os singles seguintes (%3) deixariam %4, então %1 não pode ser %2</translation>
+    </message>
+    <message>
+        <source>That leaves %1: so %2 cannot be %3.</source>
+        <translation>Isso deixa %1: então %2 não pode ser %3.</translation>
+    </message>
+    <message>
+        <source>from %1 (%2): whichever it holds</source>
+        <translation>a partir de %1 (%2): seja qual for o algarismo</translation>
+    </message>
+    <message>
+        <source>from the places of %1 in %2 (%3): wherever %1 goes</source>
+        <translation>a partir dos lugares do %1 em %2 (%3): onde quer que o %1 vá</translation>
+    </message>
+    <message>
+        <source>Forcing chain %1, the singles that follow (%2) put %3 in %4, so that cell cannot be %5</source>
+        <translation>Cadeia forçada %1, os singles seguintes (%2) põem o %3 em %4, então essa célula não pode ser %5</translation>
+    </message>
+    <message>
+        <source>Either way %1 is %2, so it cannot be %3.</source>
+        <translation>De qualquer forma, %1 é %2, então não pode ser %3.</translation>
+    </message>
+    <message>
+        <source>Forcing chain %1, the singles that follow (%2) take %3 from %4</source>
+        <translation>Cadeia forçada %1, os singles seguintes (%2) tiram %3 de %4</translation>
+    </message>
+    <message>
+        <source>Either way %1 cannot be %2.</source>
+        <translation>De qualquer forma, %1 não pode ser %2.</translation>
+    </message>
+    <message>
+        <source>those rows</source>
+        <translation>essas linhas</translation>
+    </message>
+    <message>
+        <source>those columns</source>
+        <translation>essas colunas</translation>
+    </message>
+    <message>
+        <source>if no fin holds %1, the digit keeps to %2 in %3, and %4 cannot be %1</source>
+        <translation>se nenhuma barbatana tem o %1, o algarismo fica em %2 dentro de %3, e %4 não pode ser %1</translation>
+    </message>
+    <message>
+        <source>if no fin holds %1, then %2 holds it on one of %3; so one of %4 is %1</source>
+        <translation>se nenhuma barbatana tem o %1, então %2 o tem em uma de %3; então uma das células %4 é %1</translation>
+    </message>
+    <message>
+        <source>if %1 is %2, then %3</source>
+        <translation>se %1 for %2, então %3</translation>
+    </message>
+    <message>
+        <source>Kraken %1 on %2 in %3, %4, with a fin in %5: %6; so %7 cannot be %8</source>
+        <translation>%1 Kraken do %2 nas %3, %4, com uma barbatana em %5: %6; então %7 não pode ser %8</translation>
+    </message>
+    <message>
+        <source>Kraken %1 on %2 in %3, %4, with fins in %5: %6; so %7 cannot be %8</source>
+        <translation>%1 Kraken do %2 nas %3, %4, com barbatanas em %5: %6; então %7 não pode ser %8</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <translation>%1, e %2</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quatro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sete</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>oito</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>nove</translation>
+    </message>
+    <message>
+        <source>Sue de Coq where %1 meets %2: %3 hold %4; with %5 in the row and %6 in the box, these %7 cells hold the %7 digits %8, each once; so %9</source>
+        <translation>Sue de Coq onde %1 encontra %2: %3 têm %4; com %5 na linha e %6 no quadrante, estas %7 células têm os %7 algarismos %8, cada um uma vez; então %9</translation>
+    </message>
+    <message>
+        <source>Sue de Coq where %1 meets %2: %3 hold %4; with %5 in the column and %6 in the box, these %7 cells hold the %7 digits %8, each once; so %9</source>
+        <translation>Sue de Coq onde %1 encontra %2: %3 têm %4; com %5 na coluna e %6 no quadrante, estas %7 células têm os %7 algarismos %8, cada um uma vez; então %9</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 on %2 in %3, %4</source>
+        <translation>%1 com %2 nas %3, %4</translation>
+    </message>
+    <message>
+        <source>Unique rectangle (type %1)</source>
+        <translation>Retângulo único (tipo %1)</translation>
+    </message>
+    <message>
+        <source>A puzzle with one solution never leaves four cells of two rows, two columns and two boxes holding just the same two digits: they could swap them.</source>
+        <translation>Um jogo com uma só solução nunca deixa quatro células de duas linhas, duas colunas e dois quadrantes só com os mesmos dois algarismos: elas poderiam trocá-los.</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be %3, else the four cells could swap them</source>
+        <translation>%1: %2 não pode ser %3, senão as quatro células poderiam trocá-los</translation>
+    </message>
+    <message>
+        <source>%1: %2 or %3 must be %4, so %5, seeing both, cannot be %4</source>
+        <translation>%1: %2 ou %3 deve ser %4, então %5, que vê as duas, não pode ser %4</translation>
+    </message>
+    <message>
+        <source>If neither were %1, the four cells would hold only %2 and could swap them for a second solution.</source>
+        <translation>Se nenhuma fosse %1, as quatro células só teriam %2 e poderiam trocá-los para uma segunda solução.</translation>
+    </message>
+    <message>
+        <source>%1: in %2, %3 can only go in %4, so neither can be %5, else the four cells could swap them</source>
+        <translation>%1: em %2, %3 só pode ir em %4, então nenhuma pode ser %5, senão as quatro células poderiam trocá-los</translation>
+    </message>
+    <message>
+        <source>%1: with %2, its extra digits make a naked subset of %3 in %4, so %5 cannot be %6</source>
+        <translation>%1: com %2, seus algarismos extras formam um subconjunto nu de %3 em %4, então %5 não pode ser %6</translation>
+    </message>
+    <message>
+        <source>%1 and %2 must hold %3 between them, else the four cells could swap them.</source>
+        <translation>%1 e %2 devem ter %3 entre as duas, senão as quatro células poderiam trocá-los.</translation>
+    </message>
+    <message>
+        <source>So they act as one cell holding %1: with %2, %3 digits keep to %3 places in %4.</source>
+        <translation>Então elas agem como uma só célula com %1: com %2, %3 algarismos ficam em %3 lugares em %4.</translation>
+    </message>
+    <message>
+        <source>%1: one of %2 must be %3, so %4, seeing all of them, cannot be %3</source>
+        <translation>%1: uma das células %2 deve ser %3, então %4, que vê todas elas, não pode ser %3</translation>
+    </message>
+    <message>
+        <source>If none of them were %1, the four cells would hold only %2 and could swap them for a second solution.</source>
+        <translation>Se nenhuma delas fosse %1, as quatro células só teriam %2 e poderiam trocá-los para uma segunda solução.</translation>
+    </message>
+    <message>
+        <source>%1: in %2, %3 can only go in the four cells, so neither %4 nor %5 can be %6, else the four cells could swap them</source>
+        <translation>%1: nas %2, %3 só pode ir nas quatro células, então nem %4 nem %5 pode ser %6, senão as quatro células poderiam trocá-los</translation>
+    </message>
+    <message>
+        <source>So %1 fills two opposite corners of the four cells. Were it in %2 and %3, %4 and %5 could only be %6, and the four cells would hold only %7.</source>
+        <translation>Então o %1 ocupa dois cantos opostos das quatro células. Se estivesse em %2 e em %3, %4 e %5 só poderiam ser %6, e as quatro células só teriam %7.</translation>
+    </message>
+    <message>
+        <source>%1: %2 can only be %3, and in row %4 and in column %5, %6 can only go in the four cells, so %7 cannot be %8, else the four cells could swap them</source>
+        <translation>%1: %2 só pode ser %3, e na linha %4 e na coluna %5, %6 só pode ir nas quatro células, então %7 não pode ser %8, senão as quatro células poderiam trocá-los</translation>
+    </message>
+    <message>
+        <source>Hidden rectangle</source>
+        <translation>Retângulo oculto</translation>
+    </message>
+    <message>
+        <source>Were %1 %2, %3 would go in %4 and in %5, leaving %6 to be %2: the four cells would hold only %7.</source>
+        <translation>Se %1 fosse %2, o %3 iria em %4 e em %5, e %6 teria de ser %2: as quatro células só teriam %7.</translation>
+    </message>
+    <message>
+        <source>column %1 or %2</source>
+        <translation>coluna %1 ou %2</translation>
+    </message>
+    <message>
+        <source>row %1 or %2</source>
+        <translation>linha %1 ou %2</translation>
+    </message>
+    <message>
+        <source>W-Wing: %1 and %2 can only be %3; the %4 of %5 (%6) sees one of them, which is then %7, so %8, seeing both, cannot be %7</source>
+        <translation>W-Wing: %1 e %2 só podem ser %3; o %4 de %5 (%6) vê uma delas, que então é %7, então %8, que vê as duas, não pode ser %7</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>
@@ -581,6 +980,38 @@
     <message>
         <source>The picture reader could not be loaded: %1.</source>
         <translation>Não foi possível carregar o leitor de imagens: %1.</translation>
+    </message>
+    <message>
+        <source>The image is damaged: its header gives no size.</source>
+        <translation>A imagem está danificada: o cabeçalho não informa nenhum tamanho.</translation>
+    </message>
+    <message>
+        <source>The image is too small to hold a readable puzzle (%1 × %2 pixels; at least %3 × %3 needed).</source>
+        <translation>A imagem é pequena demais para conter um jogo legível (%1 × %2 pixels; são necessários pelo menos %3 × %3).</translation>
+    </message>
+    <message>
+        <source>The image is too large to read (%1 × %2 pixels; at most %3 megapixels and %4 pixels a side).</source>
+        <translation>A imagem é grande demais para ler (%1 × %2 pixels; no máximo %3 megapixels e %4 pixels por lado).</translation>
+    </message>
+    <message>
+        <source>This is not a picture Quilvane can read: PNG, JPEG, WebP and BMP images are.</source>
+        <translation>Esta não é uma imagem que o Quilvane consiga ler: ele lê imagens PNG, JPEG, WebP e BMP.</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in the picture: the largest square in it holds too few digits.</source>
+        <translation>Nenhuma grade de sudoku foi encontrada na imagem: o maior quadrado nela tem algarismos de menos.</translation>
+    </message>
+    <message>
+        <source>The digit reader is missing: %1 could not be loaded.</source>
+        <translation>O leitor de algarismos está faltando: não foi possível carregar %1.</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in the picture.</source>
+        <translation>Nenhuma grade de sudoku foi encontrada na imagem.</translation>
+    </message>
+    <message>
+        <source>The picture could not be read: %1</source>
+        <translation>Não foi possível ler a imagem: %1</translation>
     </message>
 </context>
 <context>
@@ -705,6 +1136,30 @@ Pressione P para continuar</translation>
     <message>
         <source>--%1 goes with --print-pdf OUT.pdf</source>
         <translation>--%1 acompanha --print-pdf SAÍDA.pdf</translation>
+    </message>
+    <message>
+        <source>%1 puzzle</source>
+        <translation>%1 jogo</translation>
+    </message>
+    <message>
+        <source>%1 puzzles</source>
+        <translation>%1 jogos</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <translation>%1 página</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 páginas</translation>
+    </message>
+    <message>
+        <source>Wrote %1 on %2 to %3.</source>
+        <translation>Arquivo %3 gravado: %1 em %2.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 with solutions on %2 to %3.</source>
+        <translation>Arquivo %3 gravado: %1 com as soluções em %2.</translation>
     </message>
 </context>
 <context>
@@ -1221,6 +1676,122 @@ Pressione P para continuar</translation>
     <message>
         <source>the control character %1</source>
         <translation>o caractere de controle %1</translation>
+    </message>
+    <message>
+        <source>Line %1: the statistics are damaged here: %2</source>
+        <translation>Linha %1: as estatísticas estão danificadas aqui: %2</translation>
+    </message>
+    <message>
+        <source>counts are whole numbers of at most twelve digits</source>
+        <translation>as contagens são números inteiros de no máximo doze algarismos</translation>
+    </message>
+    <message>
+        <source>more puzzles solved than played</source>
+        <translation>mais jogos resolvidos do que jogados</translation>
+    </message>
+    <message>
+        <source>the last count says whether a puzzle is open: 0 or 1</source>
+        <translation>a última contagem diz se um jogo está aberto: 0 ou 1</translation>
+    </message>
+    <message>
+        <source>a streak is longer than the best one, or than the puzzles solved</source>
+        <translation>uma sequência é mais longa que a melhor, ou que os jogos resolvidos</translation>
+    </message>
+    <message>
+        <source>a line reads %1</source>
+        <translation>uma linha tem a forma %1</translation>
+    </message>
+    <message>
+        <source>the level is easy, medium, hard or expert</source>
+        <translation>o nível é easy, medium, hard ou expert</translation>
+    </message>
+    <message>
+        <source>%1 appears twice</source>
+        <translation>%1 aparece duas vezes</translation>
+    </message>
+    <message>
+        <source>The statistics file is larger than 64 KB</source>
+        <translation>O arquivo de estatísticas tem mais de 64 KB</translation>
+    </message>
+    <message>
+        <source>the first line should read &quot;%1&quot;</source>
+        <translation>a primeira linha deveria ser “%1”</translation>
+    </message>
+    <message>
+        <source>The statistics file is empty</source>
+        <translation>O arquivo de estatísticas está vazio</translation>
+    </message>
+    <message>
+        <source>the saved game is damaged here: %1</source>
+        <translation>o jogo salvo está danificado aqui: %1</translation>
+    </message>
+    <message>
+        <source>this game was saved in format %1, by a newer Quilvane; this version reads formats 1 to 3 only</source>
+        <translation>este jogo foi salvo no formato %1 por um Quilvane mais novo; esta versão só lê os formatos 1 a 3</translation>
+    </message>
+    <message>
+        <source>the line should read &quot;# Quilvane saved game, format 2&quot;</source>
+        <translation>a linha deveria ser “# Quilvane saved game, format 2”</translation>
+    </message>
+    <message>
+        <source>help appears twice</source>
+        <translation>help aparece duas vezes</translation>
+    </message>
+    <message>
+        <source>the line reads &quot;# help&quot;</source>
+        <translation>a linha é “# help”</translation>
+    </message>
+    <message>
+        <source>the line reads &quot;# time SECONDS&quot; or &quot;# level NAME&quot;</source>
+        <translation>a linha é “# time SEGUNDOS” ou “# level NOME”</translation>
+    </message>
+    <message>
+        <source>a level is named in lowercase letters</source>
+        <translation>um nível é escrito em letras minúsculas</translation>
+    </message>
+    <message>
+        <source>the time is a whole number of seconds, at most nine digits</source>
+        <translation>o tempo é um número inteiro de segundos, de no máximo nove algarismos</translation>
+    </message>
+    <message>
+        <source>a cell line reads &quot;# KIND rRcC TEXT&quot;</source>
+        <translation>uma linha de célula é “# TIPO rRcC TEXTO”</translation>
+    </message>
+    <message>
+        <source>a cell is given, entry, temporary or empty</source>
+        <translation>uma célula é given, entry, temporary ou empty</translation>
+    </message>
+    <message>
+        <source>cells are named r1c1 to r9c9</source>
+        <translation>as células se chamam r1c1 a r9c9</translation>
+    </message>
+    <message>
+        <source>the cell text is not escaped properly</source>
+        <translation>o texto da célula não está escapado corretamente</translation>
+    </message>
+    <message>
+        <source>cell %1 appears twice</source>
+        <translation>a célula %1 aparece duas vezes</translation>
+    </message>
+    <message>
+        <source>nothing may follow the end of the saved game on line %1</source>
+        <translation>nada pode vir depois do fim do jogo salvo, na linha %1</translation>
+    </message>
+    <message>
+        <source>every line after the first starts with &apos;#&apos;</source>
+        <translation>toda linha depois da primeira começa com “#”</translation>
+    </message>
+    <message>
+        <source>the saved game stops here, before its closing &quot;# end&quot; line; the file may have been cut short</source>
+        <translation>o jogo salvo para aqui, antes da linha final “# end”; o arquivo pode ter sido cortado</translation>
+    </message>
+    <message>
+        <source>The cells hold too much text to save: the file would be larger than %1 MB, too large to open again</source>
+        <translation>As células têm texto demais para salvar: o arquivo teria mais de %1 MB, grande demais para abrir de novo</translation>
+    </message>
+    <message>
+        <source>The reading was stopped</source>
+        <translation>A leitura foi interrompida</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "puzzle_text/text_lines.h"
+#include "text/translation.h"
 
 namespace quilvane {
 namespace {
@@ -20,7 +21,8 @@ constexpr std::size_t kMaxDigits = 12;
 constexpr std::size_t kMaxBytes = 64 * 1024;
 
 ReadError Damaged(int line, const std::string& why) {
-  return ReadError{line, "Line " + std::to_string(line) + ": the statistics are damaged here: " + why};
+  const std::string where = std::to_string(line);
+  return ReadError{line, Fill(Tr("Reading", "Line %1: the statistics are damaged here: %2"), {where, why})};
 }
 
 constexpr std::size_t kFieldsOfFormat1 = 5;
@@ -36,14 +38,14 @@ std::optional<std::string> ReadCounts(const std::vector<std::string_view>& field
   std::array<std::int64_t, kFieldsOfFormat2 - 1> counts{};
   for (std::size_t k = 1; k < fields.size(); ++k) {
     const std::optional<std::int64_t> count = WholeNumber(fields[k], kMaxDigits);
-    if (!count) return "counts are whole numbers of at most twelve digits";
+    if (!count) return Tr("Reading", "counts are whole numbers of at most twelve digits");
     counts[k - 1] = *count;
   }
   record = LevelRecord{counts[0], counts[1], counts[2], counts[3], counts[4], counts[5], counts[6] == 1};
-  if (record.solved > record.played) return "more puzzles solved than played";
-  if (counts[6] > 1) return "the last count says whether a puzzle is open: 0 or 1";
+  if (record.solved > record.played) return Tr("Reading", "more puzzles solved than played");
+  if (counts[6] > 1) return Tr("Reading", "the last count says whether a puzzle is open: 0 or 1");
   if (record.streak > record.bestStreak || record.bestStreak > record.solved) {
-    return "a streak is longer than the best one, or than the puzzles solved";
+    return Tr("Reading", "a streak is longer than the best one, or than the puzzles solved");
   }
   return std::nullopt;
 }
@@ -54,12 +56,12 @@ std::optional<ReadError> ReadLevelLine(const TextLine& line, int format,
                                        std::array<bool, kLevels.size()>& seen) {
   const std::vector<std::string_view> fields = FieldsOf(line.text, kFieldsOfFormat2 + 1);
   if (fields.size() != (format == 1 ? kFieldsOfFormat1 : kFieldsOfFormat2)) {
-    return Damaged(line.number, "a line reads " + LineForm(format));
+    return Damaged(line.number, Fill(Tr("Reading", "a line reads %1"), {LineForm(format)}));
   }
   const std::optional<Level> level = LevelOfWord(fields[0]);
-  if (!level) return Damaged(line.number, "the level is easy, medium, hard or expert");
+  if (!level) return Damaged(line.number, Tr("Reading", "the level is easy, medium, hard or expert"));
   const int at = static_cast<int>(*level);
-  if (seen[at]) return Damaged(line.number, std::string(fields[0]) + " appears twice");
+  if (seen[at]) return Damaged(line.number, Fill(Tr("Reading", "%1 appears twice"), {fields[0]}));
   seen[at] = true;
   if (std::optional<std::string> why = ReadCounts(fields, records[at])) return Damaged(line.number, *why);
   return std::nullopt;
@@ -130,7 +132,7 @@ std::string WriteStatistics(const Statistics& statistics) {
 }
 
 std::variant<Statistics, ReadError> ReadStatistics(std::string_view text) {
-  if (text.size() > kMaxBytes) return ReadError{0, "The statistics file is larger than 64 KB"};
+  if (text.size() > kMaxBytes) return ReadError{0, Tr("Reading", "The statistics file is larger than 64 KB")};
   LineCursor lines(text);
   TextLine line;
   int format = 0;  // none until the header is read
@@ -141,12 +143,14 @@ std::variant<Statistics, ReadError> ReadStatistics(std::string_view text) {
     if (trimmed.empty()) continue;
     if (format == 0) {
       format = trimmed == kHeader ? 2 : trimmed == kHeader1 ? 1 : 0;
-      if (format == 0) return Damaged(line.number, "the first line should read \"" + std::string(kHeader) + "\"");
+      if (format == 0) {
+        return Damaged(line.number, Fill(Tr("Reading", "the first line should read \"%1\""), {kHeader}));
+      }
       continue;
     }
     if (auto error = ReadLevelLine(line, format, statistics.records_, seen)) return *error;
   }
-  if (format == 0) return ReadError{0, "The statistics file is empty"};
+  if (format == 0) return ReadError{0, Tr("Reading", "The statistics file is empty")};
   return statistics;
 }
 

@@ -10,6 +10,7 @@
 
 #include "hints/hint_wording.h"
 #include "hints/step_building.h"
+#include "text/translation.h"
 
 namespace quilvane {
 namespace {
@@ -78,7 +79,7 @@ DigitMask RestrictedCommons(const AlmostLockedSet& a, const AlmostLockedSet& b) 
 }
 
 std::string NamedSetWords(const std::string& name, const AlmostLockedSet& set) {
-  return "set " + name + " (" + CellList(CellsIn(set.cells)) + ": " + DigitList(set.digits, "or") + ")";
+  return Fill(Tr("Hints", "set %1 (%2: %3)"), {name, CellSeries(CellsIn(set.cells)), DigitList(set.digits, "or")});
 }
 
 void MarkSet(const CandidateGrid& grid, const AlmostLockedSet& set, CandidateRole role,

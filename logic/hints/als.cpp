@@ -11,6 +11,7 @@
 #include "hints/almost_locked_sets.h"
 #include "hints/hint_wording.h"
 #include "hints/step_building.h"
+#include "text/translation.h"
 
 namespace quilvane {
 namespace {
@@ -18,16 +19,21 @@ namespace {
 std::vector<std::string> AlsDetails(const AlmostLockedSet& a, const AlmostLockedSet& b, int x, int z) {
   const std::string dx = std::to_string(x);
   const std::string dz = std::to_string(z);
-  const auto setLine = [](const char* name, const AlmostLockedSet& set) {
+  const auto setLine = [](const std::string& line, const AlmostLockedSet& set) {
     const std::size_t cells = set.cells.count();
-    return std::string("Set ") + name + ": " + CellList(CellsIn(set.cells)) + " hold only " +
-           DigitList(set.digits, "or") + ", " + std::to_string(cells + 1) + " digits in " + std::to_string(cells) +
-           " cells: without one of them, the others are all placed there.";
+    return Fill(line, {CellList(CellsIn(set.cells)), DigitList(set.digits, "or"), std::to_string(cells + 1),
+                       std::to_string(cells)});
   };
-  return {setLine("A", a), setLine("B", b),
-          "Every " + dx + " of set A sees every " + dx + " of set B, so at most one set holds " + dx +
-              "; the other holds all its other digits, " + dz + " among them.",
-          "So set A or set B holds " + dz + ", and a cell seeing every " + dz + " of both cannot be " + dz + "."};
+  return {setLine(Tr("Hints", "Set A: %1 hold only %2, %3 digits in %4 cells: without one of them, the others are "
+                              "all placed there."),
+                  a),
+          setLine(Tr("Hints", "Set B: %1 hold only %2, %3 digits in %4 cells: without one of them, the others are "
+                              "all placed there."),
+                  b),
+          Fill(Tr("Hints", "Every %1 of set A sees every %1 of set B, so at most one set holds %1; the other holds "
+                           "all its other digits, %2 among them."),
+               {dx, dz}),
+          Fill(Tr("Hints", "So set A or set B holds %1, and a cell seeing every %1 of both cannot be %1."), {dz})};
 }
 
 // A's candidates in one colour, B's in the other, and the link between their
@@ -57,10 +63,10 @@ std::optional<EliminationStep> PairStep(const CandidateGrid& grid, const AlmostL
       const std::string dx = std::to_string(x);
       const std::string dz = std::to_string(z);
       EliminationStep step{Technique::AlsXz, {}, {}, DigitBit(z), pattern, cleared,
-                           "ALS-XZ: set A (" + CellList(CellsIn(a.cells)) + ") and set B (" +
-                               CellList(CellsIn(b.cells)) + ") cannot both hold " + dx + ", so one of them holds " +
-                               dz + ": " + CellList(LosingCells(cleared)) + ", seeing every " + dz +
-                               " in them, cannot be " + dz};
+                           Fill(Tr("Hints", "ALS-XZ: set A (%1) and set B (%2) cannot both hold %3, so one of "
+                                               "them holds %4: %5, seeing every %4 in them, cannot be %4"),
+                                {CellList(CellsIn(a.cells)), CellList(CellsIn(b.cells)), dx, dz,
+                                 CellList(LosingCells(cleared))})};
       AddSets(step, grid, a, b, x);
       step.details = AlsDetails(a, b, x, z);
       return step;

@@ -11,6 +11,7 @@
 #include "hints/hint_wording.h"
 #include "hints/loss_wording.h"
 #include "hints/step_building.h"
+#include "text/translation.h"
 
 namespace quilvane {
 namespace {
@@ -65,16 +66,18 @@ std::optional<Chain> ShortestChain(const CandidateGrid& grid, const ChainGraph& 
 // "either row 1, column 2 is 5 or ...", or when one end holds the digit
 // wherever the other does (or is the other), "... either way".
 std::string EndsWords(const ChainNode& first, const ChainNode& last) {
-  if (first.digit == last.digit && (first.cells & ~last.cells).none()) return NodeText(last, true) + " either way";
-  if (first.digit == last.digit && (last.cells & ~first.cells).none()) return NodeText(first, true) + " either way";
-  return "either " + NodeText(first, true) + " or " + NodeText(last, true);
+  const std::string eitherWay = Tr("Hints", "%1 either way");
+  if (first.digit == last.digit && (first.cells & ~last.cells).none()) return Fill(eitherWay, {NodeText(last, true)});
+  if (first.digit == last.digit && (last.cells & ~first.cells).none()) return Fill(eitherWay, {NodeText(first, true)});
+  return Fill(Tr("Hints", "either %1 or %2"), {NodeText(first, true), NodeText(last, true)});
 }
 
 std::string ChainWords(const ChainGraph& graph, const Chain& chain, SetNames& names) {
   const ChainNode& first = graph.nodes[chain.path.states.front() / 2];
   const ChainNode& last = graph.nodes[chain.path.states.back() / 2];
-  return "ALS chain: if " + NodeText(first, false) + ", then " + PathText(graph, chain.path, names) + "; so " +
-         EndsWords(first, last) + ", and " + LossWords(chain.cleared);
+  return Fill(Tr("Hints", "ALS chain: if %1, then %2; so %3, and %4"),
+              {NodeText(first, false), PathText(graph, chain.path, names), EndsWords(first, last),
+               LossWords(chain.cleared)});
 }
 
 }  // namespace

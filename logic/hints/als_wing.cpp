@@ -10,6 +10,7 @@
 #include "hints/als_chains.h"
 #include "hints/hint_wording.h"
 #include "hints/step_building.h"
+#include "text/translation.h"
 
 namespace quilvane {
 namespace {
@@ -47,11 +48,12 @@ std::string WingReason(const Wing& wing, const std::vector<Elimination>& cleared
   const std::string x = std::to_string(wing.x);
   const std::string y = std::to_string(wing.y);
   const std::string z = std::to_string(wing.z);
-  return "ALS-XY-Wing: " + NamedSetWords("A", wing.a) + ", " + NamedSetWords("B", wing.b) + " and " +
-         NamedSetWords("C", wing.c) + " each hold one digit more than they have cells; A and B cannot both hold " +
-         x + ", nor can B and C both hold " + y + "; were " + z + " in neither A nor C, A would hold " + x +
-         ", B would then hold " + y + ", and C would be left too few digits; so A or C holds " + z + ", and " +
-         CellList(LosingCells(cleared)) + ", seeing every " + z + " in them, cannot be " + z;
+  return Fill(Tr("Hints", "ALS-XY-Wing: %1, %2 and %3 each hold one digit more than they have cells; A and B cannot "
+                          "both hold %4, nor can B and C both hold %5; were %6 in neither A nor C, A would hold %4, B "
+                          "would then hold %5, and C would be left too few digits; so A or C holds %6, and %7, seeing "
+                          "every %6 in them, cannot be %6"),
+              {NamedSetWords("A", wing.a), NamedSetWords("B", wing.b), NamedSetWords("C", wing.c), x, y, z,
+               CellSeries(LosingCells(cleared))});
 }
 
 EliminationStep WingStep(const CandidateGrid& grid, const Wing& wing, std::vector<Elimination> cleared) {

@@ -10,6 +10,7 @@
 
 #include "hints/hint_wording.h"
 #include "hints/step_building.h"
+#include "text/translation.h"
 
 namespace quilvane {
 namespace {
@@ -47,11 +48,11 @@ bool EveryDigitTwiceOrNever(const CandidateGrid& grid) {
 std::string BugReason(int cell, int digit, DigitMask others) {
   const std::string d = std::to_string(digit);
   const std::string where = CellName(cell);
-  return "BUG+1: every empty cell but " + where + " holds two candidates, and every digit has two places in "
-         "each row, column and box it is missing from, but " + d + ", which has three around " + where +
-         "; if " + where + " were not " + d + ", every cell and unit would be left a pair that could be filled in two "
-         "ways, and the puzzle would have a second solution; so " + where + " is " + d + " and cannot be " +
-         DigitList(others, "or");
+  return Fill(Tr("Hints", "BUG+1: every empty cell but %1 holds two candidates, and every digit has two places in "
+                          "each row, column and box it is missing from, but %2, which has three around %1; if %1 "
+                          "were not %2, every cell and unit would be left a pair that could be filled in two ways, "
+                          "and the puzzle would have a second solution; so %1 is %2 and cannot be %3"),
+              {where, d, DigitList(others, "or")});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "hints/hint_wording.h"
 #include "hints/step_building.h"
+#include "text/translation.h"
 
 namespace quilvane {
 namespace {
@@ -145,21 +146,25 @@ std::string SetNames::NameOf(int set) {
 
 std::string NodeText(const ChainNode& node, bool on) {
   const std::string d = std::to_string(node.digit);
-  if (node.list.size() == 1) return CellName(node.list[0]) + (on ? " is " : " is not ") + d;
-  return d + (on ? " is in " : " is not in ") + CellList(node.list);
+  if (node.list.size() == 1) {
+    return Fill(on ? Tr("Hints", "%1 is %2") : Tr("Hints", "%1 is not %2"), {CellName(node.list[0]), d});
+  }
+  return Fill(on ? Tr("Hints", "%1 is in %2") : Tr("Hints", "%1 is not in %2"), {d, CellSeries(node.list)});
 }
 
 std::string PathText(const ChainGraph& graph, const ChainPath& path, SetNames& names) {
   std::string text;
   for (std::size_t k = 1; k < path.states.size(); ++k) {
-    if (k > 1) text += ", so ";
+    const std::string node = NodeText(graph.nodes[path.states[k] / 2], path.states[k] % 2 == 1);
+    std::string step = node;
     if (const int set = path.sets[k - 1]; set >= 0) {
       const AlmostLockedSet& named = graph.sets[set];
       const int lost = graph.nodes[path.states[k - 1] / 2].digit;
-      text += NamedSetWords(names.NameOf(set), named) + " is left with " +
-              DigitList(static_cast<DigitMask>(named.digits & ~DigitBit(lost)), "and") + ", so ";
+      step = Fill(Tr("Hints", "%1 is left with %2, so %3"),
+                  {NamedSetWords(names.NameOf(set), named),
+                   DigitList(static_cast<DigitMask>(named.digits & ~DigitBit(lost)), "and"), node});
     }
-    text += NodeText(graph.nodes[path.states[k] / 2], path.states[k] % 2 == 1);
+    text = k > 1 ? Fill(Tr("Hints", "%1, so %2"), {text, step}) : step;
   }
   return text;
 }

@@ -13,6 +13,7 @@
 
 #include "hints/hint_wording.h"
 #include "hints/step_building.h"
+#include "text/translation.h"
 
 namespace quilvane {
 namespace {
@@ -172,8 +173,10 @@ std::optional<Chain> ShortestChain(const CandidateGrid& grid, const Graph& graph
 
 std::string NodeText(const Node& node, bool on) {
   const std::string d = std::to_string(node.digit);
-  if (SingleCell(node)) return CellName(node.list[0]) + (on ? " is " : " is not ") + d;
-  return d + (on ? " is in " : " is not in ") + CellList(node.list);
+  if (SingleCell(node)) {
+    return Fill(on ? Tr("Hints", "%1 is %2") : Tr("Hints", "%1 is not %2"), {CellName(node.list[0]), d});
+  }
+  return Fill(on ? Tr("Hints", "%1 is in %2") : Tr("Hints", "%1 is not in %2"), {d, CellList(node.list)});
 }
 
 std::string LossWords(const std::vector<Elimination>& cleared) {
@@ -183,7 +186,7 @@ std::string LossWords(const std::vector<Elimination>& cleared) {
     for (const Elimination& gone : cleared) {
       if (gone.digit == digit) cells.push_back(gone.cell);
     }
-    if (!cells.empty()) parts.push_back(CellList(cells) + " cannot be " + std::to_string(digit));
+    if (!cells.empty()) parts.push_back(Fill(Tr("Hints", "%1 cannot be %2"), {CellList(cells), std::to_string(digit)}));
   }
   return JoinWords(parts, "and");
 }
@@ -192,18 +195,19 @@ std::string LossWords(const std::vector<Elimination>& cleared) {
 std::string LinkReason(const CandidateGrid& grid, const Graph& graph, const Node& from, const Node& to,
                        bool strong) {
   if (from.digit != to.digit) {
-    return strong ? "the only candidates of " + CellName(from.list[0]) + " are " +
-                        DigitList(grid.candidates[from.list[0]], "and")
-                  : "a cell holds one digit";
+    return strong ? Fill(Tr("Hints", "the only candidates of %1 are %2"),
+                         {CellName(from.list[0]), DigitList(grid.candidates[from.list[0]], "and")})
+                  : Tr("Hints", "a cell holds one digit");
   }
   const CellSet both = from.cells | to.cells;
   for (int unit = 0; unit < 27; ++unit) {
     if ((UnitSet(unit) & both) != both) continue;
     if (strong && (UnitSet(unit) & graph.places[from.digit]) != both) continue;
-    return (strong ? "the only places of " + std::to_string(from.digit) + " in " : "both in ") +
-           UnitName(kUnits[unit]);
+    const std::string where = UnitName(kUnits[unit]);
+    return strong ? Fill(Tr("Hints", "the only places of %1 in %2"), {std::to_string(from.digit), where})
+                  : Fill(Tr("Hints", "both in %1"), {where});
   }
-  return "each sees the other";
+  return Tr("Hints", "each sees the other");
 }
 
 // A line a link: "Row 3, column 2 is not 1, so row 3, column 4 is 1 (the
@@ -214,19 +218,20 @@ std::vector<std::string> ChainDetails(const CandidateGrid& grid, const Graph& gr
     const Node& from = graph.nodes[chain.states[k] / 2];
     const Node& to = graph.nodes[chain.states[k + 1] / 2];
     const bool on = chain.states[k] % 2 == 1;
-    lines.push_back(Capitalized(NodeText(from, on)) + ", so " + NodeText(to, !on) + " (" +
-                    LinkReason(grid, graph, from, to, !on) + ").");
+    lines.push_back(Capitalized(Fill(Tr("Hints", "%1, so %2 (%3)."),
+                                     {NodeText(from, on), NodeText(to, !on), LinkReason(grid, graph, from, to, !on)})));
   }
-  lines.push_back("So either " + NodeText(graph.nodes[chain.states.front() / 2], true) + " or " +
-                  NodeText(graph.nodes[chain.states.back() / 2], true) + ", and " + LossWords(chain.cleared) + ".");
+  lines.push_back(Fill(Tr("Hints", "So either %1 or %2, and %3."),
+                       {NodeText(graph.nodes[chain.states.front() / 2], true),
+                        NodeText(graph.nodes[chain.states.back() / 2], true), LossWords(chain.cleared)}));
   return lines;
 }
 
 std::string ChainWords(const std::string& name, const Graph& graph, const Chain& chain) {
   const std::size_t links = chain.states.size() - 1;
-  return name + ": either " + NodeText(graph.nodes[chain.states.front() / 2], true) + " or " +
-         NodeText(graph.nodes[chain.states.back() / 2], true) + " (a chain of " + std::to_string(links) +
-         " links joins them), so " + LossWords(chain.cleared);
+  return Fill(Tr("Hints", "%1: either %2 or %3 (a chain of %4 links joins them), so %5"),
+              {name, NodeText(graph.nodes[chain.states.front() / 2], true),
+               NodeText(graph.nodes[chain.states.back() / 2], true), std::to_string(links), LossWords(chain.cleared)});
 }
 
 std::vector<int> ChainCells(const Graph& graph, const Chain& chain) {
@@ -274,7 +279,8 @@ std::optional<EliminationStep> ChainStep(const CandidateGrid& grid, ChainKind ki
 
 std::optional<EliminationStep> FindXChain(const CandidateGrid& grid) {
   for (int digit = 1; digit <= 9; ++digit) {
-    if (auto step = ChainStep(grid, ChainKind::X, digit, Technique::XChain, "X-chain on " + std::to_string(digit))) {
+    if (auto step = ChainStep(grid, ChainKind::X, digit, Technique::XChain,
+                             Fill(Tr("Hints", "X-chain on %1"), {std::to_string(digit)}))) {
       return step;
     }
   }
@@ -282,11 +288,11 @@ std::optional<EliminationStep> FindXChain(const CandidateGrid& grid) {
 }
 
 std::optional<EliminationStep> FindXYChain(const CandidateGrid& grid) {
-  return ChainStep(grid, ChainKind::XY, 0, Technique::XYChain, "XY-chain");
+  return ChainStep(grid, ChainKind::XY, 0, Technique::XYChain, Capitalized(TechniqueName(Technique::XYChain)));
 }
 
 std::optional<EliminationStep> FindAic(const CandidateGrid& grid) {
-  return ChainStep(grid, ChainKind::Aic, 0, Technique::Aic, "Alternating inference chain");
+  return ChainStep(grid, ChainKind::Aic, 0, Technique::Aic, Capitalized(TechniqueName(Technique::Aic)));
 }
 
 }  // namespace quilvane

@@ -9,6 +9,7 @@
 
 #include "hints/hint_wording.h"
 #include "hints/step_building.h"
+#include "text/translation.h"
 
 namespace quilvane {
 namespace {
@@ -57,7 +58,8 @@ CellSet SeenByAny(const CellSet& cells) {
   return seen;
 }
 
-const char* ColourName(int colour) { return colour == 0 ? "colour A" : "colour B"; }
+// The colours' letters, the same in every language.
+const char* ColourLetter(int colour) { return colour == 0 ? "A" : "B"; }
 
 // The colours as a board shows them, and the links that join them.
 void AddColours(EliminationStep& step, const Cluster& cluster, int digit) {
@@ -66,11 +68,11 @@ void AddColours(EliminationStep& step, const Cluster& cluster, int digit) {
   }
   for (const auto& [from, to] : cluster.links) step.links.push_back({from, digit, to, digit, true});
   const std::string d = std::to_string(digit);
-  step.details = {
-      "The cells are joined by units where " + d + " has only two places, so they hold " + d +
-          " by turns: every cell of colour A holds it, or every cell of colour B.",
-      "Colour A: " + CellList(CellsIn(cluster.colour[0])) + ".",
-      "Colour B: " + CellList(CellsIn(cluster.colour[1])) + "."};
+  step.details = {Fill(Tr("Hints", "The cells are joined by units where %1 has only two places, so they hold %1 by "
+                                   "turns: every cell of colour A holds it, or every cell of colour B."),
+                       {d}),
+                  Fill(Tr("Hints", "Colour A: %1."), {CellList(CellsIn(cluster.colour[0]))}),
+                  Fill(Tr("Hints", "Colour B: %1."), {CellList(CellsIn(cluster.colour[1]))})};
 }
 
 // Two cells of one colour that see each other, the first such pair.
@@ -87,13 +89,14 @@ EliminationStep WrapStep(const CandidateGrid& grid, int digit, const Cluster& cl
   const auto [a, b] = Clash(cluster.colour[own]);
   std::vector<Elimination> cleared = ClearDigit(grid, cluster.colour[own], digit);
   EliminationStep step{Technique::SimpleColouring, {}, {}, DigitBit(digit), cluster.order, cleared,
-                       "Simple colouring on " + d + ": two cells of " + ColourName(own) + ", " + CellName(a) +
-                           " and " + CellName(b) + ", see each other, so no cell of " + ColourName(own) +
-                           " can be " + d};
+                       Fill(Tr("Hints", "Simple colouring on %1: two cells of colour %2, %3 and %4, see each "
+                                        "other, so no cell of colour %2 can be %1"),
+                            {d, ColourLetter(own), CellName(a), CellName(b)})};
   AddColours(step, cluster, digit);
-  step.details.push_back(Capitalized(CellName(a)) + " and " + CellName(b) + " share " +
-                         UnitName(kUnits[CommonUnit(SetOf({a, b}))]) + ", so " + ColourName(own) +
-                         " cannot hold " + d + ", and colour " + (own == 0 ? "B" : "A") + " holds it.");
+  step.details.push_back(Capitalized(Fill(Tr("Hints", "%1 and %2 share %3, so colour %4 cannot hold %5, and colour %6 "
+                                                      "holds it."),
+                                          {CellName(a), CellName(b), UnitName(kUnits[CommonUnit(SetOf({a, b}))]),
+                                           ColourLetter(own), d, ColourLetter(1 - own)})));
   return step;
 }
 
@@ -102,22 +105,25 @@ EliminationStep WrapStep(const CandidateGrid& grid, int digit, const Cluster& cl
 std::string SeesBoth(int cell, const Cluster& cluster) {
   const int a = static_cast<int>((PeerSet(cell) & cluster.colour[0])._Find_first());
   const int b = static_cast<int>((PeerSet(cell) & cluster.colour[1])._Find_first());
-  return CellName(cell) + " sees " + CellName(a) + " (colour A) and " + CellName(b) + " (colour B)";
+  return Fill(Tr("Hints", "%1 sees %2 (colour A) and %3 (colour B)"), {CellName(cell), CellName(a), CellName(b)});
 }
 
 EliminationStep TrapStep(const CandidateGrid& grid, int digit, const Cluster& cluster, const CellSet& both) {
   const std::string d = std::to_string(digit);
   std::vector<Elimination> cleared = ClearDigit(grid, both, digit);
   const std::vector<int> losing = LosingCells(cleared);
-  const std::string start = "Simple colouring on " + d + ": ";
-  const std::string seeing = losing.size() == 1
-                                 ? SeesBoth(losing[0], cluster) + ", and one colour holds " + d + ", so it"
-                                 : CellList(losing) + " each see a cell of colour A and one of colour B, and one "
-                                   "colour holds " + d + ", so they";
-  EliminationStep step{Technique::SimpleColouring, {}, {}, DigitBit(digit), cluster.order, cleared,
-                       start + seeing + " cannot be " + d};
+  const std::string reason =
+      losing.size() == 1
+          ? Fill(Tr("Hints", "Simple colouring on %1: %2, and one colour holds %1, so it cannot be %1"),
+                 {d, SeesBoth(losing[0], cluster)})
+          : Fill(Tr("Hints", "Simple colouring on %1: %2 each see a cell of colour A and one of colour B, and one "
+                             "colour holds %1, so they cannot be %1"),
+                 {d, CellList(losing)});
+  EliminationStep step{Technique::SimpleColouring, {}, {}, DigitBit(digit), cluster.order, cleared, reason};
   AddColours(step, cluster, digit);
-  for (const int cell : losing) step.details.push_back(Capitalized(SeesBoth(cell, cluster)) + ".");
+  for (const int cell : losing) {
+    step.details.push_back(Capitalized(Fill(Tr("Hints", "%1."), {SeesBoth(cell, cluster)})));
+  }
   return step;
 }
 

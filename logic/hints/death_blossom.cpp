@@ -11,6 +11,7 @@
 #include "hints/als_chains.h"
 #include "hints/hint_wording.h"
 #include "hints/step_building.h"
+#include "text/translation.h"
 
 namespace quilvane {
 namespace {
@@ -58,22 +59,24 @@ std::vector<int> BlossomFor(const CandidateGrid& grid, int stem, int z, int targ
 std::string BlossomReason(const CandidateGrid& grid, int stem, int z, const std::vector<int>& chosen,
                           const std::vector<AlmostLockedSet>& sets, const std::vector<Elimination>& cleared) {
   const std::string d = std::to_string(z);
-  std::string text = "Death blossom: " + CellName(stem) + " (" + DigitList(grid.candidates[stem], "or") +
-                     ") is the stem";
+  std::string petals;
   std::size_t k = 0;
   for (DigitMask rest = grid.candidates[stem]; rest != 0; rest &= rest - 1) {
     const int digit = std::countr_zero(rest) + 1;
+    std::string petal;
     if (digit == z) {
-      text += "; were it " + d + ", it would hold " + d + " itself";
-      continue;
+      petal = Fill(Tr("Hints", "were it %1, it would hold %1 itself"), {d});
+    } else {
+      const std::string name(1, static_cast<char>('A' + k));
+      petal = Fill(Tr("Hints", "were it %1, %2 would lose %1 and hold %3"),
+                   {std::to_string(digit), NamedSetWords(name, sets[chosen[k]]), d});
+      ++k;
     }
-    const std::string name(1, static_cast<char>('A' + k));
-    text += "; were it " + std::to_string(digit) + ", " + NamedSetWords(name, sets[chosen[k]]) + " would lose " +
-            std::to_string(digit) + " and hold " + d;
-    ++k;
+    petals = petals.empty() ? petal : Fill(Tr("Hints", "%1; %2"), {petals, petal});
   }
-  return text + "; whichever it is, " + CellList(LosingCells(cleared)) + ", seeing every " + d +
-         " of those sets, cannot be " + d;
+  return Fill(Tr("Hints", "Death blossom: %1 (%2) is the stem; %3; whichever it is, %4, seeing every %5 of those "
+                          "sets, cannot be %5"),
+              {CellName(stem), DigitList(grid.candidates[stem], "or"), petals, CellSeries(LosingCells(cleared)), d});
 }
 
 EliminationStep BlossomStep(const CandidateGrid& grid, int stem, int z, const std::vector<int>& chosen,

@@ -10,6 +10,7 @@
 
 #include "hints/hint_wording.h"
 #include "hints/step_building.h"
+#include "text/translation.h"
 
 namespace quilvane {
 namespace {
@@ -18,7 +19,9 @@ Technique FinnedTechnique(int size) {
   return size == 2 ? Technique::FinnedXWing : size == 3 ? Technique::FinnedSwordfish : Technique::FinnedJellyfish;
 }
 
-const char* FishName(int size) { return size == 2 ? "X-Wing" : size == 3 ? "Swordfish" : "Jellyfish"; }
+std::string FishName(int size) {
+  return TechniqueName(size == 2 ? Technique::XWing : size == 3 ? Technique::Swordfish : Technique::Jellyfish);
+}
 
 // One choice of lines for one digit: bit k of a mask stands for line k.
 struct FishShape {
@@ -38,11 +41,6 @@ std::vector<int> Lines(unsigned mask) {
   return lines;
 }
 
-std::string LineNumbers(unsigned mask) {
-  std::vector<std::string> words;
-  for (const int line : Lines(mask)) words.push_back(std::to_string(line + 1));
-  return JoinWords(words, "and");
-}
 
 // Where the fins lie: bases with fins all in one band, fin positions all in
 // one stack, so in one box. Found by masks alone: the search asks this for
@@ -100,15 +98,15 @@ bool IsSashimi(const FishShape& shape, const std::array<unsigned, 9>& lines) {
 std::string FinnedReason(const FishShape& shape, int size, bool sashimi, const std::vector<int>& fins,
                          const std::vector<Elimination>& cleared) {
   const std::string d = std::to_string(shape.digit);
-  const std::string baseWord = shape.rows ? "rows" : "columns";
-  const std::string coverWord = shape.rows ? "columns" : "rows";
-  const bool one = fins.size() == 1;
-  return std::string(sashimi ? "Sashimi " : "Finned ") + FishName(size) + " on " + d + " in " + baseWord + " " +
-         LineNumbers(shape.bases) + ", " + coverWord + " " + LineNumbers(shape.covers) + ", with " +
-         (one ? "a fin in " : "fins in ") + CellList(fins) + ": either " + (one ? "the fin holds " : "a fin holds ") +
-         d + ", or it keeps to " + coverWord + " " + LineNumbers(shape.covers) + " in those " + baseWord +
-         " and they lose it elsewhere; either way " + CellList(LosingCells(cleared)) + ", in the " +
-         (one ? "fin's" : "fins'") + " box, cannot be " + d;
+  const std::string name = Fill(sashimi ? Tr("Hints", "Sashimi %1") : Tr("Hints", "Finned %1"), {FishName(size)});
+  const std::string pattern =
+      fins.size() == 1 ? Tr("Hints", "%1 on %2 in %3, %4, with a fin in %5: either the fin holds %2, or it keeps to %4 "
+                                     "in %6 and they lose it elsewhere; either way %7, in the fin's box, cannot be %2")
+                       : Tr("Hints", "%1 on %2 in %3, %4, with fins in %5: either a fin holds %2, or it keeps to %4 in "
+                                     "%6 and they lose it elsewhere; either way %7, in the fins' box, cannot be %2");
+  return Fill(pattern, {name, d, LinesNamed(shape.rows, Lines(shape.bases)),
+                        LinesNamed(!shape.rows, Lines(shape.covers)), CellSeries(fins), ThoseLines(shape.rows),
+                        CellSeries(LosingCells(cleared))});
 }
 
 std::optional<EliminationStep> FinnedAt(const CandidateGrid& grid, const FishShape& shape,

@@ -16,6 +16,7 @@
 
 #include "hints/hint_wording.h"
 #include "hints/step_building.h"
+#include "text/translation.h"
 
 namespace quilvane {
 namespace {
@@ -67,13 +68,13 @@ void Remove(Trial& trial, const CandidateGrid& start, int cell, int digit, std::
   trial.grid.candidates[cell] &= static_cast<DigitMask>(~DigitBit(digit));
   if (!trial.broken.empty()) return;
   if (trial.grid.values[cell] == 0 && trial.grid.candidates[cell] == 0) {
-    trial.broken = CellName(cell) + " with no candidate";
+    trial.broken = Fill(Tr("Hints", "%1 with no candidate"), {CellName(cell)});
     trial.brokenCauses = CellCauses(trial, start, cell, 0);
     return;
   }
   for (const int unit : {RowOf(cell), 9 + ColumnOf(cell), 18 + BoxOf(cell)}) {
     if (--trial.places[unit][digit] != 0) continue;
-    trial.broken = "no place for " + std::to_string(digit) + " in " + UnitName(kUnits[unit]);
+    trial.broken = Fill(Tr("Hints", "no place for %1 in %2"), {std::to_string(digit), UnitName(kUnits[unit])});
     trial.brokenCauses = UnitCauses(trial, start, unit, digit, -1);
     return;
   }
@@ -180,16 +181,23 @@ std::vector<int> PathTo(const Trial& trial, const std::vector<int>& roots) {
 
 std::string ForcedWords(const Forced& step) {
   const std::string d = std::to_string(step.digit);
-  if (step.unit < 0) return Capitalized(CellName(step.cell)) + " can only be " + d + " (naked single)";
-  return "In " + UnitName(kUnits[step.unit]) + ", " + TheDigits(DigitBit(step.digit)) + " can only go in " +
-         CellListWithin(kUnits[step.unit], {step.cell}) + " (hidden single)";
+  if (step.unit < 0) {
+    return Capitalized(Fill(Tr("Hints", "%1 can only be %2 (naked single)"), {CellName(step.cell), d}));
+  }
+  return Fill(Tr("Hints", "In %1, %2 can only go in %3 (hidden single)"),
+              {UnitName(kUnits[step.unit]), TheDigits(DigitBit(step.digit)),
+               CellListWithin(kUnits[step.unit], {step.cell})});
 }
 
 // One branch of a chain as lines: its assumption, then each forced step.
-void AddBranch(std::vector<std::string>& lines, const Trial& trial, const std::vector<int>& path, const char* lead) {
+// A contradiction's one branch is supposed; a verity's branches are each an "if".
+void AddBranch(std::vector<std::string>& lines, const Trial& trial, const std::vector<int>& path, bool supposed) {
   const Forced& assumed = trial.placed[0];
-  lines.push_back(lead + CellName(assumed.cell) + " is " + std::to_string(assumed.digit) +
-                  (path.size() == 1 ? ": at once." : ":"));
+  const bool atOnce = path.size() == 1;
+  const std::string pattern =
+      supposed ? (atOnce ? Tr("Hints", "Suppose %1 is %2: at once.") : Tr("Hints", "Suppose %1 is %2:"))
+               : (atOnce ? Tr("Hints", "If %1 is %2: at once.") : Tr("Hints", "If %1 is %2:"));
+  lines.push_back(Fill(pattern, {CellName(assumed.cell), std::to_string(assumed.digit)}));
   for (std::size_t k = 1; k < path.size(); ++k) {
     lines.push_back(std::to_string(k) + ". " + ForcedWords(trial.placed[path[k]]) + ".");
   }
@@ -212,7 +220,7 @@ std::string StepCount(const std::vector<int>& counts) {
   std::vector<std::string> words;
   for (const int count : counts) words.push_back(std::to_string(count));
   const bool one = counts.size() == 1 && counts[0] == 1;
-  return " (" + JoinWords(words, "and") + (one ? " step)" : " steps)");
+  return Fill(one ? Tr("Hints", "%1 step") : Tr("Hints", "%1 steps"), {JoinWords(words, "and")});
 }
 
 // A chain found, with the number of forced steps it shows and its kind, by
@@ -247,12 +255,12 @@ EliminationStep Contradiction(const Trial& trial, const std::vector<int>& path) 
   const int digit = trial.placed[0].digit;
   const std::string d = std::to_string(digit);
   EliminationStep step{Technique::ForcingChain, {}, {}, DigitBit(digit), {cell}, {{cell, digit}},
-                       "Forcing chain: if " + CellName(cell) + " were " + d + ", the singles that follow" +
-                           StepCount({static_cast<int>(path.size()) - 1}) + " would leave " + trial.broken +
-                           ", so " + CellName(cell) + " cannot be " + d};
+                       Fill(Tr("Hints", "Forcing chain: if %1 were %2, the singles that follow (%3) would leave %4, "
+                                        "so %1 cannot be %2"),
+                            {CellName(cell), d, StepCount({static_cast<int>(path.size()) - 1}), trial.broken})};
   AddPath(step, trial, path);
-  AddBranch(step.details, trial, path, "Suppose ");
-  step.details.push_back("That leaves " + trial.broken + ": so " + CellName(cell) + " cannot be " + d + ".");
+  AddBranch(step.details, trial, path, true);
+  step.details.push_back(Fill(Tr("Hints", "That leaves %1: so %2 cannot be %3."), {trial.broken, CellName(cell), d}));
   return step;
 }
 
@@ -279,11 +287,12 @@ struct Branches {
 std::string From(const CandidateGrid& grid, const Branches& branches) {
   if (branches.unit < 0) {
     const int cell = branches.cells[0];
-    return "from " + CellName(cell) + " (" + DigitList(grid.candidates[cell], "or") + "): whichever it holds";
+    return Fill(Tr("Hints", "from %1 (%2): whichever it holds"),
+                {CellName(cell), DigitList(grid.candidates[cell], "or")});
   }
   const std::string d = std::to_string(branches.candidates[0].second);
-  return "from the places of " + d + " in " + UnitName(kUnits[branches.unit]) + " (" +
-         CellListWithin(kUnits[branches.unit], branches.cells) + "): wherever " + d + " goes";
+  return Fill(Tr("Hints", "from the places of %1 in %2 (%3): wherever %1 goes"),
+              {d, UnitName(kUnits[branches.unit]), CellListWithin(kUnits[branches.unit], branches.cells)});
 }
 
 std::vector<Branches> CellBranches(const CandidateGrid& grid) {
@@ -357,6 +366,24 @@ struct Verity {
   std::vector<std::vector<int>> paths;
 };
 
+// The step's sentence and its last line of details: what every branch does to the target.
+void SayVerity(EliminationStep& step, const CandidateGrid& grid, const Branches& branches, const Verity& verity,
+               const std::vector<int>& counts) {
+  const std::string target = CellName(verity.target);
+  const std::string cannot = DigitList(step.digits, "or");
+  if (verity.digit != 0) {
+    const std::string d = std::to_string(verity.digit);
+    step.reason = Fill(Tr("Hints", "Forcing chain %1, the singles that follow (%2) put %3 in %4, so that cell cannot "
+                                   "be %5"),
+                       {From(grid, branches), StepCount(counts), d, target, cannot});
+    step.details.push_back(Fill(Tr("Hints", "Either way %1 is %2, so it cannot be %3."), {target, d, cannot}));
+  } else {
+    step.reason = Fill(Tr("Hints", "Forcing chain %1, the singles that follow (%2) take %3 from %4"),
+                       {From(grid, branches), StepCount(counts), DigitList(verity.gone, "and"), target});
+    step.details.push_back(Fill(Tr("Hints", "Either way %1 cannot be %2."), {target, cannot}));
+  }
+}
+
 EliminationStep VerityStep(const CandidateGrid& grid, const Trials& trials, const Branches& branches,
                            const Verity& verity) {
   const int target = verity.target;
@@ -372,15 +399,9 @@ EliminationStep VerityStep(const CandidateGrid& grid, const Trials& trials, cons
     const Trial& trial = trials.at(branches.candidates[k]);
     counts.push_back(static_cast<int>(verity.paths[k].size()) - 1);
     AddPath(step, trial, verity.paths[k]);
-    AddBranch(step.details, trial, verity.paths[k], "If ");
+    AddBranch(step.details, trial, verity.paths[k], false);
   }
-  const std::string cannot = "cannot be " + DigitList(lost, "or");
-  const std::string what = verity.digit != 0 ? "put " + std::to_string(verity.digit) + " in " + CellName(target)
-                                             : "take " + DigitList(verity.gone, "and") + " from " + CellName(target);
-  step.reason = "Forcing chain " + From(grid, branches) + ", the singles that follow" + StepCount(counts) + " " +
-                what + (verity.digit != 0 ? ", so that cell " + cannot : "");
-  step.details.push_back("Either way " + CellName(target) +
-                         (verity.digit != 0 ? " is " + std::to_string(verity.digit) + ", so it " : " ") + cannot + ".");
+  SayVerity(step, grid, branches, verity, counts);
   return step;
 }
 

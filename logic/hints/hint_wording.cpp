@@ -42,6 +42,13 @@ std::vector<std::string> Groups(const std::vector<int>& cells, bool byRow) {
   return groups;
 }
 
+// By row or by column, whichever makes fewer groups.
+std::vector<std::string> FewestGroups(const std::vector<int>& cells) {
+  std::vector<std::string> byRow = Groups(cells, true);
+  std::vector<std::string> byColumn = Groups(cells, false);
+  return byColumn.size() < byRow.size() ? byColumn : byRow;
+}
+
 }  // namespace
 
 std::string CellName(int cell) { return CellList({cell}); }
@@ -54,14 +61,33 @@ std::string UnitName(Unit unit) {
 }
 
 std::string CellList(const std::vector<int>& cells) {
-  const std::vector<std::string> byRow = Groups(cells, true);
-  const std::vector<std::string> byColumn = Groups(cells, false);
-  const std::vector<std::string>& groups = byColumn.size() < byRow.size() ? byColumn : byRow;
   // Commas inside the groups: semicolons keep them apart.
   std::string text;
-  for (const std::string& group : groups) text += (text.empty() ? "" : "; ") + group;
+  for (const std::string& group : FewestGroups(cells)) {
+    text = text.empty() ? group : Fill(Tr("Cell lists", "%1; %2"), {text, group});
+  }
   return text;
 }
+
+std::string CellSeries(const std::vector<int>& cells) {
+  const std::vector<std::string> groups = FewestGroups(cells);
+  std::string text;
+  for (std::size_t k = 0; k < groups.size(); ++k) {
+    if (k == 0) {
+      text = groups[k];
+    } else if (k + 1 < groups.size()) {
+      text += ", " + groups[k];
+    } else {
+      // Apart from the "and" of clauses: a language may join cells otherwise.
+      text = Fill(Tr("Cell lists", "%1, and %2"), {text, groups[k]});
+    }
+  }
+  return text;
+}
+
+std::string LinesNamed(bool rows, const std::vector<int>& lines) { return Numbered(rows, lines); }
+
+std::string ThoseLines(bool rows) { return rows ? Tr("Hints", "those rows") : Tr("Hints", "those columns"); }
 
 std::string CellListWithin(Unit unit, const std::vector<int>& cells) {
   if (unit.kind == UnitKind::Box) return CellList(cells);

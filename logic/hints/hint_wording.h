@@ -3,7 +3,7 @@
 
 #pragma once
 
-// How hints name cells, units and lists of digits in plain English.
+// How hints name cells, units and lists of digits.
 
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@
 
 namespace quilvane {
 
-// Plain-English names for the hint texts; rows, columns and boxes count from 1.
+// Names for the hint texts in the user's language; rows, columns and boxes count from 1.
 
 // "row 2, column 5"
 std::string CellName(int cell);
@@ -22,9 +22,17 @@ std::string UnitName(Unit unit);
 // groups apart by semicolons: "row 2, columns 7 and 8", "column 4, rows 1
 // and 3", "row 1, column 7; row 3, columns 8 and 9".
 std::string CellList(const std::vector<int>& cells);
+// As CellList, but the groups joined by commas and "and", for sentences
+// whose own clauses are apart by semicolons: "row 1, column 7, and row 3,
+// columns 8 and 9".
+std::string CellSeries(const std::vector<int>& cells);
 // As CellList, but inside a row only the columns are named, and inside a
 // column only the rows: "columns 2 and 5".
 std::string CellListWithin(Unit unit, const std::vector<int>& cells);
+// "rows 1 and 4", "column 7": lines counted from 0.
+std::string LinesNamed(bool rows, const std::vector<int>& lines);
+// "those rows", "those columns": lines named before.
+std::string ThoseLines(bool rows);
 // "5", "4 or 7", "1, 8 or 9" (with "and" when asked).
 std::string DigitList(DigitMask digits, const char* conjunction);
 // "the digit 5", "the digits 4, 6 and 8": what follows a unit's name, so

@@ -14,6 +14,7 @@
 #include "hints/chain_graph.h"
 #include "hints/hint_wording.h"
 #include "hints/step_building.h"
+#include "text/translation.h"
 
 namespace quilvane {
 namespace {
@@ -30,12 +31,12 @@ struct Shape {
 
 int CellAt(bool rows, int line, int position) { return rows ? IndexOf(line, position) : IndexOf(position, line); }
 
-std::string LineNumbers(unsigned mask) {
-  std::vector<std::string> words;
+std::vector<int> Lines(unsigned mask) {
+  std::vector<int> lines;
   for (int line = 0; line < 9; ++line) {
-    if (mask & (1u << line)) words.push_back(std::to_string(line + 1));
+    if (mask & (1u << line)) lines.push_back(line);
   }
-  return JoinWords(words, "and");
+  return lines;
 }
 
 // What a candidate "on" leads to: its walk, and by cell the candidates the
@@ -92,32 +93,37 @@ std::vector<int> Sources(const Kraken& kraken) {
   return sources;
 }
 
-std::string FishName(int size) { return size == 2 ? "X-Wing" : "Swordfish"; }
+std::string FishName(int size) { return TechniqueName(size == 2 ? Technique::XWing : Technique::Swordfish); }
+
+// "if no fin holds 2, ...": what the fish alone says.
+std::string WithoutFins(const Kraken& kraken, const std::string& target) {
+  const Shape& shape = kraken.shape;
+  const std::string d = std::to_string(shape.digit);
+  if (kraken.cover < 0) {
+    return Fill(Tr("Hints", "if no fin holds %1, the digit keeps to %2 in %3, and %4 cannot be %1"),
+                {d, ThoseLines(!shape.rows), ThoseLines(shape.rows), target});
+  }
+  return Fill(Tr("Hints", "if no fin holds %1, then %2 holds it on one of %3; so one of %4 is %1"),
+              {d, LinesNamed(!shape.rows, {kraken.cover}), ThoseLines(shape.rows), CellSeries(Sources(kraken))});
+}
 
 std::string KrakenWords(const ChainGraph& graph, const Kraken& kraken, const std::vector<ChainPath>& paths,
                         SetNames& names) {
   const Shape& shape = kraken.shape;
   const std::string d = std::to_string(shape.digit);
-  const std::string baseWord = shape.rows ? "rows" : "columns";
-  const std::string coverWord = shape.rows ? "columns" : "rows";
   const std::string target = CellName(kraken.target.cell);
-  const std::string lost = std::to_string(kraken.target.digit);
-  std::string text = "Kraken " + FishName(shape.size) + " on " + d + " in " + baseWord + " " +
-                     LineNumbers(shape.bases) + ", " + coverWord + " " + LineNumbers(shape.covers) + ", with " +
-                     (kraken.fins.size() == 1 ? "a fin in " : "fins in ") + CellList(kraken.fins) + ": ";
-  if (kraken.cover < 0) {
-    text += "if no fin holds " + d + ", the digit keeps to those " + coverWord + " in those " + baseWord + ", and " +
-            target + " cannot be " + d;
-  } else {
-    const std::string cover = std::string(shape.rows ? "column " : "row ") + std::to_string(kraken.cover + 1);
-    text += "if no fin holds " + d + ", then " + cover + " holds it on one of those " + baseWord + "; so one of " +
-            CellList(Sources(kraken)) + " is " + d;
-  }
+  std::string clauses = WithoutFins(kraken, target);
   const std::vector<int> sources = Sources(kraken);
   for (std::size_t k = 0; k < sources.size(); ++k) {
-    text += "; if " + CellName(sources[k]) + " is " + d + ", then " + PathText(graph, paths[k], names);
+    clauses = Fill(Tr("Hints", "%1; %2"), {clauses, Fill(Tr("Hints", "if %1 is %2, then %3"),
+                                                         {CellName(sources[k]), d, PathText(graph, paths[k], names)})});
   }
-  return text + "; so " + target + " cannot be " + lost;
+  const std::string pattern = kraken.fins.size() == 1
+                                  ? Tr("Hints", "Kraken %1 on %2 in %3, %4, with a fin in %5: %6; so %7 cannot be %8")
+                                  : Tr("Hints", "Kraken %1 on %2 in %3, %4, with fins in %5: %6; so %7 cannot be %8");
+  return Fill(pattern, {FishName(shape.size), d, LinesNamed(shape.rows, Lines(shape.bases)),
+                        LinesNamed(!shape.rows, Lines(shape.covers)), CellSeries(kraken.fins), clauses, target,
+                        std::to_string(kraken.target.digit)});
 }
 
 EliminationStep KrakenStep(const CandidateGrid& grid, const ChainGraph& graph, const Kraken& kraken,

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "hints/hint_wording.h"
+#include "text/translation.h"
 
 namespace quilvane {
 
@@ -28,8 +29,15 @@ std::string LossWords(const std::vector<Elimination>& cleared) {
   }
   std::string text;
   for (std::size_t k = 0; k < groups.size(); ++k) {
-    if (k > 0) text += k + 1 == groups.size() ? ", and " : ", ";
-    text += CellList(groups[k].second) + " cannot be " + DigitList(groups[k].first, "or");
+    const std::string loss =
+        Fill(Tr("Hints", "%1 cannot be %2"), {CellSeries(groups[k].second), DigitList(groups[k].first, "or")});
+    if (k == 0) {
+      text = loss;
+    } else if (k + 1 < groups.size()) {
+      text += ", " + loss;
+    } else {
+      text = Fill(Tr("Hints", "%1, and %2"), {text, loss});
+    }
   }
   return text;
 }

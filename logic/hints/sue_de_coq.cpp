@@ -6,11 +6,13 @@
 
 #include "hints/sue_de_coq.h"
 
+#include <array>
 #include <bit>
 
 #include "hints/hint_wording.h"
 #include "hints/loss_wording.h"
 #include "hints/step_building.h"
+#include "text/translation.h"
 
 namespace quilvane {
 namespace {
@@ -78,13 +80,22 @@ std::string SueDeCoqReason(const SueDeCoqShape& shape, const std::vector<Elimina
   const DigitMask all = shape.meetingDigits | shape.lineDigits | shape.boxDigits;
   const std::size_t count = shape.meeting.size() + shape.lineCells.size() + shape.boxCells.size();
   // In words, so the count never runs into the digits after it.
-  constexpr const char* kCounts[] = {"", "", "", "", "four", "five", "six", "seven", "eight", "nine"};
-  return "Sue de Coq where " + boxName + " meets " + lineName + ": " + CellList(shape.meeting) + " hold " +
-         DigitList(shape.meetingDigits, "or") + "; with " + CellList(shape.lineCells) + " (" +
-         DigitList(shape.lineDigits, "or") + ") in the " + (shape.line < 9 ? "row" : "column") + " and " +
-         CellList(shape.boxCells) + " (" + DigitList(shape.boxDigits, "or") + ") in the box, these " +
-         kCounts[count] + std::string(" cells hold the ") + kCounts[count] + " digits " + DigitList(all, "and") +
-         ", each once; so " + LossWords(cleared);
+  constexpr std::array<const char*, 10> kCounts{"", "", "", "", QUILVANE_TR_NOOP("Hints", "four"),
+                                                QUILVANE_TR_NOOP("Hints", "five"), QUILVANE_TR_NOOP("Hints", "six"),
+                                                QUILVANE_TR_NOOP("Hints", "seven"), QUILVANE_TR_NOOP("Hints", "eight"),
+                                                QUILVANE_TR_NOOP("Hints", "nine")};
+  const std::string pattern =
+      shape.line < 9 ? Tr("Hints", "Sue de Coq where %1 meets %2: %3 hold %4; with %5 in the row and %6 in the box, "
+                                   "these %7 cells hold the %7 digits %8, each once; so %9")
+                     : Tr("Hints", "Sue de Coq where %1 meets %2: %3 hold %4; with %5 in the column and %6 in the "
+                                   "box, these %7 cells hold the %7 digits %8, each once; so %9");
+  // "row 3, column 7 (1 or 4)": cells with the digits they hold.
+  const auto holding = [](const std::vector<int>& cells, DigitMask digits) {
+    return Fill(Tr("Hints", "%1 (%2)"), {CellSeries(cells), DigitList(digits, "or")});
+  };
+  return Fill(pattern, {boxName, lineName, CellSeries(shape.meeting), DigitList(shape.meetingDigits, "or"),
+                        holding(shape.lineCells, shape.lineDigits), holding(shape.boxCells, shape.boxDigits),
+                        Tr("Hints", kCounts[count]), DigitList(all, "and"), LossWords(cleared)});
 }
 
 EliminationStep SueDeCoqStep(const CandidateGrid& grid, const SueDeCoqShape& shape,

@@ -56,27 +56,6 @@ std::string SubsetClause(const EliminationStep& step) {
                DigitList(ClearedDigits(step), "or"), name});
 }
 
-// The techniques whose reasons are worded in every language; the others
-// are told in the user's language by what they remove, their reasoning in
-// English only.
-bool HasWordedReason(Technique technique) {
-  switch (technique) {
-    case Technique::XWing:
-    case Technique::Swordfish:
-    case Technique::Jellyfish:
-    case Technique::XYWing:
-    case Technique::XYZWing: return true;
-    default: return !Translating();
-  }
-}
-
-// "Sue de Coq: row 3, columns 4 and 5 cannot be 7".
-std::string PlainClause(const EliminationStep& step) {
-  return Fill(Tr("Hints", "%1: %2 cannot be %3"), {Capitalized(TechniqueName(step.technique)),
-                                                   CellList(LosingCells(step.cleared)),
-                                                   DigitList(ClearedDigits(step), "or")});
-}
-
 std::string StepClause(const EliminationStep& step) {
   const std::string cleared = CellList(LosingCells(step.cleared));
   const std::string digit = DigitList(step.digits, "or");
@@ -94,7 +73,7 @@ std::string StepClause(const EliminationStep& step) {
     case Technique::HiddenPair:
     case Technique::HiddenTriple:
     case Technique::HiddenQuad: return SubsetClause(step);
-    default: return HasWordedReason(step.technique) ? step.reason : PlainClause(step);
+    default: return step.reason;
   }
 }
 
@@ -126,8 +105,7 @@ Hint StepHint(const EliminationStep& step) {
   hint.steps = {step.technique};
   hint.candidates = step.candidates;
   hint.links = step.links;
-  // Details only where the reason is worded in the user's language.
-  if (HasWordedReason(step.technique)) hint.details = step.details;
+  hint.details = step.details;
   return hint;
 }
 

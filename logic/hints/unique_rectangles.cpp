@@ -11,6 +11,7 @@
 
 #include "hints/hint_wording.h"
 #include "hints/step_building.h"
+#include "text/translation.h"
 
 namespace quilvane {
 namespace {
@@ -20,20 +21,16 @@ struct Rectangle {
   DigitMask pair;
 };
 
-const char* const kSwap = "else the four cells could swap them";
-
 // "Unique rectangle (type 2) on the digits 4 and 8 in rows 1 and 3, columns
 // 2 and 7", "Hidden rectangle on ...".
 std::string IntroNamed(const Rectangle& r, const std::string& name) {
-  const auto pairOf = [](const char* noun, int a, int b) {
-    return std::string(noun) + " " + std::to_string(a + 1) + " and " + std::to_string(b + 1);
-  };
-  return name + " on " + TheDigits(r.pair) + " in " + pairOf("rows", RowOf(r.cells[0]), RowOf(r.cells[3])) + ", " +
-         pairOf("columns", ColumnOf(r.cells[0]), ColumnOf(r.cells[3]));
+  return Fill(Tr("Hints", "%1 on %2 in %3, %4"),
+              {name, TheDigits(r.pair), LinesNamed(true, {RowOf(r.cells[0]), RowOf(r.cells[3])}),
+               LinesNamed(false, {ColumnOf(r.cells[0]), ColumnOf(r.cells[3])})});
 }
 
 std::string Intro(const Rectangle& r, int type) {
-  return IntroNamed(r, "Unique rectangle (type " + std::to_string(type) + ")");
+  return IntroNamed(r, Fill(Tr("Hints", "Unique rectangle (type %1)"), {std::to_string(type)}));
 }
 
 // The rectangle's candidates, and those of extra cells the step reads.
@@ -45,8 +42,8 @@ EliminationStep RectangleStep(const CandidateGrid& grid, const Rectangle& r, std
   for (const MarkedCandidate& more : CandidatesAmong(grid, others, kAllDigits)) candidates.push_back(more);
   EliminationStep step{Technique::UniqueRectangle, {}, {}, r.pair, cells, std::move(cleared), std::move(reason),
                        std::move(candidates)};
-  step.details = {"A puzzle with one solution never leaves four cells of two rows, two columns and two boxes "
-                  "holding just the same two digits: they could swap them."};
+  step.details = {Tr("Hints", "A puzzle with one solution never leaves four cells of two rows, two columns and two "
+                              "boxes holding just the same two digits: they could swap them.")};
   return step;
 }
 
@@ -58,8 +55,9 @@ std::optional<EliminationStep> TypeOne(const CandidateGrid& grid, const Rectangl
   if (roof.size() != 1) return std::nullopt;
   std::vector<Elimination> cleared;
   for (DigitMask rest = r.pair; rest != 0; rest &= rest - 1) cleared.push_back({roof[0], std::countr_zero(rest) + 1});
-  return RectangleStep(grid, r, cleared, Intro(r, 1) + ": " + CellName(roof[0]) + " cannot be " +
-                                             DigitList(r.pair, "or") + ", " + kSwap);
+  return RectangleStep(grid, r, cleared,
+                       Fill(Tr("Hints", "%1: %2 cannot be %3, else the four cells could swap them"),
+                            {Intro(r, 1), CellName(roof[0]), DigitList(r.pair, "or")}));
 }
 
 // Both roof cells hold one same extra digit: one of them is it.
@@ -71,12 +69,13 @@ std::optional<EliminationStep> TypeTwo(const CandidateGrid& grid, const Rectangl
   if (cleared.empty()) return std::nullopt;
   const std::string d = std::to_string(digit);
   EliminationStep step = RectangleStep(grid, r, cleared,
-                                       Intro(r, 2) + ": " + CellName(roof[0]) + " or " + CellName(roof[1]) +
-                                           " must be " + d + ", so " + CellList(LosingCells(cleared)) +
-                                           ", seeing both, cannot be " + d,
+                                       Fill(Tr("Hints", "%1: %2 or %3 must be %4, so %5, seeing both, cannot be %4"),
+                                            {Intro(r, 2), CellName(roof[0]), CellName(roof[1]), d,
+                                             CellList(LosingCells(cleared))}),
                                        extra);
-  step.details.push_back("If neither were " + d + ", the four cells would hold only " + DigitList(r.pair, "and") +
-                         " and could swap them for a second solution.");
+  step.details.push_back(Fill(Tr("Hints", "If neither were %1, the four cells would hold only %2 and could swap them "
+                                          "for a second solution."),
+                              {d, DigitList(r.pair, "and")}));
   return step;
 }
 
@@ -91,9 +90,10 @@ std::optional<EliminationStep> TypeFour(const CandidateGrid& grid, const Rectang
       if ((UnitSet(unit) & PlacesOf(grid, kept)) != SetOf(roof)) continue;
       std::vector<Elimination> cleared{{roof[0], other}, {roof[1], other}};
       return RectangleStep(grid, r, cleared,
-                           Intro(r, 4) + ": in " + UnitName(kUnits[unit]) + ", " + TheDigits(DigitBit(kept)) +
-                               " can only go in " + CellListWithin(kUnits[unit], roof) + ", so neither can be " +
-                               std::to_string(other) + ", " + kSwap);
+                           Fill(Tr("Hints", "%1: in %2, %3 can only go in %4, so neither can be %5, else the four "
+                                            "cells could swap them"),
+                                {Intro(r, 4), UnitName(kUnits[unit]), TheDigits(DigitBit(kept)),
+                                 CellListWithin(kUnits[unit], roof), std::to_string(other)}));
     }
   }
   return std::nullopt;
@@ -127,15 +127,17 @@ std::optional<EliminationStep> TypeThreeIn(const CandidateGrid& grid, const Rect
     if (cleared.empty()) continue;
     EliminationStep step = RectangleStep(
         grid, r, cleared,
-        Intro(r, 3) + ": with " + CellList(chosen) + ", its extra digits make a naked subset of " +
-            DigitList(digits, "and") + " in " + UnitName(kUnits[unit]) + ", so " + CellList(LosingCells(cleared)) +
-            " cannot be " + DigitList(digits, "or"),
+        Fill(Tr("Hints", "%1: with %2, its extra digits make a naked subset of %3 in %4, so %5 cannot be %6"),
+             {Intro(r, 3), CellList(chosen), DigitList(digits, "and"), UnitName(kUnits[unit]),
+              CellList(LosingCells(cleared)), DigitList(digits, "or")}),
         extra, chosen);
-    step.details.push_back(Capitalized(CellName(roof[0])) + " and " + CellName(roof[1]) + " must hold " +
-                           DigitList(extra, "or") + " between them, " + kSwap + ".");
-    step.details.push_back("So they act as one cell holding " + DigitList(extra, "or") + ": with " +
-                           CellList(chosen) + ", " + std::to_string(std::popcount(digits)) + " digits keep to " +
-                           std::to_string(std::popcount(digits)) + " places in " + UnitName(kUnits[unit]) + ".");
+    step.details.push_back(Capitalized(Fill(Tr("Hints", "%1 and %2 must hold %3 between them, else the four cells "
+                                                        "could swap them."),
+                                            {CellName(roof[0]), CellName(roof[1]), DigitList(extra, "or")})));
+    step.details.push_back(Fill(Tr("Hints", "So they act as one cell holding %1: with %2, %3 digits keep to %3 places "
+                                            "in %4."),
+                                {DigitList(extra, "or"), CellList(chosen), std::to_string(std::popcount(digits)),
+                                 UnitName(kUnits[unit])}));
     return step;
   }
   return std::nullopt;
@@ -162,11 +164,13 @@ std::optional<EliminationStep> TypeFive(const CandidateGrid& grid, const Rectang
   if (cleared.empty()) return std::nullopt;
   const std::string d = std::to_string(digit);
   EliminationStep step = RectangleStep(grid, r, cleared,
-                                       Intro(r, 5) + ": one of " + CellList(roof) + " must be " + d + ", so " +
-                                           CellList(LosingCells(cleared)) + ", seeing all of them, cannot be " + d,
+                                       Fill(Tr("Hints", "%1: one of %2 must be %3, so %4, seeing all of them, cannot "
+                                                        "be %3"),
+                                            {Intro(r, 5), CellList(roof), d, CellList(LosingCells(cleared))}),
                                        extra);
-  step.details.push_back("If none of them were " + d + ", the four cells would hold only " +
-                         DigitList(r.pair, "and") + " and could swap them for a second solution.");
+  step.details.push_back(Fill(Tr("Hints", "If none of them were %1, the four cells would hold only %2 and could swap "
+                                          "them for a second solution."),
+                              {d, DigitList(r.pair, "and")}));
   return step;
 }
 
@@ -195,18 +199,17 @@ std::optional<EliminationStep> TypeSix(const CandidateGrid& grid, const Rectangl
       }
       const std::string d = std::to_string(digit);
       const std::string other = std::to_string(OtherOf(r.pair, digit));
-      const std::string lines = rows ? "rows " + std::to_string(RowOf(r.cells[0]) + 1) + " and " +
-                                           std::to_string(RowOf(r.cells[3]) + 1)
-                                     : "columns " + std::to_string(ColumnOf(r.cells[0]) + 1) + " and " +
-                                           std::to_string(ColumnOf(r.cells[3]) + 1);
-      EliminationStep step = RectangleStep(grid, r, {{roof[0], digit}, {roof[1], digit}},
-                                           Intro(r, 6) + ": in " + lines + ", " + TheDigits(DigitBit(digit)) +
-                                               " can only go in the four cells, so neither " + CellName(roof[0]) +
-                                               " nor " + CellName(roof[1]) + " can be " + d + ", " + kSwap);
-      step.details.push_back("So " + d + " fills two opposite corners of the four cells. Were it in " +
-                             CellName(roof[0]) + " and " + CellName(roof[1]) + ", " + CellName(floor[0]) + " and " +
-                             CellName(floor[1]) + " could only be " + other + ", and the four cells would hold only " +
-                             DigitList(r.pair, "and") + ".");
+      const std::string lines = rows ? LinesNamed(true, {RowOf(r.cells[0]), RowOf(r.cells[3])})
+                                     : LinesNamed(false, {ColumnOf(r.cells[0]), ColumnOf(r.cells[3])});
+      EliminationStep step = RectangleStep(
+          grid, r, {{roof[0], digit}, {roof[1], digit}},
+          Fill(Tr("Hints", "%1: in %2, %3 can only go in the four cells, so neither %4 nor %5 can be %6, else the "
+                           "four cells could swap them"),
+               {Intro(r, 6), lines, TheDigits(DigitBit(digit)), CellName(roof[0]), CellName(roof[1]), d}));
+      step.details.push_back(Fill(Tr("Hints", "So %1 fills two opposite corners of the four cells. Were it in %2 and "
+                                              "%3, %4 and %5 could only be %6, and the four cells would hold only %7."),
+                                  {d, CellName(roof[0]), CellName(roof[1]), CellName(floor[0]), CellName(floor[1]),
+                                   other, DigitList(r.pair, "and")}));
       return step;
     }
   }
@@ -231,13 +234,15 @@ std::optional<EliminationStep> HiddenRectangle(const CandidateGrid& grid, const 
       const std::string other = std::to_string(OtherOf(r.pair, digit));
       EliminationStep step = RectangleStep(
           grid, r, {{far, OtherOf(r.pair, digit)}},
-          IntroNamed(r, "Hidden rectangle") + ": " + CellName(r.cells[corner]) + " can only be " +
-              DigitList(r.pair, "or") + ", and in row " + std::to_string(RowOf(far) + 1) + " and in column " +
-              std::to_string(ColumnOf(far) + 1) + ", " + TheDigits(DigitBit(digit)) +
-              " can only go in the four cells, so " + CellName(far) + " cannot be " + other + ", " + kSwap);
-      step.details.push_back("Were " + CellName(far) + " " + other + ", " + d + " would go in " + CellName(rowMate) +
-                             " and in " + CellName(columnMate) + ", leaving " + CellName(r.cells[corner]) +
-                             " to be " + other + ": the four cells would hold only " + DigitList(r.pair, "and") + ".");
+          Fill(Tr("Hints", "%1: %2 can only be %3, and in row %4 and in column %5, %6 can only go in the four cells, "
+                           "so %7 cannot be %8, else the four cells could swap them"),
+               {IntroNamed(r, Tr("Hints", "Hidden rectangle")), CellName(r.cells[corner]), DigitList(r.pair, "or"),
+                std::to_string(RowOf(far) + 1), std::to_string(ColumnOf(far) + 1), TheDigits(DigitBit(digit)),
+                CellName(far), other}));
+      step.details.push_back(Fill(Tr("Hints", "Were %1 %2, %3 would go in %4 and in %5, leaving %6 to be %2: the four "
+                                              "cells would hold only %7."),
+                                  {CellName(far), other, d, CellName(rowMate), CellName(columnMate),
+                                   CellName(r.cells[corner]), DigitList(r.pair, "and")}));
       return step;
     }
   }

@@ -39,7 +39,7 @@ std::string WingReason(const CandidateGrid& grid, Technique technique, int pivot
   return Fill(pattern, {TechniqueName(technique), CellWithDigits(grid, pivot),
                         std::to_string(SharedDigit(grid, pivot, first, z)), CellName(first), std::to_string(z),
                         std::to_string(SharedDigit(grid, pivot, second, z)), CellName(second),
-                        CellList(LosingCells(cleared))});
+                        CellSeries(LosingCells(cleared))});
 }
 
 // The wing read as a chain: z in the first pincer, its other digit, the
@@ -104,16 +104,17 @@ std::string WWingReason(int first, int second, int linkA, int linkB, int unit, i
   const int low = std::min(linkA, linkB);
   const int high = std::max(linkA, linkB);
   const UnitKind kind = kUnits[unit].kind;
-  const auto either = [](const char* noun, int a, int b) {
-    return std::string(noun) + " " + std::to_string(a + 1) + " or " + std::to_string(b + 1);
+  const auto either = [](const std::string& pattern, int a, int b) {
+    return Fill(pattern, {std::to_string(a + 1), std::to_string(b + 1)});
   };
-  const std::string where = kind == UnitKind::Row      ? either("column", ColumnOf(low), ColumnOf(high))
-                            : kind == UnitKind::Column ? either("row", RowOf(low), RowOf(high))
-                                                       : CellName(low) + " or " + CellName(high);
-  return "W-Wing: " + CellName(first) + " and " + CellName(second) + " can only be " +
-         DigitList(DigitBit(a) | DigitBit(b), "or") + "; the " + da + " of " + UnitName(kUnits[unit]) + " (" + where +
-         ") sees one of them, which is then " + db + ", so " + CellList(LosingCells(cleared)) +
-         ", seeing both, cannot be " + db;
+  const std::string where = kind == UnitKind::Row
+                                ? either(Tr("Hints", "column %1 or %2"), ColumnOf(low), ColumnOf(high))
+                            : kind == UnitKind::Column ? either(Tr("Hints", "row %1 or %2"), RowOf(low), RowOf(high))
+                                                       : JoinWords({CellName(low), CellName(high)}, "or");
+  return Fill(Tr("Hints", "W-Wing: %1 and %2 can only be %3; the %4 of %5 (%6) sees one of them, which is then %7, so "
+                          "%8, seeing both, cannot be %7"),
+              {CellName(first), CellName(second), DigitList(DigitBit(a) | DigitBit(b), "or"), da,
+               UnitName(kUnits[unit]), where, db, CellSeries(LosingCells(cleared))});
 }
 
 // first and second hold the same two digits; a strong link on one of them,

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "text/translation.h"
+
 namespace quilvane::pictures {
 namespace {
 
@@ -113,20 +115,25 @@ ImageHeader ReadImageHeader(Bytes bytes) {
 bool LooksLikePicture(Bytes start) { return ReadImageHeader(start).format != ImageFormat::kUnknown; }
 
 std::string SizeRefusal(long long width, long long height) {
-  const std::string size = std::to_string(width) + " × " + std::to_string(height) + " pixels";
-  if (width <= 0 || height <= 0) return "The image is damaged: its header gives no size.";
-  if (width < kMinPictureSide || height < kMinPictureSide)
-    return "The image is too small to hold a readable puzzle (" + size + "; at least " +
-           std::to_string(kMinPictureSide) + " × " + std::to_string(kMinPictureSide) + " needed).";
-  if (width > kMaxPictureSide || height > kMaxPictureSide || width * height > kMaxPicturePixels)
-    return "The image is too large to read (" + size + "; at most " + std::to_string(kMaxPicturePixels / 1000000) +
-           " megapixels and " + std::to_string(kMaxPictureSide) + " pixels a side).";
+  if (width <= 0 || height <= 0) return Tr("Pictures", "The image is damaged: its header gives no size.");
+  const std::string w = std::to_string(width);
+  const std::string h = std::to_string(height);
+  if (width < kMinPictureSide || height < kMinPictureSide) {
+    return Fill(Tr("Pictures", "The image is too small to hold a readable puzzle (%1 × %2 pixels; at least %3 × %3 "
+                               "needed)."),
+                {w, h, std::to_string(kMinPictureSide)});
+  }
+  if (width > kMaxPictureSide || height > kMaxPictureSide || width * height > kMaxPicturePixels) {
+    return Fill(Tr("Pictures", "The image is too large to read (%1 × %2 pixels; at most %3 megapixels and %4 pixels "
+                               "a side)."),
+                {w, h, std::to_string(kMaxPicturePixels / 1000000), std::to_string(kMaxPictureSide)});
+  }
   return {};
 }
 
 std::string HeaderRefusal(const ImageHeader& header) {
   if (header.format == ImageFormat::kUnknown)
-    return "This is not a picture Quilvane can read: PNG, JPEG, WebP and BMP images are.";
+    return Tr("Pictures", "This is not a picture Quilvane can read: PNG, JPEG, WebP and BMP images are.");
   return SizeRefusal(header.width, header.height);
 }
 

@@ -5,6 +5,7 @@
 // the program looks up when it loads the module.
 
 #include "pictures/picture_module.h"
+#include "pictures/picture_refusals.h"
 
 #include <exception>
 #include <string>
@@ -21,7 +22,7 @@ QUILVANE_EXPORTED void quilvane_read_picture(const quilvane::pictures::GreyImage
     reading = quilvane::pictures::ReadPicture(image);
   } catch (const std::exception& error) {
     reading = {};
-    reading.error = std::string("The picture could not be read: ") + error.what();
+    reading.error = quilvane::pictures::WithDetail(quilvane::pictures::kReaderFailed, error.what());
   }
 }
 

@@ -15,6 +15,7 @@
 #include "pictures/digit_model.h"
 #include "pictures/grid_location.h"
 #include "pictures/grey_picture.h"
+#include "pictures/picture_refusals.h"
 #include "pictures/repeat_repair.h"
 
 namespace quilvane::pictures {
@@ -131,7 +132,7 @@ PictureReading ReadGrid(const cv::Mat& grey, const Corners& corners, const Digit
   PictureReading reading;
   TakeGuesses(upright.guesses, unseen, reading);
   if (DigitCount(reading) < kMinDigits)
-    return Refusal("No Sudoku grid was found in the picture: the largest square in it holds too few digits.");
+    return Refusal(kTooFewDigits);
   reading.straightened = ToGreyImage(upright.straight);
   return reading;
 }
@@ -140,13 +141,13 @@ PictureReading ReadGrid(const cv::Mat& grey, const Corners& corners, const Digit
 
 PictureReading ReadPicture(const GreyImage& image, const DigitModel& model) {
   if (!model.Loaded())
-    return Refusal("The digit reader is missing: " + DigitModel::ShippedPath() + " could not be loaded.");
+    return Refusal(WithDetail(kDigitReaderMissing, DigitModel::ShippedPath()));
   if (image.width <= 0 || image.height <= 0 ||
       image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height))
-    return Refusal("The image is damaged or incomplete and could not be decoded.");
+    return Refusal(kUndecodable);
   const cv::Mat grey = DarkInkOnLight(GreyMat(image));
   const std::vector<Corners> grids = GridCandidates(grey, kGridsTried);
-  if (grids.empty()) return Refusal("No Sudoku grid was found in the picture.");
+  if (grids.empty()) return Refusal(kNoGrid);
   // A square without digits is a page or a frame around the grid: the next
   // likeliest outline is tried.
   PictureReading first;

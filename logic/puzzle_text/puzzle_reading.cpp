@@ -177,7 +177,7 @@ std::variant<PuzzleText, ReadError> ReadLines(std::string_view text, const ReadP
   while (lines.Next(line)) {
     if (progress && line.number % kLinesBetweenProgress == 0 &&
         !progress(static_cast<std::size_t>(line.text.data() - text.data()), text.size())) {
-      return ReadError{0, std::string(kReadingStopped)};
+      return ReadError{0, Tr("Reading", kReadingStopped.data())};
     }
     const std::string_view trimmed = Trimmed(line.text);
     if (trimmed.empty()) continue;

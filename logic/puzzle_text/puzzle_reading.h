@@ -45,6 +45,7 @@
 #include "puzzle_text/puzzle_size_limit.h"
 #include "puzzle_text/read_error.h"
 #include "puzzle_text/saved_game.h"
+#include "text/translation.h"
 
 namespace quilvane {
 
@@ -71,9 +72,9 @@ struct PuzzleText {
 };
 
 // Called now and then with the bytes read so far and in all; returning
-// false stops the reading, which then gives kReadingStopped.
+// false stops the reading, which then gives kReadingStopped in the user's language.
 using ReadProgress = std::function<bool(std::size_t done, std::size_t total)>;
-inline constexpr std::string_view kReadingStopped = "The reading was stopped";
+inline constexpr std::string_view kReadingStopped = QUILVANE_TR_NOOP("Reading", "The reading was stopped");
 
 // Time and memory grow linearly with the size of the bytes.
 std::variant<PuzzleText, ReadError> ReadPuzzles(std::string_view bytes, const ReadProgress& progress = {});

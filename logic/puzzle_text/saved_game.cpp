@@ -13,6 +13,7 @@
 
 #include "puzzle_text/cell_text_escape.h"
 #include "puzzle_text/puzzle_lines.h"
+#include "text/translation.h"
 
 namespace quilvane {
 namespace {
@@ -62,7 +63,7 @@ std::optional<int> CellTagged(std::string_view name) {
 }
 
 ReadError Damaged(int line, std::string_view why) {
-  return LineError(line, "the saved game is damaged here: " + std::string(why));
+  return LineError(line, Fill(Tr("Reading", "the saved game is damaged here: %1"), {why}));
 }
 
 // The format named on the header line: 1, 2 or 3.
@@ -72,11 +73,12 @@ std::variant<int, ReadError> CheckHeader(const TextLine& header) {
     const std::string_view format = rest.substr(kFormatLead.size());
     if (format == "1" || format == "2" || format == "3") return format[0] - '0';
     if (!format.empty() && format.find_first_not_of("0123456789") == std::string_view::npos) {
-      return LineError(header.number, "this game was saved in format " + std::string(format) +
-                                          ", by a newer Quilvane; this version reads formats 1 to 3 only");
+      return LineError(header.number, Fill(Tr("Reading", "this game was saved in format %1, by a newer Quilvane; "
+                                                         "this version reads formats 1 to 3 only"),
+                                           {format}));
     }
   }
-  return Damaged(header.number, "the line should read \"# Quilvane saved game, format 2\"");
+  return Damaged(header.number, Tr("Reading", "the line should read \"# Quilvane saved game, format 2\""));
 }
 
 bool IsLevelName(std::string_view name) {
@@ -94,8 +96,8 @@ struct FactsRead {
 
 // "# help" (format 3): the game had help.
 std::optional<ReadError> ReadHelpLine(int number, const std::vector<std::string_view>& fields, FactsRead& read) {
-  if (read.help) return Damaged(number, "help appears twice");
-  if (fields.size() != 1) return Damaged(number, "the line reads \"# help\"");
+  if (read.help) return Damaged(number, Tr("Reading", "help appears twice"));
+  if (fields.size() != 1) return Damaged(number, Tr("Reading", "the line reads \"# help\""));
   read.help = read.facts.helped = true;
   return std::nullopt;
 }
@@ -108,16 +110,18 @@ std::optional<std::optional<ReadError>> ReadFactLine(int number, int format,
   const bool time = fields[0] == kTime, level = fields[0] == kLevel;
   if (!time && !level) return std::nullopt;
   bool& seen = time ? read.time : read.level;
-  if (seen) return Damaged(number, std::string(fields[0]) + " appears twice");
+  if (seen) return Damaged(number, Fill(Tr("Reading", "%1 appears twice"), {fields[0]}));
   seen = true;
-  if (fields.size() != 2) return Damaged(number, "the line reads \"# time SECONDS\" or \"# level NAME\"");
+  if (fields.size() != 2) {
+    return Damaged(number, Tr("Reading", "the line reads \"# time SECONDS\" or \"# level NAME\""));
+  }
   if (level) {
-    if (!IsLevelName(fields[1])) return Damaged(number, "a level is named in lowercase letters");
+    if (!IsLevelName(fields[1])) return Damaged(number, Tr("Reading", "a level is named in lowercase letters"));
     read.facts.level = std::string(fields[1]);
     return std::optional<ReadError>();
   }
   const std::optional<std::int64_t> seconds = WholeNumber(fields[1], kMaxTimeDigits);
-  if (!seconds) return Damaged(number, "the time is a whole number of seconds, at most nine digits");
+  if (!seconds) return Damaged(number, Tr("Reading", "the time is a whole number of seconds, at most nine digits"));
   read.facts.seconds = *seconds;
   return std::optional<ReadError>();
 }
@@ -126,15 +130,15 @@ std::optional<std::optional<ReadError>> ReadFactLine(int number, int format,
 std::optional<ReadError> ReadCellLine(const TextLine& line, const std::vector<std::string_view>& fields,
                                       PuzzleCells& cells, std::array<bool, kCellCount>& listed) {
   if (fields.size() < 2 || fields.size() > 3) {
-    return Damaged(line.number, "a cell line reads \"# KIND rRcC TEXT\"");
+    return Damaged(line.number, Tr("Reading", "a cell line reads \"# KIND rRcC TEXT\""));
   }
   const std::optional<CellKind> kind = KindNamed(fields[0]);
-  if (!kind) return Damaged(line.number, "a cell is given, entry, temporary or empty");
+  if (!kind) return Damaged(line.number, Tr("Reading", "a cell is given, entry, temporary or empty"));
   const std::optional<int> cell = CellTagged(fields[1]);
-  if (!cell) return Damaged(line.number, "cells are named r1c1 to r9c9");
+  if (!cell) return Damaged(line.number, Tr("Reading", "cells are named r1c1 to r9c9"));
   std::optional<std::string> text = UnescapeCellText(fields.size() == 3 ? fields[2] : std::string_view());
-  if (!text) return Damaged(line.number, "the cell text is not escaped properly");
-  if (listed[*cell]) return Damaged(line.number, "cell " + CellTag(*cell) + " appears twice");
+  if (!text) return Damaged(line.number, Tr("Reading", "the cell text is not escaped properly"));
+  if (listed[*cell]) return Damaged(line.number, Fill(Tr("Reading", "cell %1 appears twice"), {CellTag(*cell)}));
   listed[*cell] = true;
   cells[*cell] = CellContent{*kind, std::move(*text)};
   return std::nullopt;
@@ -151,7 +155,8 @@ std::optional<ReadError> CheckNothingFollows(LineCursor& lines, int endLine) {
   TextLine line;
   while (lines.Next(line)) {
     if (Trimmed(line.text).empty()) continue;
-    return LineError(line.number, "nothing may follow the end of the saved game on line " + std::to_string(endLine));
+    return LineError(line.number, Fill(Tr("Reading", "nothing may follow the end of the saved game on line %1"),
+                                       {std::to_string(endLine)}));
   }
   return std::nullopt;
 }
@@ -159,7 +164,7 @@ std::optional<ReadError> CheckNothingFollows(LineCursor& lines, int endLine) {
 // One line between the header and "# end": a cell, or from format 2 a fact.
 std::optional<ReadError> ReadGameLine(const TextLine& line, std::string_view trimmed, int format, SavedGame& game,
                                       FactsRead& facts, std::array<bool, kCellCount>& listed) {
-  if (trimmed.front() != '#') return Damaged(line.number, "every line after the first starts with '#'");
+  if (trimmed.front() != '#') return Damaged(line.number, Tr("Reading", "every line after the first starts with '#'"));
   const std::vector<std::string_view> fields = FieldsOf(trimmed.substr(1), 4);
   if (format >= 2 && !fields.empty()) {
     if (std::optional<std::optional<ReadError>> fact = ReadFactLine(line.number, format, fields, facts)) {
@@ -192,8 +197,8 @@ std::variant<SavedGame, ReadError> ReadSavedGame(const TextLine& header, LineCur
     }
     if (auto error = ReadGameLine(line, trimmed, std::get<int>(format), game, facts, listed)) return *error;
   }
-  return LineError(lines.LinesRead(), "the saved game stops here, before its closing \"# end\" line; "
-                                      "the file may have been cut short");
+  return LineError(lines.LinesRead(), Tr("Reading", "the saved game stops here, before its closing \"# end\" line; "
+                                                  "the file may have been cut short"));
 }
 
 namespace {
@@ -230,8 +235,9 @@ std::optional<std::string> WritePuzzleFile(const PuzzleCells& cells, const GameF
 }
 
 std::string TooLargeToSaveMessage() {
-  return "The cells hold too much text to save: the file would be larger than " +
-         std::to_string(kMaxPuzzleBytes >> 20) + " MB, too large to open again";
+  return Fill(Tr("Reading", "The cells hold too much text to save: the file would be larger than %1 MB, too large to "
+                            "open again"),
+              {std::to_string(kMaxPuzzleBytes >> 20)});
 }
 
 }  // namespace quilvane

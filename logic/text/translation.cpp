@@ -18,8 +18,6 @@ std::atomic<Translator> translator{nullptr};
 
 void SetTranslator(Translator to) { translator.store(to); }
 
-bool Translating() { return translator.load() != nullptr; }
-
 std::string Tr(const char* context, const char* source) {
   const Translator to = translator.load();
   return to != nullptr ? to(context, source) : std::string(source);

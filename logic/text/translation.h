@@ -20,10 +20,6 @@ using Translator = std::string (*)(const char* context, const char* source);
 // nullptr puts the texts back as written (English).
 void SetTranslator(Translator translator);
 
-// Whether a translator is lent: texts are then in another language than
-// the English they are written in.
-bool Translating();
-
 // A text a person reads, in the user's language. The translation tools know
 // this name, so every literal passed here lands in the catalogue.
 std::string Tr(const char* context, const char* source);

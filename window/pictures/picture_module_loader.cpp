@@ -11,6 +11,8 @@
 #include <QLibrary>
 
 #include "pictures/picture_reader.h"
+#include "pictures/picture_refusals.h"
+#include "text/translation.h"
 
 namespace quilvane::pictures {
 namespace {
@@ -42,6 +44,26 @@ LoadedModule Load() {
   return {nullptr, QCoreApplication::translate("Pictures", "it is in none of %1").arg(places.join(", ")).toStdString()};
 }
 
+// The module's refusal in the user's language: matched against the English
+// it is written in, its %1 (a path, OpenCV's words) kept as it came.
+std::string InUserLanguage(const std::string& refusal) {
+  for (const char* english : kModuleRefusals) {
+    const std::string_view written(english);
+    const std::size_t marker = written.find("%1");
+    if (marker == std::string_view::npos) {
+      if (refusal == written) return Tr("Pictures", english);
+      continue;
+    }
+    const std::string_view before = written.substr(0, marker);
+    const std::string_view after = written.substr(marker + 2);
+    if (refusal.size() >= before.size() + after.size() && refusal.starts_with(before) && refusal.ends_with(after)) {
+      const std::string detail = refusal.substr(before.size(), refusal.size() - before.size() - after.size());
+      return Fill(Tr("Pictures", english), {detail});
+    }
+  }
+  return refusal;
+}
+
 }  // namespace
 
 QStringList PictureModulePlaces() {
@@ -62,6 +84,7 @@ PictureReading ReadWithPictureModule(const GreyImage& image) {
     return reading;
   }
   module.read(image, reading);
+  if (!reading.error.empty()) reading.error = InUserLanguage(reading.error);
   return reading;
 }
 

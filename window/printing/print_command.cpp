@@ -67,14 +67,16 @@ int RunPrintRequest(const PrintRequest& request) {
     Complain(problem);
     return 1;
   }
-  const auto count = [](std::size_t n, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-  };
-  std::printf("%s\n", qPrintable(QStringLiteral("Wrote %1%2 on %3 to %4.")
-                                     .arg(count(booklet.puzzles.size(), "puzzle", "puzzles"))
-                                     .arg(booklet.solutions.empty() ? QString() : QStringLiteral(" with solutions"))
-                                     .arg(count(PagesOf(booklet).size(), "page", "pages"))
-                                     .arg(request.output)));
+  const std::size_t count = booklet.puzzles.size();
+  const std::size_t pages = PagesOf(booklet).size();
+  const QString puzzlesWritten = count == 1 ? QCoreApplication::translate("PrintCommand", "%1 puzzle").arg(count)
+                                            : QCoreApplication::translate("PrintCommand", "%1 puzzles").arg(count);
+  const QString pagesWritten = pages == 1 ? QCoreApplication::translate("PrintCommand", "%1 page").arg(pages)
+                                          : QCoreApplication::translate("PrintCommand", "%1 pages").arg(pages);
+  const QString summary = booklet.solutions.empty()
+                              ? QCoreApplication::translate("PrintCommand", "Wrote %1 on %2 to %3.")
+                              : QCoreApplication::translate("PrintCommand", "Wrote %1 with solutions on %2 to %3.");
+  std::printf("%s\n", qPrintable(summary.arg(puzzlesWritten, pagesWritten, request.output)));
   return 0;
 }
 

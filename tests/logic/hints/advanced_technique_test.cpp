@@ -209,7 +209,7 @@ const std::vector<AdvancedCase>& Positions() {
                  "..14735.6763259841.548163.753.64.9181493856726....14533251647894...3..65..65...34",
                  {},
                  "XY-Wing with pivot row 8, column 3 (7 or 8): if it is 7, row 8, column 4 is 9; if 8, row 9, "
-                 "column 1 is 9; so row 8, column 2; row 9, column 5, seeing both, cannot be 9",
+                 "column 1 is 9; so row 8, column 2, and row 9, column 5, seeing both, cannot be 9",
                  {{Cell(8, 2), 9}, {Cell(9, 5), 9}},
                  {Cell(8, 4), Cell(8, 3), Cell(9, 1)}},
     AdvancedCase{"XYZWing", Technique::XYZWing,

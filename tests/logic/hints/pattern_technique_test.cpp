@@ -175,7 +175,7 @@ const std::vector<PatternCase>& Positions() {
                   {},
                   "Finned Swordfish on 1 in rows 1, 4 and 7, columns 3, 5 and 6, with a fin in row 7, column 4: "
                   "either the fin holds 1, or it keeps to columns 3, 5 and 6 in those rows and they lose it "
-                  "elsewhere; either way row 8, column 6; row 9, column 5, in the fin's box, cannot be 1",
+                  "elsewhere; either way row 8, column 6, and row 9, column 5, in the fin's box, cannot be 1",
                   {{Cell(8, 6), 1}, {Cell(9, 5), 1}},
                   {Cell(1, 5), Cell(1, 6), Cell(4, 3), Cell(4, 5), Cell(4, 6), Cell(7, 3), Cell(7, 4), Cell(7, 5),
                    Cell(7, 6)},
@@ -215,7 +215,7 @@ const std::vector<PatternCase>& Positions() {
                   "861.2.5.95471..6.2239..54.17.58.6324682.4.7.54.35728.6954238167178...2.3326...9.8",
                   {},
                   "Sue de Coq where box 2 meets column 4: column 4, rows 1 and 3 hold 3, 4, 6 or 7; with row 9, "
-                  "column 4 (4 or 7) in the column and row 2, columns 5 and 6; row 3, column 5 (3, 6, 8 or 9) in the "
+                  "column 4 (4 or 7) in the column and row 2, columns 5 and 6, and row 3, column 5 (3, 6, 8 or 9) in the "
                   "box, these six cells hold the six digits 3, 4, 6, 7, 8 and 9, each once; so row 1, column 6 "
                   "cannot be 3, and row 8, column 4 cannot be 4",
                   {{Cell(1, 6), 3}, {Cell(8, 4), 4}},
@@ -256,8 +256,9 @@ const std::vector<PatternCase>& Positions() {
                   "ALS chain: if 2 is not in row 8, columns 7 and 9, then set A (row 8, columns 3, 7 and 9: 1, 2, 4 "
                   "or 7) is left with 1, 4 and 7, so row 8, column 3 is 1, so row 9, column 2 is not 1, so row 4, "
                   "column 2 is 1, so row 4, column 8 is not 1, so row 4, column 8 is 5, so row 9, column 8 is not 5, "
-                  "so set B (row 8, columns 7 and 9; row 9, column 8: 2, 4, 5 or 7) is left with 2, 4 and 7, so 2 is "
-                  "in row 8, columns 7 and 9; row 9, column 8; so 2 is in row 8, columns 7 and 9; row 9, column 8 "
+                  "so set B (row 8, columns 7 and 9, and row 9, column 8: 2, 4, 5 or 7) is left with 2, 4 and 7, so 2 is "
+                  "in row 8, columns 7 and 9, and row 9, column 8; so 2 is in row 8, columns 7 and 9, and row 9, "
+                  "column 8 "
                   "either way, and row 9, column 7 cannot be 2",
                   {{Cell(9, 7), 2}},
                   {Cell(8, 7), Cell(8, 9), Cell(8, 3), Cell(9, 2), Cell(4, 2), Cell(4, 8), Cell(9, 8)},
@@ -333,7 +334,7 @@ const std::vector<PatternCase>& Positions() {
       PatternCase{"KrakenTypeOne", Technique::KrakenFish,
                   "..4.58.9.19..3...5.25.7......9..561.......5.7253761984..6.4..5..82513...5...9....",
                   {{Cell(3, 4), 4}, {Cell(4, 4), 2}, {Cell(4, 4), 8}, {Cell(5, 4), 2}, {Cell(5, 4), 8}, {Cell(5, 6), 2}, {Cell(7, 2), 7}, {Cell(7, 7), 7}, {Cell(9, 2), 7}, {Cell(9, 7), 7}, {Cell(9, 8), 6}, {Cell(9, 9), 6}},
-                  "Kraken X-Wing on 2 in rows 1 and 7, columns 4 and 7, with fins in row 1, column 9; row 7, columns "
+                  "Kraken X-Wing on 2 in rows 1 and 7, columns 4 and 7, with fins in row 1, column 9, and row 7, columns "
                   "6 and 9: if no fin holds 2, the digit keeps to those columns in those rows, and row 2, column 7 "
                   "cannot be 2; if row 1, column 9 is 2, then row 2, column 7 is not 2; if row 7, column 6 is 2, "
                   "then 2 is not in column 6, rows 2 and 9, so set A (column 6, rows 2, 3, 5 and 9: 2, 4, 6, 7 or 9) "
@@ -369,9 +370,9 @@ const std::vector<PatternCase>& Positions() {
       PatternCase{"KrakenTypeTwo", Technique::KrakenFish,
                   ".......4...2..4..1.7..5..9...3..7....4..6....69.1..8..32....1..85.9...6.....8...3",
                   {},
-                  "Kraken X-Wing on 1 in rows 3 and 5, columns 1 and 8, with fins in row 3, columns 3 and 6; row 5, "
+                  "Kraken X-Wing on 1 in rows 3 and 5, columns 1 and 8, with fins in row 3, columns 3 and 6, and row 5, "
                   "column 3: if no fin holds 1, then column 1 holds it on one of those rows; so one of row 3, "
-                  "columns 1, 3 and 6; row 5, columns 1 and 3 is 1; if row 3, column 3 is 1, then row 8, column 3 is "
+                  "columns 1, 3 and 6, and row 5, columns 1 and 3 is 1; if row 3, column 3 is 1, then row 8, column 3 is "
                   "not 1, so set A (row 8, columns 3, 7 and 9: 1, 2, 4 or 7) is left with 2, 4 and 7, so 2 is in row "
                   "8, columns 7 and 9, so row 9, column 8 is not 2, so 2 is in column 8, rows 4, 5 and 6, so row 4, "
                   "column 7 is not 2; if row 3, column 6 is 1, then row 1, column 5 is not 1, so row 8, column 5 is "

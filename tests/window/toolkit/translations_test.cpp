@@ -9,7 +9,10 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "game/statistics.h"
 #include "pictures/picture_check_dialog.h"
+#include "pictures/picture_module_loader.h"
+#include "puzzle_text/puzzle_reading.h"
 #include "toolkit/translations.h"
 #include "window_test_support.h"
 
@@ -26,6 +29,9 @@ class TranslationsTest : public QObject {
   void theFirstLanguageSpokenChooses();
   void germanWindowAndMessages();
   void hintsAndVerdictsInGerman();
+  void damagedFilesInGerman_data();
+  void damagedFilesInGerman();
+  void pictureRefusalInGerman();
   void qtsOwnButtonsFollow();
   void englishAgainWhenRemoved();
   void menuAccessKeysStayApart_data();
@@ -111,6 +117,49 @@ void TranslationsTest::hintsAndVerdictsInGerman() {
                qPrintable(ui.statusText->text()));
   QVERIFY2(ui.statusText->text().contains(QRegularExpression(": (Singles genügen|braucht .+)$")),
            qPrintable(ui.statusText->text()));
+}
+
+void TranslationsTest::damagedFilesInGerman_data() {
+  QTest::addColumn<bool>("statistics");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("statistics without their first line")
+      << true << "easy 1 1 60 60 1 1 0\n"
+      << "Zeile 1: Die Statistik ist hier beschädigt: die erste Zeile sollte „# Quilvane statistics, format 2“ lauten";
+  QTest::newRow("statistics, more solved than played")
+      << true << "# Quilvane statistics, format 2\neasy 1 2 60 60 1 1 0\n"
+      << "Zeile 2: Die Statistik ist hier beschädigt: mehr Rätsel gelöst als gespielt";
+  QTest::newRow("saved game cut short")
+      << false << QString(81, '.') + "\n# Quilvane saved game, format 2\n# time 5\n"
+      << "Zeile 3: das gespeicherte Spiel endet hier, vor seiner abschließenden Zeile „# end“; die Datei wurde "
+         "vielleicht abgeschnitten";
+  QTest::newRow("saved game from a newer program")
+      << false << QString(81, '.') + "\n# Quilvane saved game, format 9\n"
+      << "Zeile 2: dieses Spiel wurde im Format 9 von einem neueren Quilvane gespeichert; diese Version liest nur die "
+         "Formate 1 bis 3";
+}
+
+// A damaged statistics file or saved game is described in the user's language.
+void TranslationsTest::damagedFilesInGerman() {
+  QFETCH(bool, statistics);
+  QFETCH(QString, text);
+  QFETCH(QString, message);
+  QCOMPARE(InstallTranslations(QLocale("de_DE")), QString("de"));
+  const std::string bytes = text.toStdString();
+  const auto readStatistics = ReadStatistics(bytes);
+  const auto readGame = ReadPuzzles(bytes);
+  const ReadError* error = statistics ? std::get_if<ReadError>(&readStatistics) : std::get_if<ReadError>(&readGame);
+  QVERIFY(error != nullptr);
+  QCOMPARE(QString::fromStdString(error->message), message);
+}
+
+// The picture reader's module has no translator: its refusal reaches the
+// player in German all the same.
+void TranslationsTest::pictureRefusalInGerman() {
+  QCOMPARE(InstallTranslations(QLocale("de_DE")), QString("de"));
+  const pictures::GreyImage blank{400, 400, std::vector<std::uint8_t>(400 * 400, 255)};
+  QCOMPARE(QString::fromStdString(pictures::ReadWithPictureModule(blank).error),
+           QString("Im Bild wurde kein Sudoku-Gitter gefunden."));
 }
 
 // Qt's own dialog buttons speak the language too (Debian's Qt catalogues).
