@@ -6,7 +6,10 @@
 // read exactly, the cells read right, and the median and slowest time a
 // photo (file read, decoding and reading). Then the same for the pictures
 // made here (made_pictures.h): screenshots and photos of print, the
-// training sets and the report sets, whose fonts the reader never saw. Then the training photos cut
+// training sets and the report sets, whose fonts the reader never saw. For
+// each set, a line on givens told from the player's entries: the entries
+// taken for entries, the givens taken for entries (every digit of a shared
+// photo is a given), and how many pictures had any digit taken for one. Then the training photos cut
 // short across their grid on each side in turn, by half a row to a row and
 // a half, as a phone held too close takes them: the grids whose cells in
 // the picture all read right and whose cells beyond it are all left empty,
@@ -32,6 +35,7 @@
 //                                     turn, ROWS deep, turned DEGREES first
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +57,45 @@ struct Figures {
   std::vector<double> milliseconds;
 };
 
+// Givens told from the player's entries: the entries taken for entries,
+// the givens taken for entries, and the pictures with any digit taken for one.
+struct EntryFigures {
+  int told = 0, entries = 0;
+  int givensAsEntries = 0, givens = 0;
+  int split = 0, pictures = 0;
+};
+
+void CountEntries(const PictureReading& reading, const std::array<int, 81>& digits, const std::array<bool, 81>& given,
+                  EntryFigures& f) {
+  bool split = false;
+  for (int cell = 0; cell < 81; ++cell) {
+    if (digits[cell] == 0) continue;
+    const bool taken = reading.Read() && reading.entry[cell];
+    split |= taken;
+    if (given[cell]) {
+      ++f.givens;
+      f.givensAsEntries += taken;
+    } else {
+      ++f.entries;
+      f.told += taken;
+    }
+  }
+  ++f.pictures;
+  f.split += split;
+}
+
+void PrintEntries(const char* set, const EntryFigures& f) {
+  std::printf("entries %s: told %d/%d, givens taken as entries %d/%d, pictures split %d/%d\n", set, f.told,
+              f.entries, f.givensAsEntries, f.givens, f.split, f.pictures);
+}
+
+// Every digit of a shared photo is a given.
+std::array<bool, 81> AllGiven() {
+  std::array<bool, 81> given;
+  given.fill(true);
+  return given;
+}
+
 int CellsRight(const PictureReading& reading, const Photo& photo, bool listMisses) {
   int right = 0;
   for (int cell = 0; cell < 81; ++cell) {
@@ -67,7 +110,7 @@ int CellsRight(const PictureReading& reading, const Photo& photo, bool listMisse
   return right;
 }
 
-Figures Measure(const std::vector<Photo>& photos, bool listMisses) {
+Figures Measure(const std::vector<Photo>& photos, bool listMisses, EntryFigures& entries) {
   Figures figures;
   for (const Photo& photo : photos) {
     const auto start = std::chrono::steady_clock::now();
@@ -79,6 +122,7 @@ Figures Measure(const std::vector<Photo>& photos, bool listMisses) {
     const int right = CellsRight(reading, photo, listMisses);
     figures.cells += right;
     figures.exact += right == 81;
+    CountEntries(reading, photo.grid, AllGiven(), entries);
   }
   return figures;
 }
@@ -94,6 +138,7 @@ void Print(const char* split, const std::vector<Photo>& photos, const Figures& f
 // The made sets: each picture made afresh, then read from its bytes.
 void MeasureMade(const std::string& set, bool listMisses) {
   Figures figures;
+  EntryFigures entries;
   std::vector<Photo> truths;
   for (int index = 0; index < MadeSetSize(set); ++index) {
     const MadePicture made = MakePicture(set, index);
@@ -106,9 +151,12 @@ void MeasureMade(const std::string& set, bool listMisses) {
     const int right = CellsRight(reading, truth, listMisses);
     figures.cells += right;
     figures.exact += right == 81;
+    CountEntries(reading, made.digits, made.given, entries);
     truths.push_back(truth);
   }
-  if (!truths.empty()) Print(set.c_str(), truths, figures);
+  if (truths.empty()) return;
+  Print(set.c_str(), truths, figures);
+  PrintEntries(set.c_str(), entries);
 }
 
 void WriteMade(const std::string& folder) {
@@ -248,8 +296,10 @@ int main(int argc, char** argv) {
     const std::vector<Photo> photos = PhotoSplit(std::string(split) + ".desc");
     if (photos.empty()) continue;
     any = true;
-    const Figures figures = Measure(photos, std::strcmp(split, missesOf) == 0);
+    EntryFigures entries;
+    const Figures figures = Measure(photos, std::strcmp(split, missesOf) == 0, entries);
     Print(split, photos, figures);
+    PrintEntries(split, entries);
     if (std::strcmp(split, "v2_train") == 0) trainRead = figures.exact;
   }
   if (trainExact == 0 && !sharedOnly)
