@@ -23,6 +23,9 @@
 //                                     only the two shared splits
 //   picture_bench --made [--misses SET]
 //                                     only the made sets
+//   picture_bench --colour-cost       what colour costs on the test photos:
+//                                     decoding, and reading with the chroma
+//                                     and with it dropped, interleaved
 //   picture_bench --write-made DIR    writes the made sets' pictures to DIR
 //                                     to look at, and reads none
 //   picture_bench --train-exact N     only the two splits; exits non-zero when
@@ -46,6 +49,7 @@
 #include "pictures/linked_reader.h"
 #include "pictures/made_pictures.h"
 #include "pictures/photo_set.h"
+#include "pictures/picture_decoding.h"
 
 namespace {
 
@@ -159,6 +163,36 @@ void MeasureMade(const std::string& set, bool listMisses) {
   PrintEntries(set.c_str(), entries);
 }
 
+double Median(std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  return times.empty() ? 0 : times[times.size() / 2];
+}
+
+template <typename Work>
+double Milliseconds(const Work& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each test photo decoded, then read with its chroma and without, in turn,
+// so that the machine's load falls on both alike.
+void MeasureColourCost() {
+  std::vector<double> decoding, colour, grey;
+  for (const Photo& photo : PhotoSplit("v2_test.desc")) {
+    const std::vector<std::uint8_t> bytes = FileBytes(photo.path);
+    const QByteArray qtBytes(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    DecodedPicture decoded;
+    decoding.push_back(Milliseconds([&] { decoded = DecodePicture(qtBytes); }));
+    GreyImage greyOnly = decoded.grey;
+    greyOnly.chroma.clear();
+    colour.push_back(Milliseconds([&] { ReadPicture(decoded.grey); }));
+    grey.push_back(Milliseconds([&] { ReadPicture(greyOnly); }));
+  }
+  std::printf("colour cost v2_test: decoding median %.0f ms; reading median %.0f ms with colour, %.0f ms grey only\n",
+              Median(decoding), Median(colour), Median(grey));
+}
+
 void WriteMade(const std::string& folder) {
   for (const std::string& set : MadeSetNames())
     for (int index = 0; index < MadeSetSize(set); ++index) {
@@ -268,6 +302,10 @@ void MeasureCutsAt(const std::vector<Photo>& photos, double rows, double degrees
 int main(int argc, char** argv) {
   if (argc > 2 && std::strcmp(argv[1], "--write-made") == 0) {
     WriteMade(argv[2]);
+    return 0;
+  }
+  if (argc > 1 && std::strcmp(argv[1], "--colour-cost") == 0) {
+    MeasureColourCost();
     return 0;
   }
   const bool madeOnly = argc > 1 && std::strcmp(argv[1], "--made") == 0;

@@ -123,10 +123,14 @@ int DigitCount(const PictureReading& reading) {
                                         [](int digit) { return digit != 0; }));
 }
 
-// The straightened grid's chroma, turned as its grey was; empty for a grey picture.
+// The straightened grid's chroma, turned as its grey was; empty for a grey
+// picture. Sampled without shrinking first, unlike the grey: colour varies
+// slowly, and only its mean over a stroke counts.
 cv::Mat StraightChroma(const cv::Mat& chroma, const Corners& corners, int turns) {
   if (chroma.empty()) return {};
-  cv::Mat straight = Straighten(chroma, corners);
+  cv::Mat straight;
+  cv::warpPerspective(chroma, straight, StraightTransform(corners), {kStraightSide, kStraightSide}, cv::INTER_LINEAR,
+                      cv::BORDER_REPLICATE);
   for (int turn = 0; turn < turns; ++turn) cv::rotate(straight, straight, cv::ROTATE_90_CLOCKWISE);
   return straight;
 }
