@@ -247,7 +247,8 @@ std::array<cv::Mat, kCellCount> CellDigits(const cv::Mat& picture) {
   std::array<cv::Mat, kCellCount> digits;
   for (int cell = 0; cell < kCellCount; ++cell)
     if (f.main[cell] != 0)
-      digits[cell] = NormalizedDigit(DigitGrey(f.straight, f.ink, f.labels, f.blobs, DigitPieces(f.blobs, f.main[cell])));
+      digits[cell] =
+          NormalizedDigit(DigitGrey(f.straight, f.ink, f.labels, f.blobs, DigitPieces(f.blobs, f.main[cell])));
   return digits;
 }
 

@@ -48,7 +48,8 @@ cv::Point2d InkChroma(const cv::Mat& grey, const cv::Mat& chroma, const cv::Mat&
   std::vector<std::pair<double, cv::Point>> strength;
   for (int y = 0; y < ink.rows; ++y)
     for (int x = 0; x < ink.cols; ++x)
-      if (ink.at<std::uint8_t>(y, x)) strength.emplace_back(-std::abs(grey.at<std::uint8_t>(y, x) - paper), cv::Point(x, y));
+      if (ink.at<std::uint8_t>(y, x))
+        strength.emplace_back(-std::abs(grey.at<std::uint8_t>(y, x) - paper), cv::Point(x, y));
   const std::size_t half = (strength.size() + 1) / 2;
   std::nth_element(strength.begin(), strength.begin() + half - 1, strength.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -89,8 +90,10 @@ cv::Point2d Centre(const std::vector<cv::Point2d>& points, const std::vector<boo
 TwoGroups ColourGroups(const std::vector<cv::Point2d>& chroma) {
   TwoGroups groups{std::vector<bool>(chroma.size()), false};
   auto norm = [](const cv::Point2d& p) { return std::hypot(p.x, p.y); };
-  cv::Point2d a = *std::min_element(chroma.begin(), chroma.end(), [&](auto& p, auto& q) { return norm(p) < norm(q); });
-  cv::Point2d b = *std::max_element(chroma.begin(), chroma.end(), [&](auto& p, auto& q) { return norm(p - a) < norm(q - a); });
+  cv::Point2d a =
+      *std::min_element(chroma.begin(), chroma.end(), [&](auto& p, auto& q) { return norm(p) < norm(q); });
+  cv::Point2d b =
+      *std::max_element(chroma.begin(), chroma.end(), [&](auto& p, auto& q) { return norm(p - a) < norm(q - a); });
   for (int round = 0; round < 8; ++round) {
     for (std::size_t i = 0; i < chroma.size(); ++i) groups.second[i] = norm(chroma[i] - b) < norm(chroma[i] - a);
     if (!BothPeopled(groups.second)) return groups;

@@ -66,7 +66,8 @@ PictureCheckDialog::PictureCheckDialog(const pictures::PictureReading& reading, 
   QPushButton* allGivens = buttons->addButton(QCoreApplication::translate("PictureCheckDialog", "All Givens"),
                                               QDialogButtonBox::ResetRole);
   allGivens->setObjectName("allGivens");
-  allGivens->setToolTip(QCoreApplication::translate("PictureCheckDialog", "Take every digit for one of the puzzle's givens."));
+  allGivens->setToolTip(
+      QCoreApplication::translate("PictureCheckDialog", "Take every digit for one of the puzzle's givens."));
   connect(allGivens, &QPushButton::clicked, this, [this] {
     for (int index = 0; index < 81; ++index) SetEntry(index, false);
   });
@@ -162,7 +163,8 @@ PuzzleCells PictureCheckDialog::Cells() const {
   PuzzleCells cells;
   for (int index = 0; index < 81; ++index)
     if (digits[index] != 0)
-      cells[index] = CellContent{entry_[index] ? CellKind::Entry : CellKind::Given, std::string(1, char('0' + digits[index]))};
+      cells[index] = CellContent{entry_[index] ? CellKind::Entry : CellKind::Given,
+                                 std::string(1, static_cast<char>('0' + digits[index]))};
   return cells;
 }
 
