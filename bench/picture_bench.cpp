@@ -6,7 +6,10 @@
 // read exactly, the cells read right, and the median and slowest time a
 // photo (file read, decoding and reading). Then the same for the pictures
 // made here (made_pictures.h): screenshots and photos of print, the
-// training sets and the report sets, whose fonts the reader never saw. Then the training photos cut
+// training sets and the report sets, whose fonts the reader never saw. For
+// each set, a line on givens told from the player's entries: the entries
+// taken for entries, the givens taken for entries (every digit of a shared
+// photo is a given), and how many pictures had any digit taken for one. Then the training photos cut
 // short across their grid on each side in turn, by half a row to a row and
 // a half, as a phone held too close takes them: the grids whose cells in
 // the picture all read right and whose cells beyond it are all left empty,
@@ -20,6 +23,9 @@
 //                                     only the two shared splits
 //   picture_bench --made [--misses SET]
 //                                     only the made sets
+//   picture_bench --colour-cost       what colour costs on the test photos:
+//                                     decoding, and reading with the chroma
+//                                     and with it dropped, interleaved
 //   picture_bench --write-made DIR    writes the made sets' pictures to DIR
 //                                     to look at, and reads none
 //   picture_bench --train-exact N     only the two splits; exits non-zero when
@@ -32,6 +38,7 @@
 //                                     turn, ROWS deep, turned DEGREES first
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +49,7 @@
 #include "pictures/linked_reader.h"
 #include "pictures/made_pictures.h"
 #include "pictures/photo_set.h"
+#include "pictures/picture_decoding.h"
 
 namespace {
 
@@ -52,6 +60,45 @@ struct Figures {
   int cells = 0;
   std::vector<double> milliseconds;
 };
+
+// Givens told from the player's entries: the entries taken for entries,
+// the givens taken for entries, and the pictures with any digit taken for one.
+struct EntryFigures {
+  int told = 0, entries = 0;
+  int givensAsEntries = 0, givens = 0;
+  int split = 0, pictures = 0;
+};
+
+void CountEntries(const PictureReading& reading, const std::array<int, 81>& digits, const std::array<bool, 81>& given,
+                  EntryFigures& f) {
+  bool split = false;
+  for (int cell = 0; cell < 81; ++cell) {
+    if (digits[cell] == 0) continue;
+    const bool taken = reading.Read() && reading.entry[cell];
+    split |= taken;
+    if (given[cell]) {
+      ++f.givens;
+      f.givensAsEntries += taken;
+    } else {
+      ++f.entries;
+      f.told += taken;
+    }
+  }
+  ++f.pictures;
+  f.split += split;
+}
+
+void PrintEntries(const char* set, const EntryFigures& f) {
+  std::printf("entries %s: told %d/%d, givens taken as entries %d/%d, pictures split %d/%d\n", set, f.told,
+              f.entries, f.givensAsEntries, f.givens, f.split, f.pictures);
+}
+
+// Every digit of a shared photo is a given.
+std::array<bool, 81> AllGiven() {
+  std::array<bool, 81> given;
+  given.fill(true);
+  return given;
+}
 
 int CellsRight(const PictureReading& reading, const Photo& photo, bool listMisses) {
   int right = 0;
@@ -67,7 +114,7 @@ int CellsRight(const PictureReading& reading, const Photo& photo, bool listMisse
   return right;
 }
 
-Figures Measure(const std::vector<Photo>& photos, bool listMisses) {
+Figures Measure(const std::vector<Photo>& photos, bool listMisses, EntryFigures& entries) {
   Figures figures;
   for (const Photo& photo : photos) {
     const auto start = std::chrono::steady_clock::now();
@@ -79,6 +126,7 @@ Figures Measure(const std::vector<Photo>& photos, bool listMisses) {
     const int right = CellsRight(reading, photo, listMisses);
     figures.cells += right;
     figures.exact += right == 81;
+    CountEntries(reading, photo.grid, AllGiven(), entries);
   }
   return figures;
 }
@@ -94,6 +142,7 @@ void Print(const char* split, const std::vector<Photo>& photos, const Figures& f
 // The made sets: each picture made afresh, then read from its bytes.
 void MeasureMade(const std::string& set, bool listMisses) {
   Figures figures;
+  EntryFigures entries;
   std::vector<Photo> truths;
   for (int index = 0; index < MadeSetSize(set); ++index) {
     const MadePicture made = MakePicture(set, index);
@@ -106,9 +155,42 @@ void MeasureMade(const std::string& set, bool listMisses) {
     const int right = CellsRight(reading, truth, listMisses);
     figures.cells += right;
     figures.exact += right == 81;
+    CountEntries(reading, made.digits, made.given, entries);
     truths.push_back(truth);
   }
-  if (!truths.empty()) Print(set.c_str(), truths, figures);
+  if (truths.empty()) return;
+  Print(set.c_str(), truths, figures);
+  PrintEntries(set.c_str(), entries);
+}
+
+double Median(std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  return times.empty() ? 0 : times[times.size() / 2];
+}
+
+template <typename Work>
+double Milliseconds(const Work& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each test photo decoded, then read with its chroma and without, in turn,
+// so that the machine's load falls on both alike.
+void MeasureColourCost() {
+  std::vector<double> decoding, colour, grey;
+  for (const Photo& photo : PhotoSplit("v2_test.desc")) {
+    const std::vector<std::uint8_t> bytes = FileBytes(photo.path);
+    const QByteArray qtBytes(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    DecodedPicture decoded;
+    decoding.push_back(Milliseconds([&] { decoded = DecodePicture(qtBytes); }));
+    GreyImage greyOnly = decoded.grey;
+    greyOnly.chroma.clear();
+    colour.push_back(Milliseconds([&] { ReadPicture(decoded.grey); }));
+    grey.push_back(Milliseconds([&] { ReadPicture(greyOnly); }));
+  }
+  std::printf("colour cost v2_test: decoding median %.0f ms; reading median %.0f ms with colour, %.0f ms grey only\n",
+              Median(decoding), Median(colour), Median(grey));
 }
 
 void WriteMade(const std::string& folder) {
@@ -222,6 +304,10 @@ int main(int argc, char** argv) {
     WriteMade(argv[2]);
     return 0;
   }
+  if (argc > 1 && std::strcmp(argv[1], "--colour-cost") == 0) {
+    MeasureColourCost();
+    return 0;
+  }
   const bool madeOnly = argc > 1 && std::strcmp(argv[1], "--made") == 0;
   if (madeOnly) {
     const std::string missesOf = argc > 3 && std::strcmp(argv[2], "--misses") == 0 ? argv[3] : "";
@@ -248,8 +334,10 @@ int main(int argc, char** argv) {
     const std::vector<Photo> photos = PhotoSplit(std::string(split) + ".desc");
     if (photos.empty()) continue;
     any = true;
-    const Figures figures = Measure(photos, std::strcmp(split, missesOf) == 0);
+    EntryFigures entries;
+    const Figures figures = Measure(photos, std::strcmp(split, missesOf) == 0, entries);
     Print(split, photos, figures);
+    PrintEntries(split, entries);
     if (std::strcmp(split, "v2_train") == 0) trainRead = figures.exact;
   }
   if (trainExact == 0 && !sharedOnly)

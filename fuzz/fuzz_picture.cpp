@@ -36,6 +36,8 @@ void CheckReading(const PictureReading& reading) {
     return;
   }
   for (int digit : reading.digits) Require(digit >= 0 && digit <= 9, "digits are 0-9");
+  for (int cell = 0; cell < 81; ++cell)
+    Require(!reading.entry[cell] || reading.digits[cell] != 0, "only a digit is taken for an entry");
   const auto& picture = reading.straightened;
   Require(picture.width > 0 && picture.width == picture.height, "the straightened grid is square");
   Require(picture.pixels.size() == static_cast<std::size_t>(picture.width) * picture.height,
@@ -51,6 +53,8 @@ void CheckDecoded(const DecodedPicture& decoded) {
   Require(grey.width > 0 && grey.height > 0, "a decoded picture has a size");
   Require(grey.pixels.size() == static_cast<std::size_t>(grey.width) * grey.height,
           "a decoded picture holds its pixels");
+  Require(grey.chroma.empty() || grey.chroma.size() == 2 * grey.pixels.size(),
+          "a decoded picture's chroma is none or two bytes a pixel");
   Require(static_cast<long long>(grey.width) * grey.height <= quilvane::pictures::kMaxPicturePixels,
           "a decoded picture is within the accepted size");
 }

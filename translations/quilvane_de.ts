@@ -946,6 +946,26 @@
         <source>Hard to read: check it against the picture.</source>
         <translation>Schwer zu lesen: Bitte mit dem Bild vergleichen.</translation>
     </message>
+    <message>
+        <source>Digits in &lt;span style=&quot;color:%1&quot;&gt;blue&lt;/span&gt; were taken for your own numbers: they load as yours, the others as the puzzle&apos;s givens. Right-click a cell to switch it.</source>
+        <translation>Ziffern in &lt;span style=&quot;color:%1&quot;&gt;Blau&lt;/span&gt; wurden für Ihre eigenen Zahlen gehalten: Sie werden als Ihre geladen, die anderen als Vorgaben des Rätsels. Klicken Sie mit der rechten Maustaste auf ein Feld, um es umzustellen.</translation>
+    </message>
+    <message>
+        <source>All Givens</source>
+        <translation>Alle vorgegeben</translation>
+    </message>
+    <message>
+        <source>Take every digit for one of the puzzle&apos;s givens.</source>
+        <translation>Jede Ziffer als Vorgabe des Rätsels nehmen.</translation>
+    </message>
+    <message>
+        <source>Your number</source>
+        <translation>Ihre Zahl</translation>
+    </message>
+    <message>
+        <source>Given</source>
+        <translation>Vorgabe</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -946,6 +946,26 @@
         <source>Hard to read: check it against the picture.</source>
         <translation>Difícil de leer: compárela con la imagen.</translation>
     </message>
+    <message>
+        <source>Digits in &lt;span style=&quot;color:%1&quot;&gt;blue&lt;/span&gt; were taken for your own numbers: they load as yours, the others as the puzzle&apos;s givens. Right-click a cell to switch it.</source>
+        <translation>Los dígitos en &lt;span style=&quot;color:%1&quot;&gt;azul&lt;/span&gt; se tomaron por sus propios números: se cargan como suyos y los demás como pistas del sudoku. Haga clic derecho en una casilla para cambiarla.</translation>
+    </message>
+    <message>
+        <source>All Givens</source>
+        <translation>Todo pistas</translation>
+    </message>
+    <message>
+        <source>Take every digit for one of the puzzle&apos;s givens.</source>
+        <translation>Tomar cada dígito como una pista del sudoku.</translation>
+    </message>
+    <message>
+        <source>Your number</source>
+        <translation>Su número</translation>
+    </message>
+    <message>
+        <source>Given</source>
+        <translation>Pista</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -946,6 +946,26 @@
         <source>Hard to read: check it against the picture.</source>
         <translation>Difficile à lire : comparez avec l’image.</translation>
     </message>
+    <message>
+        <source>Digits in &lt;span style=&quot;color:%1&quot;&gt;blue&lt;/span&gt; were taken for your own numbers: they load as yours, the others as the puzzle&apos;s givens. Right-click a cell to switch it.</source>
+        <translation>Les chiffres en &lt;span style=&quot;color:%1&quot;&gt;bleu&lt;/span&gt; ont été pris pour vos propres nombres : ils sont chargés comme les vôtres, les autres comme les données de la grille. Cliquez avec le bouton droit sur une case pour la changer.</translation>
+    </message>
+    <message>
+        <source>All Givens</source>
+        <translation>Tout en données</translation>
+    </message>
+    <message>
+        <source>Take every digit for one of the puzzle&apos;s givens.</source>
+        <translation>Prendre chaque chiffre pour une donnée de la grille.</translation>
+    </message>
+    <message>
+        <source>Your number</source>
+        <translation>Votre nombre</translation>
+    </message>
+    <message>
+        <source>Given</source>
+        <translation>Donnée</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

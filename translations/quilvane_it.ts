@@ -946,6 +946,26 @@
         <source>Hard to read: check it against the picture.</source>
         <translation>Difficile da leggere: confrontala con l’immagine.</translation>
     </message>
+    <message>
+        <source>Digits in &lt;span style=&quot;color:%1&quot;&gt;blue&lt;/span&gt; were taken for your own numbers: they load as yours, the others as the puzzle&apos;s givens. Right-click a cell to switch it.</source>
+        <translation>Le cifre in &lt;span style=&quot;color:%1&quot;&gt;blu&lt;/span&gt; sono state prese per i tuoi numeri: vengono caricate come tue, le altre come numeri dati del rompicapo. Fai clic destro su una casella per cambiarla.</translation>
+    </message>
+    <message>
+        <source>All Givens</source>
+        <translation>Tutti dati</translation>
+    </message>
+    <message>
+        <source>Take every digit for one of the puzzle&apos;s givens.</source>
+        <translation>Prendi ogni cifra come numero dato del rompicapo.</translation>
+    </message>
+    <message>
+        <source>Your number</source>
+        <translation>Il tuo numero</translation>
+    </message>
+    <message>
+        <source>Given</source>
+        <translation>Dato</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

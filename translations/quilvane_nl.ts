@@ -946,6 +946,26 @@
         <source>Hard to read: check it against the picture.</source>
         <translation>Moeilijk te lezen: vergelijk het met de afbeelding.</translation>
     </message>
+    <message>
+        <source>Digits in &lt;span style=&quot;color:%1&quot;&gt;blue&lt;/span&gt; were taken for your own numbers: they load as yours, the others as the puzzle&apos;s givens. Right-click a cell to switch it.</source>
+        <translation>Cijfers in het &lt;span style=&quot;color:%1&quot;&gt;blauw&lt;/span&gt; zijn als uw eigen getallen gelezen: ze worden als de uwe geladen, de andere als gegeven cijfers van de puzzel. Klik met de rechtermuisknop op een vak om het om te zetten.</translation>
+    </message>
+    <message>
+        <source>All Givens</source>
+        <translation>Alles gegeven</translation>
+    </message>
+    <message>
+        <source>Take every digit for one of the puzzle&apos;s givens.</source>
+        <translation>Elk cijfer als gegeven cijfer van de puzzel nemen.</translation>
+    </message>
+    <message>
+        <source>Your number</source>
+        <translation>Uw getal</translation>
+    </message>
+    <message>
+        <source>Given</source>
+        <translation>Gegeven</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -946,6 +946,26 @@
         <source>Hard to read: check it against the picture.</source>
         <translation>Difícil de ler: compare com a imagem.</translation>
     </message>
+    <message>
+        <source>Digits in &lt;span style=&quot;color:%1&quot;&gt;blue&lt;/span&gt; were taken for your own numbers: they load as yours, the others as the puzzle&apos;s givens. Right-click a cell to switch it.</source>
+        <translation>Os dígitos em &lt;span style=&quot;color:%1&quot;&gt;azul&lt;/span&gt; foram tomados como seus próprios números: são carregados como seus, os outros como dados do quebra-cabeça. Clique com o botão direito numa casa para trocá-la.</translation>
+    </message>
+    <message>
+        <source>All Givens</source>
+        <translation>Todos dados</translation>
+    </message>
+    <message>
+        <source>Take every digit for one of the puzzle&apos;s givens.</source>
+        <translation>Tomar cada dígito como um dado do quebra-cabeça.</translation>
+    </message>
+    <message>
+        <source>Your number</source>
+        <translation>Seu número</translation>
+    </message>
+    <message>
+        <source>Given</source>
+        <translation>Dado</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -225,17 +225,47 @@ cv::Mat NormalizedDigit(const cv::Mat& ink) {
   return digit;
 }
 
+// What the cells' digits are found in: the evened grid, its ink without
+// the grid's lines, the ink's blobs and each cell's main blob.
+struct FoundDigits {
+  cv::Mat straight, ink, labels;
+  std::vector<Blob> blobs;
+  std::array<int, kCellCount> main{};
+};
+
+FoundDigits FindDigits(const cv::Mat& picture) {
+  FoundDigits found;
+  found.straight = EvenCells(picture);
+  found.ink = WithoutGridLines(Ink(found.straight));
+  found.blobs = Blobs(found.ink, found.labels);
+  found.main = MainBlobs(found.straight, found.ink, found.labels, found.blobs);
+  return found;
+}
+
 std::array<cv::Mat, kCellCount> CellDigits(const cv::Mat& picture) {
-  const cv::Mat straight = EvenCells(picture);
-  cv::Mat labels;
-  const cv::Mat ink = WithoutGridLines(Ink(straight));
-  const std::vector<Blob> blobs = Blobs(ink, labels);
-  const std::array<int, kCellCount> main = MainBlobs(straight, ink, labels, blobs);
+  const FoundDigits f = FindDigits(picture);
   std::array<cv::Mat, kCellCount> digits;
   for (int cell = 0; cell < kCellCount; ++cell)
-    if (main[cell] != 0)
-      digits[cell] = NormalizedDigit(DigitGrey(straight, ink, labels, blobs, DigitPieces(blobs, main[cell])));
+    if (f.main[cell] != 0)
+      digits[cell] =
+          NormalizedDigit(DigitGrey(f.straight, f.ink, f.labels, f.blobs, DigitPieces(f.blobs, f.main[cell])));
   return digits;
+}
+
+std::array<DigitInk, kCellCount> DigitInks(const cv::Mat& picture) {
+  const FoundDigits f = FindDigits(picture);
+  std::array<DigitInk, kCellCount> inks;
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    if (f.main[cell] == 0) continue;
+    const std::vector<int> pieces = DigitPieces(f.blobs, f.main[cell]);
+    DigitInk& digit = inks[cell];
+    digit.box = f.blobs[pieces[0]].box;
+    for (int piece : pieces) digit.box |= f.blobs[piece].box;
+    digit.ink = cv::Mat::zeros(digit.box.size(), CV_8UC1);
+    for (int piece : pieces) digit.ink.setTo(255, f.labels(digit.box) == piece);
+    digit.ink &= f.ink(digit.box);
+  }
+  return inks;
 }
 
 }  // namespace quilvane::pictures

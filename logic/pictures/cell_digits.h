@@ -19,6 +19,15 @@ inline constexpr int kDigitSide = 32;
 // black, centred, scaled to a common height), or an empty Mat.
 std::array<cv::Mat, kCellCount> CellDigits(const cv::Mat& straight);
 
+// Per cell, the ink CellDigits takes for its digit, where it lies in the
+// straightened grid: `ink` is 255 on the digit's ink within `box`, and
+// empty for a cell without a digit.
+struct DigitInk {
+  cv::Rect box;
+  cv::Mat ink;
+};
+std::array<DigitInk, kCellCount> DigitInks(const cv::Mat& straight);
+
 // The ink of one digit, cropped to it, scaled and centred as CellDigits does.
 cv::Mat NormalizedDigit(const cv::Mat& ink);
 

@@ -17,8 +17,13 @@ cv::Mat GreyMat(const GreyImage& image) {
   return cv::Mat(image.height, image.width, CV_8UC1, const_cast<std::uint8_t*>(image.pixels.data()));
 }
 
+cv::Mat ChromaMat(const GreyImage& image) {
+  if (image.chroma.empty()) return {};
+  return cv::Mat(image.height, image.width, CV_8UC2, const_cast<std::uint8_t*>(image.chroma.data()));
+}
+
 GreyImage ToGreyImage(const cv::Mat& grey) {
-  GreyImage image{grey.cols, grey.rows, {}};
+  GreyImage image{grey.cols, grey.rows, {}, {}};
   image.pixels.resize(static_cast<std::size_t>(grey.cols) * grey.rows);
   for (int y = 0; y < grey.rows; ++y)
     std::copy_n(grey.ptr<std::uint8_t>(y), grey.cols, image.pixels.data() + std::size_t(y) * grey.cols);

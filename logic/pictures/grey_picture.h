@@ -15,6 +15,9 @@ namespace quilvane::pictures {
 // A view of the image's pixels, not a copy: the image must outlive it.
 cv::Mat GreyMat(const GreyImage& image);
 
+// The same for the image's chroma (two channels); empty for a grey picture.
+cv::Mat ChromaMat(const GreyImage& image);
+
 GreyImage ToGreyImage(const cv::Mat& grey);
 
 // The picture with dark ink on light paper: a dark-themed screenshot is

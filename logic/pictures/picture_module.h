@@ -13,7 +13,7 @@ namespace quilvane::pictures {
 
 // Raised whenever GreyImage, PictureReading or the functions below change,
 // so that a module from another build is refused rather than called.
-inline constexpr int kPictureModuleVersion = 1;
+inline constexpr int kPictureModuleVersion = 2;
 
 // The module's two functions, by their exported names.
 inline constexpr char kPictureModuleVersionSymbol[] = "quilvane_picture_module_version";

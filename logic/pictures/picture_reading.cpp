@@ -13,6 +13,7 @@
 
 #include "pictures/cell_digits.h"
 #include "pictures/digit_model.h"
+#include "pictures/given_entries.h"
 #include "pictures/grid_location.h"
 #include "pictures/grey_picture.h"
 #include "pictures/picture_refusals.h"
@@ -123,8 +124,27 @@ int DigitCount(const PictureReading& reading) {
                                         [](int digit) { return digit != 0; }));
 }
 
+// The straightened grid's chroma, turned as its grey was; empty for a grey
+// picture. Sampled without shrinking first, unlike the grey: colour varies
+// slowly, and only its mean over a stroke counts.
+cv::Mat StraightChroma(const cv::Mat& chroma, const Corners& corners, int turns) {
+  if (chroma.empty()) return {};
+  cv::Mat straight;
+  cv::warpPerspective(chroma, straight, StraightTransform(corners), {kStraightSide, kStraightSide}, cv::INTER_LINEAR,
+                      cv::BORDER_REPLICATE);
+  for (int turn = 0; turn < turns; ++turn) cv::rotate(straight, straight, cv::ROTATE_90_CLOCKWISE);
+  return straight;
+}
+
+// Which of the digits read are the player's entries, by their ink.
+void TellEntries(const Upright& upright, const cv::Mat& chroma, const Corners& corners, PictureReading& reading) {
+  const std::array<bool, kCellCount> entries =
+      EntriesByInk(LooksOfDigits(upright.straight, StraightChroma(chroma, corners, upright.turns)));
+  for (int cell = 0; cell < kCellCount; ++cell) reading.entry[cell] = entries[cell] && reading.digits[cell] != 0;
+}
+
 // The grid within `corners` read, or refused when it holds too few digits.
-PictureReading ReadGrid(const cv::Mat& grey, const Corners& corners, const DigitModel& model) {
+PictureReading ReadGrid(const cv::Mat& grey, const cv::Mat& chroma, const Corners& corners, const DigitModel& model) {
   const cv::Mat seen = SeenPart(grey.size(), corners);
   Upright upright = ReadUpright(PaperBeyondEdge(Straighten(grey, corners), seen), model);
   std::array<bool, kCellCount> unseen{};
@@ -133,6 +153,7 @@ PictureReading ReadGrid(const cv::Mat& grey, const Corners& corners, const Digit
   TakeGuesses(upright.guesses, unseen, reading);
   if (DigitCount(reading) < kMinDigits)
     return Refusal(kTooFewDigits);
+  TellEntries(upright, chroma, corners, reading);
   reading.straightened = ToGreyImage(upright.straight);
   return reading;
 }
@@ -145,14 +166,15 @@ PictureReading ReadPicture(const GreyImage& image, const DigitModel& model) {
   if (image.width <= 0 || image.height <= 0 ||
       image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height))
     return Refusal(kUndecodable);
-  const cv::Mat grey = DarkInkOnLight(GreyMat(image));
+  if (!image.chroma.empty() && image.chroma.size() != 2 * image.pixels.size()) return Refusal(kUndecodable);
+  const cv::Mat grey = DarkInkOnLight(GreyMat(image)), chroma = ChromaMat(image);
   const std::vector<Corners> grids = GridCandidates(grey, kGridsTried);
   if (grids.empty()) return Refusal(kNoGrid);
   // A square without digits is a page or a frame around the grid: the next
   // likeliest outline is tried.
   PictureReading first;
   for (const Corners& corners : grids) {
-    PictureReading reading = ReadGrid(grey, corners, model);
+    PictureReading reading = ReadGrid(grey, chroma, corners, model);
     if (reading.Read()) return reading;
     if (first.error.empty()) first = std::move(reading);
   }

@@ -17,16 +17,23 @@
 
 namespace quilvane::pictures {
 
-// An 8-bit grey image, rows top to bottom, no padding.
+// An 8-bit grey image, rows top to bottom, no padding. A colour picture
+// brings its colour too, as each pixel's chroma beside its grey: the
+// player's entries are often told from the givens by their ink's colour.
+// A grey picture leaves it empty, so grey costs nothing more.
 struct GreyImage {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;
+  // Per pixel, in the order of `pixels`: blue-difference and red-difference
+  // (BT.601 Cb, Cr), interleaved, 128 for no colour. Empty, or two bytes a pixel.
+  std::vector<std::uint8_t> chroma;
 };
 
 struct PictureReading {
   std::array<int, kCellCount> digits{};      // row by row, 0 for an empty cell
   std::array<bool, kCellCount> uncertain{};  // cells a person should look at twice
+  std::array<bool, kCellCount> entry{};      // digits taken for the player's own, not givens
   GreyImage straightened;            // the grid as read: square, margin of half a cell
   std::string error;                 // why nothing was read; empty on success
 

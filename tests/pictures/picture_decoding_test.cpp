@@ -152,6 +152,31 @@ TEST(PictureDecodingTest, RecordedOrientationIsLeftAside) {
   EXPECT_EQ(decoded.grey.height, 300);
 }
 
+// Colour comes beside the grey, as each pixel's blue and red differences:
+// none for grey images, whether stored grey or in colour.
+TEST(PictureDecodingTest, ColourPicturesBringTheirChroma) {
+  QImage red(80, 80, QImage::Format_RGB32);
+  red.fill(Qt::white);
+  red.setPixel(10, 20, qRgb(220, 30, 30));
+  red.setPixel(11, 20, qRgb(30, 60, 220));
+  const GreyImage colour = DecodeImage(red).grey;
+  ASSERT_EQ(colour.chroma.size(), 2 * colour.pixels.size());
+  auto chroma = [&](int x, int y, int channel) { return int(colour.chroma[2 * std::size_t(y * 80 + x) + channel]); };
+  EXPECT_EQ(chroma(0, 0, 0), 128);  // white has no colour
+  EXPECT_EQ(chroma(0, 0, 1), 128);
+  EXPECT_LT(chroma(10, 20, 0), 128 - 20);  // red: less blue than grey, much more red
+  EXPECT_GT(chroma(10, 20, 1), 128 + 60);
+  EXPECT_GT(chroma(11, 20, 0), 128 + 60);  // blue: the other way
+  EXPECT_LT(chroma(11, 20, 1), 128 - 20);
+
+  QImage greyInColour(80, 80, QImage::Format_RGB32);
+  greyInColour.fill(qRgb(90, 90, 90));
+  EXPECT_TRUE(DecodeImage(greyInColour).grey.chroma.empty());
+  const DecodedPicture grey = DecodePicture(AsQt(Encoded(".png", GreyGrid())));
+  ASSERT_EQ(grey.error, "");
+  EXPECT_TRUE(grey.grey.chroma.empty());
+}
+
 struct ShrinkCase {
   const char* name;
   const char* format;

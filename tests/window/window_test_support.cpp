@@ -253,7 +253,7 @@ bool Mapped(const char* name) {
   return maps.readAll().contains(name);
 }
 
-QImage DrawnGrid(const QString& puzzle) {
+QImage DrawnGrid(const QString& puzzle, const QString& entries) {
   constexpr int kCell = 40, kMargin = 24;
   QImage image(9 * kCell + 2 * kMargin, 9 * kCell + 2 * kMargin, QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -266,9 +266,11 @@ QImage DrawnGrid(const QString& puzzle) {
   }
   painter.setFont(QFont("DejaVu Sans", 18));
   for (int index = 0; index < 81; ++index) {
-    if (puzzle[index] == '.') continue;
+    const bool entry = !entries.isEmpty() && entries[index] != '.';
+    if (puzzle[index] == '.' && !entry) continue;
     const QRect cell(kMargin + index % 9 * kCell, kMargin + index / 9 * kCell, kCell, kCell);
-    painter.drawText(cell, Qt::AlignCenter, puzzle.mid(index, 1));
+    painter.setPen(entry ? QColor(30, 90, 200) : QColor(Qt::black));
+    painter.drawText(cell, Qt::AlignCenter, (entry ? entries : puzzle).mid(index, 1));
   }
   return image;
 }

@@ -182,7 +182,8 @@ void TypeSolutionOnBoard(PlayerBoard* board, const DigitGrid& givens, int except
 bool Mapped(const char* name);
 
 // A grid holding an 81-character puzzle ('.' for empty) as a screenshot of
-// another program would show it.
-QImage DrawnGrid(const QString& puzzle);
+// another program would show it; the player's entries, in the same form,
+// in blue where given.
+QImage DrawnGrid(const QString& puzzle, const QString& entries = QString());
 
 }  // namespace quilvane::testing

@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImage>
@@ -16,11 +18,15 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace quilvane {
 namespace {
 
 constexpr int kCellPixels = 30;
+// The player's entries, as the main grid shows them: readable on white and
+// on the yellow of an unsure cell.
+constexpr const char* kEntryColour = "#1d5bbf";
 constexpr int kPicturePixels = 9 * kCellPixels + 8 * 2;
 
 QLabel* PictureLabel(const pictures::GreyImage& image) {
@@ -44,6 +50,12 @@ PictureCheckDialog::PictureCheckDialog(const pictures::PictureReading& reading, 
                                   "Compare the grid with the picture and correct any cell by typing a digit, or "
                                   "clear it. Cells in yellow were hard to read."));
   intro->setWordWrap(true);
+  auto* legend = new QLabel(QCoreApplication::translate(
+      "PictureCheckDialog", "Digits in <span style=\"color:%1\">blue</span> were taken for your own numbers: they "
+                            "load as yours, the others as the puzzle's givens. Right-click a cell to switch it.")
+                                .arg(kEntryColour));
+  legend->setObjectName("legend");
+  legend->setWordWrap(true);
   auto* sides = new QHBoxLayout;
   sides->addWidget(PictureLabel(reading.straightened));
   sides->addSpacing(12);
@@ -51,6 +63,14 @@ PictureCheckDialog::PictureCheckDialog(const pictures::PictureReading& reading, 
   auto* buttons = new QDialogButtonBox;
   QPushButton* load = buttons->addButton(QCoreApplication::translate("PictureCheckDialog", "Load"), QDialogButtonBox::AcceptRole);
   QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
+  QPushButton* allGivens = buttons->addButton(QCoreApplication::translate("PictureCheckDialog", "All Givens"),
+                                              QDialogButtonBox::ResetRole);
+  allGivens->setObjectName("allGivens");
+  allGivens->setToolTip(
+      QCoreApplication::translate("PictureCheckDialog", "Take every digit for one of the puzzle's givens."));
+  connect(allGivens, &QPushButton::clicked, this, [this] {
+    for (int index = 0; index < 81; ++index) SetEntry(index, false);
+  });
   load->setObjectName("load");
   cancel->setObjectName("cancel");
   load->setDefault(true);
@@ -59,6 +79,7 @@ PictureCheckDialog::PictureCheckDialog(const pictures::PictureReading& reading, 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(intro);
   layout->addLayout(sides);
+  layout->addWidget(legend);
   layout->addWidget(buttons);
 }
 
@@ -89,13 +110,42 @@ QLineEdit* PictureCheckDialog::CreateCell(int index, const pictures::PictureRead
   cell->setMaxLength(1);
   cell->setValidator(new QRegularExpressionValidator(QRegularExpression("[1-9]?"), cell));
   if (reading.digits[index] != 0) cell->setText(QString::number(reading.digits[index]));
-  if (reading.uncertain[index]) {
-    cell->setProperty("uncertain", true);
-    cell->setStyleSheet("QLineEdit { background: #ffd95a; color: black; }");
+  if (reading.uncertain[index])
     cell->setToolTip(QCoreApplication::translate("PictureCheckDialog", "Hard to read: check it against the picture."));
-  }
+  cell->setProperty("uncertain", reading.uncertain[index]);
+  cell->installEventFilter(this);
   cells_[index] = cell;
+  uncertain_[index] = reading.uncertain[index];
+  SetEntry(index, reading.entry[index] && reading.digits[index] != 0);
   return cell;
+}
+
+// A right click, or the menu key, moves the cell between givens and
+// entries, as the button or key goes down; the context menu the desktop
+// may send after either is swallowed, so the cell switches once.
+bool PictureCheckDialog::eventFilter(QObject* watched, QEvent* event) {
+  const auto index = std::find(cells_.begin(), cells_.end(), watched) - cells_.begin();
+  if (index == 81) return QDialog::eventFilter(watched, event);
+  const bool rightClick = event->type() == QEvent::MouseButtonPress &&
+                          static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+  const bool menuKey = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Menu;
+  if (rightClick || menuKey) SetEntry(static_cast<int>(index), !entry_[index]);
+  return rightClick || menuKey || event->type() == QEvent::ContextMenu || QDialog::eventFilter(watched, event);
+}
+
+void PictureCheckDialog::SetEntry(int index, bool entry) {
+  entry_[index] = entry;
+  cells_[index]->setProperty("entry", entry);
+  cells_[index]->setAccessibleDescription(entry ? QCoreApplication::translate("PictureCheckDialog", "Your number")
+                                                : QCoreApplication::translate("PictureCheckDialog", "Given"));
+  Restyle(index);
+}
+
+void PictureCheckDialog::Restyle(int index) {
+  QString style;
+  if (uncertain_[index]) style += "background: #ffd95a; color: black;";
+  if (entry_[index]) style += QStringLiteral(" color: %1;").arg(kEntryColour);
+  cells_[index]->setStyleSheet(style.isEmpty() ? QString() : QStringLiteral("QLineEdit { %1 }").arg(style));
 }
 
 DigitGrid PictureCheckDialog::Digits() const {
@@ -107,10 +157,21 @@ DigitGrid PictureCheckDialog::Digits() const {
   return digits;
 }
 
-std::optional<DigitGrid> CheckPicture(const pictures::PictureReading& reading, QWidget* parent) {
+// An empty cell loads empty, whichever it was marked.
+PuzzleCells PictureCheckDialog::Cells() const {
+  const DigitGrid digits = Digits();
+  PuzzleCells cells;
+  for (int index = 0; index < 81; ++index)
+    if (digits[index] != 0)
+      cells[index] = CellContent{entry_[index] ? CellKind::Entry : CellKind::Given,
+                                 std::string(1, static_cast<char>('0' + digits[index]))};
+  return cells;
+}
+
+std::optional<PuzzleCells> CheckPicture(const pictures::PictureReading& reading, QWidget* parent) {
   PictureCheckDialog dialog(reading, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return dialog.Digits();
+  return dialog.Cells();
 }
 
 }  // namespace quilvane

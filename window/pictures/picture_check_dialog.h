@@ -5,7 +5,10 @@
 
 // The check a person makes before a puzzle read from a picture counts: the
 // straightened picture beside the grid read from it, cells the reader was
-// unsure of marked, every cell open to correction by typing.
+// unsure of marked, every cell open to correction by typing. Digits the
+// reader took for the player's own entries show in another colour; the
+// person moves a cell between givens and entries with a right click (or
+// the menu key), or takes every digit for a given at once.
 
 #include <QDialog>
 #include <array>
@@ -20,7 +23,8 @@ namespace quilvane {
 
 // Object names: the dialog "PictureCheckDialog", the picture "picture",
 // the cells "P(0)".."P(80)" (an unsure one has the property "uncertain"
-// set), the buttons "load" and "cancel".
+// set, an entry the property "entry"), the legend "legend", the buttons
+// "allGivens", "load" and "cancel".
 class PictureCheckDialog : public QDialog {
   Q_OBJECT
 
@@ -29,15 +33,24 @@ class PictureCheckDialog : public QDialog {
 
   // The grid as it stands, corrections included; 0 for an empty cell.
   DigitGrid Digits() const;
+  // The same as the game loads it: givens, and the player's entries.
+  PuzzleCells Cells() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* CreateGrid(const pictures::PictureReading& reading);
   QLineEdit* CreateCell(int index, const pictures::PictureReading& reading);
+  void SetEntry(int index, bool entry);
+  void Restyle(int index);
 
   std::array<QLineEdit*, 81> cells_{};
+  std::array<bool, 81> uncertain_{};
+  std::array<bool, 81> entry_{};
 };
 
-// Shows the dialog; the grid the person loads, or nothing when cancelled.
-std::optional<DigitGrid> CheckPicture(const pictures::PictureReading& reading, QWidget* parent);
+// Shows the dialog; the cells the person loads, or nothing when cancelled.
+std::optional<PuzzleCells> CheckPicture(const pictures::PictureReading& reading, QWidget* parent);
 
 }  // namespace quilvane

@@ -42,10 +42,17 @@ std::uint8_t Luma(QRgb pixel) {
   return static_cast<std::uint8_t>((19595 * qRed(pixel) + 38470 * qGreen(pixel) + 7471 * qBlue(pixel) + 32768) >> 16);
 }
 
-// Grey images are taken as they are, colour ones through Luma; where an
-// image is transparent, the colour stored under it counts.
+// BT.601 blue and red differences, as JPEG stores them, 128 for none.
+std::uint8_t ChromaOf(int difference, int scale) {
+  return static_cast<std::uint8_t>(std::clamp(128 + ((scale * difference + 32768) >> 16), 0, 255));
+}
+
+// Grey images are taken as they are, colour ones through Luma, with their
+// chroma beside; a colour image whose pixels are all grey (a grey picture
+// saved in colour) gives none. Where an image is transparent, the colour
+// stored under it counts.
 GreyImage GreyOf(const QImage& image) {
-  GreyImage grey{image.width(), image.height(), {}};
+  GreyImage grey{image.width(), image.height(), {}, {}};
   grey.pixels.resize(static_cast<std::size_t>(grey.width) * static_cast<std::size_t>(grey.height));
   if (image.format() == QImage::Format_Grayscale8) {
     for (int y = 0; y < grey.height; ++y)
@@ -53,12 +60,22 @@ GreyImage GreyOf(const QImage& image) {
     return grey;
   }
   const QImage rgb = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  grey.chroma.resize(2 * grey.pixels.size());
+  bool coloured = false;
   for (int y = 0; y < grey.height; ++y) {
     // Indexed by row, so that the compiler can take the row several pixels at a time.
     const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
     std::uint8_t* out = grey.pixels.data() + std::size_t(y) * grey.width;
-    for (int x = 0; x < grey.width; ++x) out[x] = Luma(row[x]);
+    std::uint8_t* chroma = grey.chroma.data() + 2 * std::size_t(y) * grey.width;
+    for (int x = 0; x < grey.width; ++x) {
+      out[x] = Luma(row[x]);
+      // 0.564 and 0.713 of the difference from grey, in 16-bit fixed point.
+      chroma[2 * x] = ChromaOf(qBlue(row[x]) - out[x], 36962);
+      chroma[2 * x + 1] = ChromaOf(qRed(row[x]) - out[x], 46727);
+      coloured |= qRed(row[x]) != qGreen(row[x]) || qGreen(row[x]) != qBlue(row[x]);
+    }
   }
+  if (!coloured) grey.chroma = {};
   return grey;
 }
 

@@ -4,11 +4,12 @@
 #pragma once
 
 // Pictures decoded with Qt's own image readers into the grey pixels the
-// picture reader takes. The size a file declares is checked before anything
-// is decoded, so a small file cannot make a decoder allocate gigabytes; a
-// large picture is decoded shrunk by a power of two; the orientation a camera
-// records is left aside, as the reader finds the upright way itself. Safe
-// off the window's thread: no widget is touched.
+// picture reader takes, with a colour picture's chroma beside them. The
+// size a file declares is checked before anything is decoded, so a small
+// file cannot make a decoder allocate gigabytes; a large picture is decoded
+// shrunk by a power of two; the orientation a camera records is left aside,
+// as the reader finds the upright way itself. Safe off the window's
+// thread: no widget is touched.
 
 #include <QByteArray>
 #include <QString>

@@ -281,13 +281,13 @@ void PuzzleExchange::TakeImage(const QImage& image, const QString& lead) {
 }
 
 // A puzzle read from a picture counts only once a person has checked it;
-// then it is loaded as an opened one is.
+// then it is loaded as an opened one is, the player's entries as theirs.
 void PuzzleExchange::TakePicture(const pictures::PictureReading& reading, const QString& lead,
                                  bool fromCommandLine) {
   if (!reading.Read()) return ShowProblem(QString::fromStdString(reading.error), fromCommandLine);
-  const std::optional<DigitGrid> checked = CheckPicture(reading, window_);
+  const std::optional<PuzzleCells> checked = CheckPicture(reading, window_);
   window_->activateWindow();
-  if (checked) LoadCells(CellsOfGivens(*checked), lead, QCoreApplication::translate("Puzzles", "Picture Puzzle"));
+  if (checked) LoadCells(*checked, lead, QCoreApplication::translate("Puzzles", "Picture Puzzle"));
 }
 
 void PuzzleExchange::LoadCells(const PuzzleCells& cells, const QString& lead, const QString& step,

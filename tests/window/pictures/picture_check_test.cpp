@@ -3,8 +3,10 @@
 
 // A puzzle from a picture: each way in brings up the check dialog; typing
 // corrects a cell, Load loads as Open does, Cancel leaves the grid as it
-// was; a refused picture gets a message and the grid stays. And the
-// window's own grid read back from a screenshot of it.
+// was; a refused picture gets a message and the grid stays. A partly
+// played grid's entries, in another colour, show as the player's and load
+// as theirs; a right click moves a cell between givens and entries. And
+// the window's own grid read back from a screenshot of it.
 
 #include <QApplication>
 #include <QClipboard>
@@ -57,6 +59,8 @@ class PictureCheckTest : public WindowTestCase {
   void refusedPicturesSayWhyAndTheGridStays_data();
   void refusedPicturesSayWhyAndTheGridStays();
   void uncertainCellsAreMarked();
+  void entriesShowAndLoadAsThePlayers();
+  void allGivensTakesBackTheSplit();
   void ownWindowReadsBack_data();
   void ownWindowReadsBack();
   void theWindowAnswersWhileAPictureIsRead();
@@ -261,7 +265,7 @@ void PictureCheckTest::uncertainCellsAreMarked() {
   reading.digits[4] = 7;
   reading.digits[40] = 1;
   reading.uncertain[40] = true;
-  reading.straightened = {9, 9, std::vector<std::uint8_t>(81, 200)};
+  reading.straightened = {9, 9, std::vector<std::uint8_t>(81, 200), {}};
   PictureCheckDialog dialog(reading, window.get());
   for (int index = 0; index < 81; ++index) {
     QLineEdit* cell = dialog.findChild<QLineEdit*>(QStringLiteral("P(%1)").arg(index));
@@ -270,6 +274,77 @@ void PictureCheckTest::uncertainCellsAreMarked() {
   }
   QCOMPARE(dialog.Digits()[4], 7);
   QCOMPARE(dialog.Digits()[40], 1);
+}
+
+// The wikipedia puzzle with four of its solution's digits written in blue
+// by the player: read, shown as entries, one switched back to a given by a
+// right click, and loaded as shown.
+void PictureCheckTest::entriesShowAndLoadAsThePlayers() {
+  QString entries(81, '.');
+  entries[2] = '4';
+  entries[3] = '6';
+  entries[9] = '6';
+  entries[80] = '9';
+  const QString path = writeImage("played.png", DrawnGrid(kWikipedia, entries));
+  QString shown, entriesShown, afterClick, afterMenuKey;
+  bool legendShown = false;
+  QStringList seen;
+  MessageCatcher catcher;
+  auto entryCells = [](QDialog* dialog) {
+    QString marked(81, '.');
+    for (int index = 0; index < 81; ++index)
+      if (DialogCell(dialog, index)->property("entry").toBool()) marked[index] = DialogCell(dialog, index)->text()[0];
+    return marked;
+  };
+  bringIn("command line", path, [&](QDialog* dialog) {
+    shown = DialogGrid(dialog);
+    entriesShown = entryCells(dialog);
+    legendShown = dialog->findChild<QLabel*>("legend")->isVisible();
+    QTest::mouseClick(DialogCell(dialog, 80), Qt::RightButton);
+    afterClick = entryCells(dialog);
+    // The menu key does as a right click does: twice is back as it was.
+    QTest::keyClick(DialogCell(dialog, 2), Qt::Key_Menu);
+    afterMenuKey = entryCells(dialog);
+    QTest::keyClick(DialogCell(dialog, 2), Qt::Key_Menu);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("load"), Qt::LeftButton);
+  }, &seen);
+  QCOMPARE(seen, QStringList{"PictureCheckDialog"});
+  QVERIFY(catcher.seen.isEmpty());
+  QString whole = kWikipedia;
+  for (int index = 0; index < 81; ++index)
+    if (entries[index] != '.') whole[index] = entries[index];
+  QCOMPARE(shown, whole);
+  QCOMPARE(entriesShown, entries);
+  QVERIFY(legendShown);
+  QString switched = entries;
+  switched[80] = '.';
+  QCOMPARE(afterClick, switched);
+  QCOMPARE(afterMenuKey, QString(switched).replace(2, 1, '.'));
+  QCOMPARE(ShownGrid(*ui), whole);
+  // Givens are locked; the player's numbers stay theirs to change.
+  for (int index = 0; index < 81; ++index)
+    QVERIFY2(ui->V[index]->isEnabled() == (whole[index] == '.' || switched[index] != '.'),
+             qPrintable(QString("cell %1").arg(index)));
+}
+
+// "All Givens" takes every digit for a given, whatever was read.
+void PictureCheckTest::allGivensTakesBackTheSplit() {
+  pictures::PictureReading reading;
+  reading.digits[4] = 7;
+  reading.digits[40] = 1;
+  reading.entry[40] = true;
+  reading.straightened = {9, 9, std::vector<std::uint8_t>(81, 200), {}};
+  PictureCheckDialog dialog(reading, window.get());
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  QCOMPARE(DialogCell(&dialog, 40)->property("entry").toBool(), true);
+  QCOMPARE(dialog.Cells()[40].kind, CellKind::Entry);
+  QTest::mouseClick(dialog.findChild<QPushButton*>("allGivens"), Qt::LeftButton);
+  QCOMPARE(DialogCell(&dialog, 40)->property("entry").toBool(), false);
+  QCOMPARE(dialog.Cells()[40].kind, CellKind::Given);
+  QCOMPARE(dialog.Cells()[4].kind, CellKind::Given);
+  QCOMPARE(dialog.Cells()[5].kind, CellKind::Empty);
+  QVERIFY(dialog.isVisible());  // the choice is made before Load, which stays to be clicked
 }
 
 void PictureCheckTest::ownWindowReadsBack_data() {

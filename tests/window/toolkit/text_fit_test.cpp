@@ -223,7 +223,7 @@ void TextFitTest::puzzlePickerAndPictureCheck() {
   QVERIFY(std::holds_alternative<PuzzleText>(read));
   ExpectFit(CutInDialog([&] { PickPuzzle(std::get<PuzzleText>(read), window.get()); }));
   pictures::PictureReading reading;
-  reading.straightened = {300, 300, std::vector<std::uint8_t>(300 * 300, 200)};
+  reading.straightened = {300, 300, std::vector<std::uint8_t>(300 * 300, 200), {}};
   reading.uncertain[10] = true;
   ExpectFit(CutInDialog([&] { CheckPicture(reading, window.get()); }));
 }

@@ -167,7 +167,7 @@ void TranslationsTest::qtsOwnButtonsFollow() {
   QCOMPARE(InstallTranslations(QLocale("fr_FR")), QString("fr"));
   QWidget parent;
   pictures::PictureReading reading;
-  reading.straightened = {90, 90, std::vector<std::uint8_t>(90 * 90, 255)};
+  reading.straightened = {90, 90, std::vector<std::uint8_t>(90 * 90, 255), {}};
   QString cancel;
   DialogDriver driver([&](QDialog* dialog) {
     cancel = dialog->findChild<QPushButton*>("cancel")->text();
