@@ -138,8 +138,9 @@ cv::Mat StraightChroma(const cv::Mat& chroma, const Corners& corners, int turns)
 
 // Which of the digits read are the player's entries, by their ink.
 void TellEntries(const Upright& upright, const cv::Mat& chroma, const Corners& corners, PictureReading& reading) {
-  const std::array<bool, kCellCount> entries =
-      EntriesByInk(LooksOfDigits(upright.straight, StraightChroma(chroma, corners, upright.turns)));
+  InkLooks looks = LooksOfDigits(upright.straight, StraightChroma(chroma, corners, upright.turns));
+  looks.digit = reading.digits;
+  const std::array<bool, kCellCount> entries = EntriesByInk(looks);
   for (int cell = 0; cell < kCellCount; ++cell) reading.entry[cell] = entries[cell] && reading.digits[cell] != 0;
 }
 
