@@ -24,9 +24,8 @@ namespace quilvane {
 namespace {
 
 constexpr int kCellPixels = 30;
-// The player's entries, as the main grid shows them: readable on white and
-// on the yellow of an unsure cell.
-constexpr const char* kEntryColour = "#1d5bbf";
+// An unsure cell's ground, light on any theme.
+constexpr const char* kUnsureGround = "#ffd95a";
 constexpr int kPicturePixels = 9 * kCellPixels + 8 * 2;
 
 QLabel* PictureLabel(const pictures::GreyImage& image) {
@@ -37,6 +36,13 @@ QLabel* PictureLabel(const pictures::GreyImage& image) {
                                                   Qt::SmoothTransformation)));
   label->setAccessibleName(QCoreApplication::translate("PictureCheckDialog", "The grid as photographed, straightened"));
   return label;
+}
+
+// The player's entries in blue: on a light ground (white, or the yellow of
+// an unsure cell) the blue of the main grid; on a dark theme's ground,
+// where that blue would barely stand out, a light blue.
+QString EntryColour(const QColor& ground) {
+  return QString::fromLatin1(ground.lightness() < 128 ? "#8ab4f8" : "#1d5bbf");
 }
 
 }  // namespace
@@ -50,12 +56,10 @@ PictureCheckDialog::PictureCheckDialog(const pictures::PictureReading& reading, 
                                   "Compare the grid with the picture and correct any cell by typing a digit, or "
                                   "clear it. Cells in yellow were hard to read."));
   intro->setWordWrap(true);
-  auto* legend = new QLabel(QCoreApplication::translate(
-      "PictureCheckDialog", "Digits in <span style=\"color:%1\">blue</span> were taken for your own numbers: they "
-                            "load as yours, the others as the puzzle's givens. Right-click a cell to switch it.")
-                                .arg(kEntryColour));
-  legend->setObjectName("legend");
-  legend->setWordWrap(true);
+  legend_ = new QLabel;
+  legend_->setObjectName("legend");
+  legend_->setWordWrap(true);
+  ShowLegend();
   auto* sides = new QHBoxLayout;
   sides->addWidget(PictureLabel(reading.straightened));
   sides->addSpacing(12);
@@ -79,7 +83,7 @@ PictureCheckDialog::PictureCheckDialog(const pictures::PictureReading& reading, 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(intro);
   layout->addLayout(sides);
-  layout->addWidget(legend);
+  layout->addWidget(legend_);
   layout->addWidget(buttons);
 }
 
@@ -141,10 +145,29 @@ void PictureCheckDialog::SetEntry(int index, bool entry) {
   Restyle(index);
 }
 
+void PictureCheckDialog::ShowLegend() {
+  legend_->setText(
+      QCoreApplication::translate("PictureCheckDialog",
+                                  "Digits in <span style=\"color:%1\">blue</span> were taken for your own numbers: "
+                                  "they load as yours, the others as the puzzle's givens. Right-click a cell to "
+                                  "switch it.")
+          .arg(EntryColour(palette().color(QPalette::Window))));
+}
+
+// A theme switched while the dialog is open brings a new ground.
+void PictureCheckDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::PaletteChange) return;
+  for (int index = 0; index < 81; ++index)
+    if (cells_[index]) Restyle(index);
+  if (legend_) ShowLegend();
+}
+
 void PictureCheckDialog::Restyle(int index) {
   QString style;
-  if (uncertain_[index]) style += "background: #ffd95a; color: black;";
-  if (entry_[index]) style += QStringLiteral(" color: %1;").arg(kEntryColour);
+  if (uncertain_[index]) style += QStringLiteral("background: %1; color: black;").arg(kUnsureGround);
+  const QColor ground = uncertain_[index] ? QColor(kUnsureGround) : palette().color(QPalette::Base);
+  if (entry_[index]) style += QStringLiteral(" color: %1;").arg(EntryColour(ground));
   cells_[index]->setStyleSheet(style.isEmpty() ? QString() : QStringLiteral("QLineEdit { %1 }").arg(style));
 }
 

@@ -17,6 +17,7 @@
 #include "game/game.h"
 #include "pictures/picture_reader.h"
 
+class QLabel;
 class QLineEdit;
 
 namespace quilvane {
@@ -38,13 +39,16 @@ class PictureCheckDialog : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   QWidget* CreateGrid(const pictures::PictureReading& reading);
   QLineEdit* CreateCell(int index, const pictures::PictureReading& reading);
   void SetEntry(int index, bool entry);
   void Restyle(int index);
+  void ShowLegend();
 
+  QLabel* legend_ = nullptr;
   std::array<QLineEdit*, 81> cells_{};
   std::array<bool, 81> uncertain_{};
   std::array<bool, 81> entry_{};

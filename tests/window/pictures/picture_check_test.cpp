@@ -5,10 +5,12 @@
 // corrects a cell, Load loads as Open does, Cancel leaves the grid as it
 // was; a refused picture gets a message and the grid stays. A partly
 // played grid's entries, in another colour, show as the player's and load
-// as theirs; a right click moves a cell between givens and entries. And
-// the window's own grid read back from a screenshot of it.
+// as theirs, readable on a light or dark theme; a right click moves a cell
+// between givens and entries. And the window's own grid read back from a
+// screenshot of it.
 
 #include <QApplication>
+#include <QPalette>
 #include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
@@ -18,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 
 #include "pictures/picture_check_dialog.h"
 #include "pictures/picture_input.h"
@@ -61,6 +65,8 @@ class PictureCheckTest : public WindowTestCase {
   void uncertainCellsAreMarked();
   void entriesShowAndLoadAsThePlayers();
   void allGivensTakesBackTheSplit();
+  void entriesStayReadableOnAnyTheme_data();
+  void entriesStayReadableOnAnyTheme();
   void ownWindowReadsBack_data();
   void ownWindowReadsBack();
   void theWindowAnswersWhileAPictureIsRead();
@@ -345,6 +351,101 @@ void PictureCheckTest::allGivensTakesBackTheSplit() {
   QCOMPARE(dialog.Cells()[4].kind, CellKind::Given);
   QCOMPARE(dialog.Cells()[5].kind, CellKind::Empty);
   QVERIFY(dialog.isVisible());  // the choice is made before Load, which stays to be clicked
+}
+
+namespace {
+
+// The desktop's theme as the application's palette, put back when done.
+class ThemeGuard {
+ public:
+  ThemeGuard() : before_(QApplication::palette()) {}
+  ~ThemeGuard() { QApplication::setPalette(before_); }
+  static void Set(const QColor& ground, const QColor& around, const QColor& text) {
+    QPalette palette = QApplication::palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+      palette.setColor(group, QPalette::Base, ground);
+      palette.setColor(group, QPalette::Window, around);
+      palette.setColor(group, QPalette::Text, text);
+      palette.setColor(group, QPalette::WindowText, text);
+    }
+    QApplication::setPalette(palette);
+  }
+
+ private:
+  QPalette before_;
+};
+
+// Relative luminance, and the contrast of two colours as the web's
+// accessibility guidelines count it (4.5 is enough for text).
+double Luminance(const QColor& colour) {
+  auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour of the cell's ink as seen: of its pixels, the one that
+// contrasts most with the ground at the middle of its top.
+QString InkSeen(QLineEdit* cell, double& contrast, QColor& ink, QColor& ground) {
+  const QImage seen = cell->grab().toImage();
+  ground = seen.pixelColor(seen.width() / 2, 4);
+  ink = ground;
+  for (int y = 0; y < seen.height(); ++y)
+    for (int x = 0; x < seen.width(); ++x)
+      if (Contrast(seen.pixelColor(x, y), ground) > Contrast(ink, ground))
+        ink = seen.pixelColor(x, y);
+  contrast = Contrast(ink, ground);
+  return QStringLiteral("%1: ink %2 on %3").arg(cell->objectName(), ink.name(), ground.name());
+}
+
+}  // namespace
+
+void PictureCheckTest::entriesStayReadableOnAnyTheme_data() {
+  QTest::addColumn<QColor>("ground");
+  QTest::addColumn<QColor>("around");
+  QTest::addColumn<QColor>("text");
+  QTest::addColumn<bool>("switchedWhileOpen");
+  const QColor white(255, 255, 255), dark(30, 30, 30);
+  QTest::newRow("light theme") << white << QColor(239, 239, 239) << QColor(0, 0, 0) << false;
+  QTest::newRow("dark theme") << dark << QColor(43, 43, 43) << QColor(224, 224, 224) << false;
+  QTest::newRow("dark theme, switched to while open") << dark << QColor(43, 43, 43) << QColor(224, 224, 224)
+                                                      << true;
+}
+
+// An entry's digit, plain and on an unsure cell's yellow, stands out from
+// its cell, and in blue, whichever theme the desktop has, also one
+// switched to while the dialog is open.
+void PictureCheckTest::entriesStayReadableOnAnyTheme() {
+  QFETCH(QColor, ground);
+  QFETCH(QColor, around);
+  QFETCH(QColor, text);
+  QFETCH(bool, switchedWhileOpen);
+  ThemeGuard guard;
+  if (!switchedWhileOpen) ThemeGuard::Set(ground, around, text);
+  pictures::PictureReading reading;
+  reading.digits[40] = reading.digits[41] = 8;
+  reading.entry[40] = reading.entry[41] = true;
+  reading.uncertain[41] = true;
+  reading.straightened = {9, 9, std::vector<std::uint8_t>(81, 200), {}};
+  PictureCheckDialog dialog(reading, window.get());
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  if (switchedWhileOpen) {
+    ThemeGuard::Set(ground, around, text);
+    QCoreApplication::processEvents();
+  }
+  for (int index : {40, 41}) {
+    double contrast = 0;
+    QColor ink, seenGround;
+    const QString what = InkSeen(DialogCell(&dialog, index), contrast, ink, seenGround);
+    // The plain cell takes the theme's ground, also after a switch.
+    if (index == 40) QCOMPARE(seenGround, ground);
+    QVERIFY2(contrast >= 4.5, qPrintable(what));
+    QVERIFY2(ink.blue() > ink.red() + 60, qPrintable(what));
+  }
 }
 
 void PictureCheckTest::ownWindowReadsBack_data() {
