@@ -38,10 +38,10 @@ constexpr double kLeastWeightGap = 0.2;
 constexpr double kWeightGapOverSpread = 2;
 // The fewest digit values cut clearly with at least kFewestToCount digits
 // (two digits of a value in a photo differ by chance; a real split cuts
-// most values), how far (as a logarithm) their
-// gaps may differ, the widest spread of a value left in one group (a share
-// of the gap), and by what share of the gap a value not cut must lie nearer
-// the lighter group to join it.
+// most values), how far (as a logarithm) their gaps may differ, the widest
+// spread of a part of a value not cut (a share of the gap), and by what
+// share of the gap a value not cut must lie nearer the lighter group to
+// join it.
 constexpr int kFewestClearValues = 3;
 constexpr std::size_t kFewestToCount = 3;
 constexpr double kGapsAgree = 0.7;
@@ -196,12 +196,16 @@ bool CutClearly(const ValueWeights& value) {
   return value.gap >= kLeastWeightGap && value.gap >= kWeightGapOverSpread * value.spread;
 }
 
+// Whether the cell holds a digit read and weighed.
+bool Weighed(const InkLooks& looks, int cell) {
+  return looks.has[cell] && looks.digit[cell] >= 1 && looks.digit[cell] <= 9 && looks.weight[cell] > 0;
+}
+
 // Per digit value with two digits or more, its weights' cut.
 std::array<std::optional<ValueWeights>, 10> CutsOfValues(const InkLooks& looks) {
   std::array<std::vector<double>, 10> logs;
   for (int cell = 0; cell < kCellCount; ++cell)
-    if (looks.has[cell] && looks.digit[cell] > 0 && looks.digit[cell] <= 9 && looks.weight[cell] > 0)
-      logs[looks.digit[cell]].push_back(std::log(looks.weight[cell]));
+    if (Weighed(looks, cell)) logs[looks.digit[cell]].push_back(std::log(looks.weight[cell]));
   std::array<std::optional<ValueWeights>, 10> cuts;
   for (int digit = 1; digit <= 9; ++digit)
     if (logs[digit].size() >= 2) cuts[digit] = CutOfValue(logs[digit]);
@@ -234,8 +238,8 @@ double AgreedGap(const std::array<std::optional<ValueWeights>, 10>& cuts) {
 }
 
 // Per cell, whether its digit is in the bolder group. A value not cut
-// joins the group whose middle, over the values cut, is clearly nearer;
-// otherwise its digits stay in the bolder group, taken for givens below.
+// joins the lighter group where its weight lies clearly nearer that
+// group's middle over the values cut, and the bolder group otherwise.
 std::array<bool, kCellCount> BolderByWeight(const InkLooks& looks,
                                             const std::array<std::optional<ValueWeights>, 10>& cuts, double gap) {
   double low = 0, high = 0;
@@ -245,8 +249,8 @@ std::array<bool, kCellCount> BolderByWeight(const InkLooks& looks,
   low /= clear, high /= clear;
   std::array<bool, kCellCount> bolder{};
   for (int cell = 0; cell < kCellCount; ++cell) {
+    if (!Weighed(looks, cell)) continue;
     const int digit = looks.digit[cell];
-    if (!looks.has[cell] || digit < 1 || digit > 9 || looks.weight[cell] <= 0) continue;
     const double weight = std::log(looks.weight[cell]);
     if (cuts[digit] && CutClearly(*cuts[digit])) bolder[cell] = weight > cuts[digit]->cut;
     else bolder[cell] = std::abs(weight - low) > std::abs(weight - high) - kNearerShare * gap;
@@ -277,11 +281,11 @@ std::array<bool, kCellCount> EntriesByWeight(const InkLooks& looks) {
   const std::array<bool, kCellCount> bolder = BolderByWeight(looks, cuts, gap);
   int bold = 0, light = 0;
   for (int cell = 0; cell < kCellCount; ++cell)
-    if (looks.has[cell] && looks.digit[cell] > 0) ++(bolder[cell] ? bold : light);
+    if (Weighed(looks, cell)) ++(bolder[cell] ? bold : light);
   const std::optional<bool> boldAreEntries = BoldAreEntries(bold, light);
   if (!boldAreEntries) return entries;
   for (int cell = 0; cell < kCellCount; ++cell)
-    entries[cell] = looks.has[cell] && looks.digit[cell] > 0 && bolder[cell] == *boldAreEntries;
+    entries[cell] = Weighed(looks, cell) && bolder[cell] == *boldAreEntries;
   return entries;
 }
 
