@@ -27,6 +27,7 @@
 #include "pictures/digit_model.h"
 #include "pictures/grey_picture.h"
 #include "pictures/grid_location.h"
+#include "pictures/grid_search.h"
 #include "pictures/photo_set.h"
 #include "pictures/rendered_grid.h"
 

@@ -14,6 +14,7 @@
 #include "pictures/cell_digits.h"
 #include "pictures/digit_model.h"
 #include "pictures/grid_location.h"
+#include "pictures/grid_search.h"
 #include "pictures/grey_picture.h"
 #include "pictures/repeat_repair.h"
 
