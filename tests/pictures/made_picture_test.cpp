@@ -3,8 +3,9 @@
 
 // A few of the made training pictures, each of a kind the reader once got
 // wrong, must read back exactly: a 158-pixel screenshot, tinted cells in a
-// light and a dark theme, a light page under a coloured title bar, and a
-// photo of a page on a dark table whose grid's thin lines are faint.
+// light and a dark theme, a light page under a coloured title bar, a photo
+// of a page on a dark table whose grid's thin lines are faint, and one of a
+// page turned a little on a dark table, once read as light ink on dark.
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MadeCase{"tinted_light_cells", "own_train_screens", 4},
                     MadeCase{"light_page_under_a_title_bar", "own_train_screens", 10},
                     MadeCase{"dark_page_with_tints", "own_train_screens", 25},
-                    MadeCase{"page_on_a_dark_table", "own_train_photos", 0}),
+                    MadeCase{"page_on_a_dark_table", "own_train_photos", 0},
+                    MadeCase{"turned_page_on_a_dark_table", "own_train_photos", 49}),
     [](const testing::TestParamInfo<MadeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
