@@ -142,6 +142,12 @@ void AddQuads(const cv::Mat& binary, double minArea, std::vector<Corners>& quads
   }
 }
 
+cv::Mat Joined(const cv::Mat& ink, int join) {
+  cv::Mat joined;
+  cv::dilate(ink, joined, cv::getStructuringElement(cv::MORPH_RECT, {join, join}));
+  return joined;
+}
+
 }  // namespace
 
 std::vector<Corners> GridOutlines(const cv::Mat& grey) {
@@ -151,9 +157,13 @@ std::vector<Corners> GridOutlines(const cv::Mat& grey) {
   AddQuads(ink, minArea, quads);
   const cv::Mat lines = LongLines(ink);
   AddQuads(lines, minArea, quads);
-  cv::Mat joined;
-  cv::dilate(ink, joined, cv::getStructuringElement(cv::MORPH_RECT, {3, 3}));
-  AddQuads(joined, minArea, quads);
+  AddQuads(Joined(ink, kNarrowJoin), minArea, quads);
+  return quads;
+}
+
+std::vector<Corners> JoinedOutlines(const cv::Mat& grey, int join) {
+  std::vector<Corners> quads;
+  AddQuads(Joined(DarkLines(grey), join), kMinGridShare * grey.cols * grey.rows, quads);
   return quads;
 }
 

@@ -19,4 +19,11 @@ namespace quilvane::pictures {
 // outline may come more than once.
 std::vector<Corners> GridOutlines(const cv::Mat& grey);
 
+// The outlines of the ink thickened by `join` pixels alone: a blurred
+// grid's thin lines break up near its digits, and its outer square with
+// them, more than the ink thickened by kNarrowJoin joins.
+inline constexpr int kNarrowJoin = 3;
+inline constexpr int kWideJoin = 5;
+std::vector<Corners> JoinedOutlines(const cv::Mat& grey, int join);
+
 }  // namespace quilvane::pictures

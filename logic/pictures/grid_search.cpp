@@ -30,6 +30,9 @@ std::vector<Corners> GridCandidates(const cv::Mat& grey, int most) {
   if (scale < 1.0) cv::resize(grey, small, {}, scale, scale, cv::INTER_AREA);
   if (scale > 1.0) cv::resize(grey, small, {}, scale, scale, cv::INTER_CUBIC);
   std::vector<Corners> grids = PlacedGrids(small, GridOutlines(small), most);
+  // Only when no grid is found: joined wider, every picture would cost more
+  // and print around a grid would run into its outline.
+  if (grids.empty()) grids = PlacedGrids(small, JoinedOutlines(small, kWideJoin), most);
   for (Corners& corners : grids)
     for (auto& point : corners) point *= 1.0 / scale;
   return grids;
