@@ -38,6 +38,19 @@ TEST_P(MadePictureTest, ReadsBackEveryCell) {
                                                        << cell % 9 + 1;
 }
 
+// A grid of 200 pixels in a small blurred photo, its thin lines all of one
+// weight and broken up next to its digits, outer square and all: once
+// refused as holding no grid. Its blur leaves a digit or two in doubt.
+TEST(MadePictureTest, FindsASmallBlurredGridWithBrokenLines) {
+  if (MadeSetSize("own_train_photos") == 0) GTEST_SKIP() << "the fonts of own_train_photos are not installed";
+  const MadePicture made = MakePicture("own_train_photos", 18);
+  const PictureReading reading = ReadPictureBytes(made.bytes);
+  ASSERT_TRUE(reading.Read()) << made.name << ": " << reading.error;
+  int right = 0;
+  for (int cell = 0; cell < kCellCount; ++cell) right += reading.digits[cell] == made.digits[cell];
+  EXPECT_GE(right, kCellCount - 3) << made.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Kinds, MadePictureTest,
     testing::Values(MadeCase{"small_screenshot", "own_train_screens", 8},
