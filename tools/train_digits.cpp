@@ -3,15 +3,19 @@
 
 // Trains the digit network the program ships (data/pictures/digits.yml.gz)
 // from the training photos (v2_train.desc only) and from grids rendered in
-// common fonts, each taken through the same grid and cell finding as a
-// picture the program reads. Run by scripts/train-digits.
+// common fonts, the made training pictures' fonts and a face or two of
+// every fitting Debian font package (training_fonts.h), each taken through
+// the same grid and cell finding as a picture the program reads. The fonts
+// of the made report pictures are never drawn. Run by scripts/train-digits.
 //
 //   train_digits OUT [--hold-out N]
 //
 // --hold-out N keeps every Nth training photo out of training and reports
 // how well its cells are named, to choose settings with.
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -27,8 +31,11 @@
 #include "pictures/digit_model.h"
 #include "pictures/grey_picture.h"
 #include "pictures/grid_location.h"
+#include "pictures/grid_search.h"
+#include "pictures/made_pictures.h"
 #include "pictures/photo_set.h"
 #include "pictures/rendered_grid.h"
+#include "training_fonts.h"
 
 namespace {
 
@@ -119,22 +126,91 @@ std::array<int, 81> FullGrid(int seed) {
   return grid;
 }
 
-void AddFonts(Samples& samples) {
-  int seed = 0;
+// How a drawn grid is spoilt before it is read, as a phone's photo of a
+// small puzzle spoils it.
+enum class Spoil { kNone, kBlur, kMotion, kSmall };
+
+// A camera moved while the picture was taken: each point drawn as a short
+// stroke in one direction.
+void MotionBlur(cv::Mat& grey, int length, double angle) {
+  cv::Mat kernel = cv::Mat::zeros(length, length, CV_32F);
+  const cv::Point2d middle((length - 1) / 2.0, (length - 1) / 2.0), way(std::cos(angle), std::sin(angle));
+  cv::line(kernel, middle - way * (length / 2.0), middle + way * (length / 2.0), cv::Scalar(1));
+  kernel /= std::max(1.0, cv::sum(kernel)[0]);
+  cv::filter2D(grey, grey, -1, kernel);
+}
+
+void SpoilGrid(cv::Mat& grey, Spoil spoil, int seed, int gridSide) {
+  if (spoil == Spoil::kBlur) cv::GaussianBlur(grey, grey, {0, 0}, 0.8 + 0.2 * (seed % 3));
+  if (spoil == Spoil::kMotion) MotionBlur(grey, 3 + seed % 3, 0.5 * seed);
+  // A grid of 130 to 160 pixels, its lines and digits blurred together.
+  if (spoil == Spoil::kSmall) {
+    const double shrink = (130.0 + 10 * (seed % 4)) / gridSide;
+    cv::resize(grey, grey, {}, shrink, shrink, cv::INTER_AREA);
+    cv::GaussianBlur(grey, grey, {0, 0}, 0.6);
+  }
+}
+
+void AddRendered(const std::string& font, const GridStyle& style, int seed, Samples& samples,
+                 Spoil spoil = Spoil::kNone) {
+  const std::array<int, 81> grid = FullGrid(seed);
+  cv::Mat grey;
+  cv::cvtColor(RenderGrid(grid, style), grey, cv::COLOR_BGR2GRAY);
+  SpoilGrid(grey, spoil, seed, 9 * style.cell);
+  grey = DarkInkOnLight(grey);
+  const auto corners = FindGridCorners(grey);
+  if (!corners || !AddGrid(Straighten(grey, *corners), grid, samples))
+    std::printf("  rendered grid missed: %s cell %d\n", font.c_str(), style.cell);
+}
+
+// Each common font in every size, height and theme.
+void AddCommonFonts(Samples& samples, int& seed) {
   for (const std::string& font : CommonFonts())
     for (int cell : {30, 44, 60})
       for (double height : {0.5, 0.7})
         for (bool dark : {false, true}) {
           GridStyle style{font, cell, height, 1, std::max(2, cell / 14), dark};
           style.blur = seed % 3 == 0 ? 0.7 : 0;
-          const std::array<int, 81> grid = FullGrid(seed++);
-          cv::Mat grey;
-          cv::cvtColor(RenderGrid(grid, style), grey, cv::COLOR_BGR2GRAY);
-          grey = DarkInkOnLight(grey);
-          const auto corners = FindGridCorners(grey);
-          if (!corners || !AddGrid(Straighten(grey, *corners), grid, samples))
-            std::printf("  rendered grid missed: %s cell %d\n", font.c_str(), cell);
+          AddRendered(font, style, seed++, samples);
         }
+}
+
+// The fonts that are no report picture's.
+std::vector<std::string> MoreFonts() {
+  std::vector<std::string> kept, fonts = MadeSetFonts("own_train_screens");
+  const std::vector<std::string> more = MorePrintFonts(), common = CommonFonts();
+  fonts.insert(fonts.end(), more.begin(), more.end());
+  std::vector<std::string> unseen;
+  for (const std::string& set : MadeSetNames())
+    if (set.rfind("own_report", 0) == 0)
+      for (const std::string& font : MadeSetFonts(set)) unseen.push_back(font);
+  auto among = [](const std::vector<std::string>& list, const std::string& font) {
+    return std::find(list.begin(), list.end(), font) != list.end();
+  };
+  for (const std::string& font : fonts)
+    if (!among(common, font) && !among(unseen, font) && !among(kept, font)) kept.push_back(font);
+  return kept;
+}
+
+// The many more fonts in fewer grids each: a light and a dark grid, and
+// two spoilt in turn by blur, a moving camera or a small, soft print.
+void AddMoreFonts(Samples& samples, int& seed) {
+  const std::vector<std::string> fonts = MoreFonts();
+  std::printf("more fonts: %zu\n", fonts.size());
+  constexpr Spoil kSpoils[] = {Spoil::kBlur, Spoil::kMotion, Spoil::kSmall};
+  int turn = 0;
+  for (const std::string& font : fonts)
+    for (int cell : {30, 44, 60, 36}) {
+      const bool spoilt = cell == 60 || cell == 36, dark = cell == 44;
+      GridStyle style{font, cell, seed % 2 == 0 ? 0.5 : 0.7, 1, std::max(2, cell / 14), dark};
+      AddRendered(font, style, seed++, samples, spoilt ? kSpoils[turn++ % 3] : Spoil::kNone);
+    }
+}
+
+void AddFonts(Samples& samples) {
+  int seed = 0;
+  AddCommonFonts(samples, seed);
+  AddMoreFonts(samples, seed);
 }
 
 cv::Mat Targets(const std::vector<int>& labels) {

@@ -51,12 +51,16 @@ bool DarkGround(const cv::Mat& grey) {
   return middle - dark < light - middle;
 }
 
-// Thin ink in long straight runs, as a grid's lines are, in pixels.
+// Thin ink in long straight runs, as a grid's lines are, in pixels. Each
+// way, the ink is thickened across first: a grid photographed turned by
+// up to a tenth of a right angle or so still runs unbroken.
 int LongRuns(const cv::Mat& thin) {
-  constexpr int kRun = 41;
-  cv::Mat across, down;
-  cv::morphologyEx(thin, across, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, {kRun, 1}));
-  cv::morphologyEx(thin, down, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, {1, kRun}));
+  constexpr int kRun = 41, kSlant = 9;
+  cv::Mat tall, wide, across, down;
+  cv::dilate(thin, tall, cv::getStructuringElement(cv::MORPH_RECT, {1, kSlant}));
+  cv::dilate(thin, wide, cv::getStructuringElement(cv::MORPH_RECT, {kSlant, 1}));
+  cv::morphologyEx(tall, across, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, {kRun, 1}));
+  cv::morphologyEx(wide, down, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, {1, kRun}));
   return cv::countNonZero(across) + cv::countNonZero(down);
 }
 

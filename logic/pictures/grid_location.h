@@ -3,11 +3,12 @@
 
 #pragma once
 
-// Finding the grid's outer square in a photo and straightening it.
+// Where a grid lies in a picture, as its four corners, and the grid
+// straightened from there: the shapes and the warp every step of finding
+// and reading a grid shares. It calls none of those steps.
 
 #include <array>
 #include <optional>
-#include <vector>
 
 #include <opencv2/core.hpp>
 
@@ -18,13 +19,7 @@ namespace quilvane::pictures {
 // Top left, top right, bottom right, bottom left, in the picture's pixels.
 using Corners = std::array<cv::Point2f, 4>;
 
-// The largest square-ish outline in the picture, or nothing. A grid cut by
-// the picture's edge is placed whole: some corners then lie outside.
-std::optional<Corners> FindGridCorners(const cv::Mat& grey);
-
-// The `most` likeliest grids, the likeliest first, each a different
-// outline: a page photographed on a table outlines a square as well.
-std::vector<Corners> GridCandidates(const cv::Mat& grey, int most);
+double QuadArea(const Corners& corners);
 
 // The straightened grid: kCellSide pixels a cell, with a margin of half a
 // cell around the outer square so digits near its edge are kept whole.
@@ -45,6 +40,15 @@ cv::Mat SeenPart(cv::Size picture, const Corners& corners);
 
 // The cells whose middle is not wholly seen: nothing in them can be read.
 std::array<bool, kCellCount> UnseenCells(const cv::Mat& seen);
+
+// How much darker than its surroundings a line's ink is taken to be: the
+// thin lines of a printed grid are often faint.
+inline constexpr double kFaintInk = 4;
+
+// The grid's lines across a straightened picture, kept where ink runs
+// along a row; the rows are thickened first so a line slanted a little
+// still runs unbroken.
+cv::Mat LinesAcross(const cv::Mat& straight);
 
 // A line of the grid, through two of its points.
 struct PictureLine {

@@ -42,9 +42,6 @@ constexpr double kBoxSideWeight = 0.8;
 // How many of the ten lines down running on past the side lines were
 // counted from show it to be a line within the grid.
 constexpr int kMinRunningOn = 7;
-// How much darker than its surroundings a line's ink is taken to be: the
-// thin lines of a printed grid are often faint.
-constexpr double kFaintInk = 4;
 // The fewest lines counted in each strip for a spacing to be trusted.
 constexpr int kMinCounted = 5;
 // How far past the picture's edge the missing side must lie on average, in
@@ -408,16 +405,6 @@ std::optional<Corners> WholeFromCutsOnTopAndRight(const cv::Mat& grey, const Cor
 }
 
 }  // namespace
-
-cv::Mat LinesAcross(const cv::Mat& straight) {
-  cv::Mat ink, thick, lines;
-  cv::adaptiveThreshold(straight, ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV,
-                        kCellSide | 1, kFaintInk);
-  cv::dilate(ink, thick, cv::getStructuringElement(cv::MORPH_RECT, {1, 5}));
-  const int run = static_cast<int>(0.7 * kCell);
-  cv::morphologyEx(thick, lines, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, {run, 1}));
-  return lines;
-}
 
 std::vector<Corners> GridPastEdge(const cv::Mat& grey, const Corners& found) {
   std::vector<Corners> wholes;

@@ -14,11 +14,6 @@
 
 namespace quilvane::pictures {
 
-// The grid's lines across a straightened picture, kept where ink runs
-// along a row; the rows are thickened first so a line slanted a little
-// still runs unbroken.
-cv::Mat LinesAcross(const cv::Mat& straight);
-
 // The whole grids `found` may be part of when the picture's edge cuts the
 // grid on one side, or a corner of the picture on two sides next to each
 // other: each side towards an edge is moved out to the edge, the lines

@@ -17,7 +17,7 @@
 #include <opencv2/calib3d.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include "pictures/grid_past_edge.h"
+#include "pictures/grid_location.h"
 
 namespace quilvane::pictures {
 namespace {

@@ -15,6 +15,7 @@
 #include "pictures/digit_model.h"
 #include "pictures/given_entries.h"
 #include "pictures/grid_location.h"
+#include "pictures/grid_search.h"
 #include "pictures/grey_picture.h"
 #include "pictures/picture_refusals.h"
 #include "pictures/repeat_repair.h"
