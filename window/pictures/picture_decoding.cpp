@@ -15,12 +15,15 @@
 #include <span>
 
 #include "pictures/picture_reader.h"
+#include "pictures/picture_refusals.h"
 
 namespace quilvane::pictures {
 namespace {
 
 DecodedPicture Refusal(std::string error) { return {{}, std::move(error)}; }
 DecodedPicture Refusal(const QString& error) { return Refusal(error.toStdString()); }
+
+QString Undecodable() { return QCoreApplication::translate("Pictures", kUndecodable); }
 
 QString TooManyBytes() { return QCoreApplication::translate("Pictures", "The image file is too large to read (over 64 MB)."); }
 
@@ -80,14 +83,14 @@ GreyImage GreyOf(const QImage& image) {
 }
 
 DecodedPicture Decoded(const QImage& image) {
-  if (image.isNull()) return Refusal(QCoreApplication::translate("Pictures", "The image is damaged or incomplete and could not be decoded."));
+  if (image.isNull()) return Refusal(Undecodable());
   return {GreyOf(image), {}};
 }
 
 // A file whose pixels come out larger than its header declared is not what it says.
 DecodedPicture Decoded(const QImage& image, const ImageHeader& header) {
   if (image.width() > header.width || image.height() > header.height)
-    return Refusal(QCoreApplication::translate("Pictures", "The image is damaged or incomplete and could not be decoded."));
+    return Refusal(Undecodable());
   return Decoded(image);
 }
 
